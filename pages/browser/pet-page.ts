@@ -1,0 +1,67 @@
+import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
+
+/** Scene space of every drawing: 362 × 322 units. */
+export const SCENE_W = 362;
+export const SCENE_H = 322;
+
+export interface PetPageOptions {
+  /** Members written under the current settings key before the page loads. */
+  settings?: Record<string, unknown>;
+  /** Install Playwright's fake clock before the page loads (timers, frames, performance.now). */
+  clock?: boolean;
+  /** The page address after the base (default the bare entry). */
+  path?: string;
+}
+
+export interface PetPage {
+  context: BrowserContext;
+  page: Page;
+  /** The vector drawing of the scene, whose box maps to scene units. */
+  drawing: Locator;
+  /** The scene's outer box; it carries the mood, eyes and mouth it last drew. */
+  scene: Locator;
+  /** Page coordinates of a point given in scene units. */
+  at(x: number, y: number): Promise<{ x: number; y: number }>;
+  close(): Promise<void>;
+}
+
+/**
+ * Opens the standalone pet view in its own browser context (an empty storage partition), with
+ * optional stored settings and an optional fake clock, and waits until the scene is drawn.
+ */
+export async function openPetView(browser: Browser, baseUrl: string, options: PetPageOptions = {}): Promise<PetPage> {
+  const context = await browser.newContext({ viewport: { width: 1000, height: 900 } });
+  if (options.settings) {
+    await context.addInitScript((text: string) => {
+      // Only before the first load: a reload must see what the page itself saved.
+      if (sessionStorage.getItem("mimble.test.seeded") === null) {
+        localStorage.setItem("mimble.settings.v3", text);
+        sessionStorage.setItem("mimble.test.seeded", "1");
+      }
+    }, JSON.stringify(options.settings));
+  }
+  const page = await context.newPage();
+  if (options.clock) await page.clock.install({ time: 0 });
+  const errors: string[] = [];
+  page.on("pageerror", (error) => errors.push(String(error)));
+  await page.goto(baseUrl + (options.path ?? "/"));
+  const drawing = page.locator(".scene svg.mb-drawing");
+  const scene = page.locator(".scene");
+  try {
+    await drawing.waitFor({ state: "visible", timeout: 15_000 });
+  } catch (error) {
+    throw new Error(`pet view did not draw: ${errors.join("; ") || String(error)}`);
+  }
+  return {
+    context,
+    page,
+    drawing,
+    scene,
+    async at(x: number, y: number) {
+      const box = await drawing.boundingBox();
+      if (!box) throw new Error("the drawing has no box");
+      return { x: box.x + (x / SCENE_W) * box.width, y: box.y + (y / SCENE_H) * box.height };
+    },
+    close: () => context.close(),
+  };
+}
