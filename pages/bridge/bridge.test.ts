@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { FakeHost } from "./fake-host";
 import { createPageBridge } from "./page";
-import type { MimbleBridge, PageBridge } from "./types";
+import type { InvokeResult, MimbleBridge, PageBridge } from "./types";
 import {
   focusWindow,
   onWindowMoved,
@@ -40,17 +40,20 @@ function brokenHost(how: "throw" | "reject"): MimbleBridge {
 describe("mode and label", () => {
   it.each([
     { name: "host present", host: new FakeHost("dashboard"), hostedMode: true, label: "dashboard" },
-    { name: "host with odd label", host: { ...new FakeHost(), label: 5 as unknown as string }, hostedMode: true, label: "" },
+    { name: "host with odd label", host: Object.assign(new FakeHost(), { label: 5 as unknown as string }), hostedMode: true, label: "" },
     { name: "no host", host: null, hostedMode: false, label: null },
-  ])("$name", ({ host, hostedMode, label }) => {
+  ] as Array<{ name: string; host: MimbleBridge | null; hostedMode: boolean; label: string | null }>)(
+    "$name",
+    ({ host, hostedMode, label }) => {
     const bridge = createPageBridge({ host, localEvents: new EventTarget() });
     expect(bridge.hosted).toBe(hostedMode);
     expect(bridge.label).toBe(label);
-  });
+    },
+  );
 });
 
 describe("hosted invoke", () => {
-  it.each([
+  it.each<{ cmd: string; args: object | undefined; answer: () => unknown; expected: InvokeResult }>([
     { cmd: "is_hidden", args: undefined, answer: () => true, expected: { ok: true, value: true } },
     { cmd: "set_locked", args: { locked: true }, answer: () => null, expected: { ok: true, value: null } },
     {
