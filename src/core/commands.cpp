@@ -1,0 +1,83 @@
+#include "core/commands.h"
+
+#include <optional>
+
+namespace mimble {
+namespace {
+
+using nlohmann::json;
+
+// A name from a page, quoted and escaped; never throws on bytes that are not UTF-8.
+std::string quoted(std::string_view text) {
+  return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
+}
+
+CommandResult failure(std::string text) { return {false, nullptr, std::move(text)}; }
+CommandResult done(json value = nullptr) { return {true, std::move(value), {}}; }
+
+// The boolean member `name` of `args`, or the error text naming it and the command.
+struct BoolArg {
+  std::optional<bool> value;
+  std::string error;
+};
+
+BoolArg bool_arg(const json& args, std::string_view command, const char* name) {
+  const auto it = args.find(name);
+  if (it == args.end()) {
+    return {std::nullopt, std::string(command) + ": missing argument \"" + name + "\""};
+  }
+  if (!it->is_boolean()) {
+    return {std::nullopt, std::string(command) + ": argument \"" + name +
+                              "\" must be a boolean, got " + it->type_name()};
+  }
+  return {it->get<bool>(), {}};
+}
+
+}  // namespace
+
+CommandResult dispatch_command(HostState& state, std::string_view name, const json& args) {
+  enum class Command { IsHidden, SetHidden, SetLocked, OpenDashboard };
+  Command command;
+  if (name == "is_hidden") {
+    command = Command::IsHidden;
+  } else if (name == "set_hidden") {
+    command = Command::SetHidden;
+  } else if (name == "set_locked") {
+    command = Command::SetLocked;
+  } else if (name == "open_dashboard") {
+    command = Command::OpenDashboard;
+  } else {
+    return failure("unknown command " + quoted(name));
+  }
+
+  // A call without arguments may reach us as null; anything else must be an object.
+  static const json kNoArgs = json::object();
+  if (!args.is_null() && !args.is_object()) {
+    return failure(std::string(name) + ": arguments must be a JSON object, got " +
+                   args.type_name());
+  }
+  const json& named = args.is_null() ? kNoArgs : args;
+
+  switch (command) {
+    case Command::IsHidden:
+      return done(state.hidden());
+    case Command::SetHidden: {
+      auto hidden = bool_arg(named, name, "hidden");
+      if (!hidden.value) return failure(std::move(hidden.error));
+      state.set_hidden(*hidden.value);
+      return done();
+    }
+    case Command::SetLocked: {
+      auto locked = bool_arg(named, name, "locked");
+      if (!locked.value) return failure(std::move(locked.error));
+      state.set_locked(*locked.value);
+      return done();
+    }
+    case Command::OpenDashboard:
+      if (auto error = state.open_dashboard()) return failure(std::move(*error));
+      return done();
+  }
+  return failure("unknown command " + quoted(name));
+}
+
+}  // namespace mimble

@@ -1,0 +1,41 @@
+#include "core/host_state.h"
+
+#include "core/app.h"
+
+namespace mimble {
+namespace {
+std::string bool_json(bool value) { return value ? "true" : "false"; }
+}  // namespace
+
+bool HostState::hidden() const { return hidden_.load(std::memory_order_seq_cst); }
+bool HostState::locked() const { return locked_.load(std::memory_order_seq_cst); }
+
+// The shell's pet-window operations do nothing once the window is gone, so no existence
+// check precedes them: from the listener thread such a check could be stale anyway.
+void HostState::set_hidden(bool hidden) {
+  hidden_.exchange(hidden, std::memory_order_seq_cst);
+  if (hidden) {
+    shell_.pet_hide();
+  } else {
+    shell_.pet_show();
+    // Showing alone may leave the window under others; re-asserting puts it on top again.
+    shell_.pet_set_always_on_top(true);
+  }
+  shell_.emit("pet-hidden", bool_json(hidden));
+}
+
+void HostState::set_locked(bool locked) {
+  locked_.exchange(locked, std::memory_order_seq_cst);
+  shell_.pet_set_ignore_cursor(locked);
+  shell_.set_lock_item_checked(locked);
+  shell_.emit("pet-locked", bool_json(locked));
+}
+
+Error HostState::open_dashboard() {
+  if (!shell_.dashboard_exists()) return shell_.dashboard_create(kDashboardWindow);
+  if (auto error = shell_.dashboard_unminimize()) return error;
+  if (auto error = shell_.dashboard_show()) return error;
+  return shell_.dashboard_focus();
+}
+
+}  // namespace mimble

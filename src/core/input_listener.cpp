@@ -1,0 +1,65 @@
+#include "core/input_listener.h"
+
+#include <iostream>
+
+#include "core/input_key_names.h"
+#include "core/input_label.h"
+#include "core/input_pet_input.h"
+
+namespace mimble {
+
+MonoTime steady_now() {
+  return std::chrono::duration_cast<MonoTime>(
+      std::chrono::steady_clock::now().time_since_epoch());
+}
+
+InputListener::InputListener(HostState& state, Shell& shell, MonotonicClock clock)
+    : state_(state), shell_(shell), clock_(std::move(clock)), throttle_(clock_()) {}
+
+void InputListener::on_key(unsigned vk, bool down, std::optional<std::string_view> text) {
+  // Hotkeys act before the key's own event goes out; the key is forwarded either way.
+  switch (track_key(modifiers_, vk, down)) {
+    case Hotkey::ToggleHidden: state_.set_hidden(!state_.hidden()); break;
+    case Hotkey::ToggleLocked: state_.set_locked(!state_.locked()); break;
+    case Hotkey::None: break;
+  }
+  const std::string code = key_code(vk);
+  send(down ? key_down_json(code, key_label(code, text)) : key_up_json(code));
+}
+
+void InputListener::on_button(MouseButton button, bool down) {
+  send(button_json(button, down));
+}
+
+void InputListener::on_move(long x, long y) {
+  if (!throttle_.admits(clock_())) return;
+  throttle_.mark_sent(clock_());
+  send(move_json(x, y));
+}
+
+void InputListener::on_wheel(long raw_delta, bool horizontal) {
+  send(wheel_json(raw_delta, horizontal));
+}
+
+void InputListener::send(std::string payload) {
+  shell_.emit(kPetInputEvent, std::move(payload));
+}
+
+std::string listener_failure_line(const HookFailure& failure) {
+  std::string line = "mimble: global input listener failed: ";
+  line += failure.kind == HookFailure::Kind::Keyboard ? "KeyHookError(" : "MouseHookError(";
+  line += std::to_string(failure.code);
+  line += ")\n";
+  return line;
+}
+
+void run_listener(InputHook& hook, InputListener& listener, std::ostream& err) {
+  const HookFailure failure = hook.run(listener);
+  err << listener_failure_line(failure) << std::flush;
+}
+
+void run_listener(InputHook& hook, InputListener& listener) {
+  run_listener(hook, listener, std::cerr);
+}
+
+}  // namespace mimble

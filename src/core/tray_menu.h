@@ -1,0 +1,57 @@
+#pragma once
+// The tray icon's menu and the handlers of its events. UI thread.
+#include <array>
+#include <string_view>
+
+#include "core/app.h"
+#include "core/host_state.h"
+#include "platform/shell.h"
+
+namespace mimble {
+
+inline constexpr std::string_view kTrayId = "mimble";
+inline constexpr std::string_view kTrayTooltip = kApp.product_name;
+
+enum class MenuItemKind { Normal, Check, Separator };
+
+struct MenuItem {
+  std::string_view id;  // empty for the separator
+  MenuItemKind kind;
+  std::string_view text;  // empty for the separator
+  bool enabled;
+  bool checked;  // the check mark at start (check items only)
+};
+
+inline constexpr std::string_view kMenuDashboard = "dashboard";
+inline constexpr std::string_view kMenuShow = "show";
+inline constexpr std::string_view kMenuHide = "hide";
+inline constexpr std::string_view kMenuLock = "lock";  // kept in the managed state
+inline constexpr std::string_view kMenuQuit = "quit";
+
+// Top to bottom. No accelerators; only the check mark of "lock" ever changes.
+inline constexpr std::array<MenuItem, 6> kTrayMenu{{
+    {kMenuDashboard, MenuItemKind::Normal, "Open dashboard", true, false},
+    {kMenuShow, MenuItemKind::Normal, "Show pet / bring to front", true, false},
+    {kMenuHide, MenuItemKind::Normal, "Hide pet (Ctrl+Alt+H)", true, false},
+    {kMenuLock, MenuItemKind::Check, "Lock (click-through)", true, false},
+    {"", MenuItemKind::Separator, "", false, false},
+    {kMenuQuit, MenuItemKind::Normal, "Quit Mimble", true, false},
+}};
+
+// The activated item's id; an unknown id does nothing.
+void on_menu_event(HostState& state, Shell& shell, std::string_view id);
+
+enum class TrayButton { Left, Right, Middle };
+enum class TrayButtonState { Down, Up };
+
+struct TrayEvent {
+  enum class Kind { Click, DoubleClick, Enter, Move, Leave } kind;
+  TrayButton button = TrayButton::Left;         // Click and DoubleClick
+  TrayButtonState state = TrayButtonState::Up;  // Click
+};
+
+// Only the release of a left click acts: it opens (or brings forward) the dashboard. The
+// right click's menu is the platform's own.
+void on_tray_event(HostState& state, const TrayEvent& event);
+
+}  // namespace mimble
