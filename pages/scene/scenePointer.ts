@@ -1,12 +1,8 @@
 // How pointer presses on a scene become head gestures. Pure rules over scene units and a
 // clock reading handed in, so every threshold can be checked without a browser.
+import type { HeadCircle } from "./catalogue";
+import { SCENE_HEIGHT, SCENE_WIDTH } from "./geometry";
 
-/** The head circle of an animal's rig, in scene units. */
-export interface HeadCircle {
-  x: number;
-  y: number;
-  r: number;
-}
 
 /** The engine operations a gesture ends in. */
 export interface HeadOperations {
@@ -23,9 +19,6 @@ export const TAP_MS = 260;
 /** Lower edge of the chest band in scene units: just above the keyboard's body. */
 export const CHEST_BOTTOM = 252;
 
-/** The scene space every drawing maps to. */
-export const SCENE_WIDTH = 362;
-export const SCENE_HEIGHT = 322;
 
 /** Strictly inside the head circle: a press on the rim is not on the head. */
 export function onHead(head: HeadCircle, x: number, y: number): boolean {
