@@ -1,9 +1,6 @@
 // The pet window's size rules: the window is exactly the scene, and Ctrl + wheel steps the
-// scale by a tenth within a fixed range.
-
-/** Logical pixels of the pet window at scale 1 (the scene space). */
-export const SCENE_WIDTH = 362;
-export const SCENE_HEIGHT = 322;
+// scale by a tenth within a fixed range. At scale 1 one scene unit is one logical pixel.
+import { SCENE_HEIGHT, SCENE_WIDTH } from "../scene/geometry";
 
 export const SCALE_STEP = 0.1;
 export const SCALE_MIN = 0.5;
