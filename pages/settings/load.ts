@@ -1,0 +1,55 @@
+import { normaliseSettings } from "./normalise";
+import {
+  LEGACY_SETTINGS_KEYS,
+  MIGRATED_MEMBERS,
+  SETTINGS_KEY,
+  defaultSettings,
+  isPlainObject,
+  type Settings,
+} from "./record";
+import { repairSettings } from "./repair";
+import { pageStorage, type SettingsStorage } from "./storage";
+
+/** Thrown inside `loadSettings` only; every failure of a load ends in the defaults. */
+class UnreadableSettings extends Error {}
+
+function fromCurrent(text: string): Settings {
+  const parsed: unknown = JSON.parse(text);
+  // Spreading (not Object.assign) keeps a stored "__proto__" member a plain data member.
+  const merged = isPlainObject(parsed) ? { ...defaultSettings(), ...parsed } : defaultSettings();
+  return normaliseSettings(repairSettings(merged));
+}
+
+function fromLegacy(text: string | null): Settings {
+  const parsed: unknown = text === null ? {} : JSON.parse(text);
+  if (!isPlainObject(parsed)) throw new UnreadableSettings("older record is not an object");
+  const migrated: Record<string, unknown> = {};
+  for (const member of MIGRATED_MEMBERS) {
+    // Presence decides, not the value: a stored `false` or `0` is carried over too.
+    if (Object.hasOwn(parsed, member)) migrated[member] = parsed[member];
+  }
+  return normaliseSettings(repairSettings({ ...defaultSettings(), ...migrated }));
+}
+
+function nonEmpty(storage: SettingsStorage, key: string): string | null {
+  const text = storage.getItem(key);
+  return typeof text === "string" && text !== "" ? text : null;
+}
+
+/**
+ * The page's settings record: the current key if it holds a text, else the newest older key
+ * migrated, else the defaults. Never throws: missing or refusing storage and corrupt texts
+ * give the defaults (a corrupt current text does not fall back to the older keys). Nothing is
+ * written; a migrated record reaches the current key at the first save.
+ */
+export function loadSettings(storage: SettingsStorage | null = pageStorage()): Settings {
+  try {
+    if (!storage) return defaultSettings();
+    const current = nonEmpty(storage, SETTINGS_KEY);
+    if (current !== null) return fromCurrent(current);
+    const older = LEGACY_SETTINGS_KEYS.map((key) => nonEmpty(storage, key)).find((t) => t !== null);
+    return fromLegacy(older ?? null);
+  } catch {
+    return defaultSettings();
+  }
+}
