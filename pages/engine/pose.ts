@@ -1,6 +1,7 @@
 // The snapshot the figures draw from. The engine builds a fresh one for every redraw and the
 // figures only read it; any record with every field set is a valid pose (the dashboard builds
 // a fixed resting one for its portraits).
+import type { Habit } from "../scene/catalogue";
 
 /** Shape of the eyes. */
 export type Eyes = "open" | "squint" | "squeeze" | "happy" | "sleep" | "content" | "sleepy" | "blink";
@@ -10,9 +11,6 @@ export type Mouth = "closed" | "open" | "yawn" | "smile" | "lick";
 
 /** Overall state: "busy" means 8 or more key presses within the last 1.5 s. */
 export type Mood = "calm" | "busy" | "asleep";
-
-/** The animals' idle habits: the cat grooms, the dog pants, the bunny hops. */
-export type Habit = "groom" | "pant" | "hop";
 
 /** Position and press of one paw, in scene units; `press` is 0..1. */
 export interface PawPose {

@@ -1,0 +1,39 @@
+// What the scene reads when it redraws: the pose for the figures and the desk's state.
+import type { Habit } from "../scene/catalogue";
+import { clamp } from "./core";
+import type { Pose } from "./pose";
+import type { EngineState } from "./state";
+
+const HABITS: readonly string[] = ["groom", "pant", "hop"];
+
+/** A fresh pose from the state as it stands at `now`. */
+export function buildPose(s: EngineState, habit: string, now: number): Pose {
+  const showHabit = now < s.groomUntil && s.mood !== "asleep" && HABITS.includes(habit);
+  return {
+    leftPaw: { x: s.left.x, y: s.left.y, press: s.left.press },
+    rightPaw: { x: s.right.x, y: s.right.y, press: s.right.press },
+    look: { x: s.look.x, y: s.look.y },
+    eyes: s.eyes,
+    pupil: s.pupil,
+    mood: s.mood,
+    tilt: s.tilt.x,
+    bob: s.bob.x,
+    mouth: s.mouth,
+    ear: s.ear.x,
+    twitch: s.twitch,
+    earL: s.earL.x,
+    earR: s.earR.x,
+    excite: s.excite,
+    lean: clamp(s.lean.x, -1, 1.08),
+    hop: s.hop,
+    habit: showHabit ? (habit as Habit) : null,
+    sleep: clamp(s.sleepS.x, 0, 1),
+    round: clamp(s.roundS.x, 0, 1),
+  };
+}
+
+/** The keyboard's sideways jitter: alternating every 32 ms while the shake lasts. */
+export function shakeX(shake: number, now: number): number {
+  if (!(shake > 0.02)) return 0;
+  return Math.floor(now / 32) % 2 === 1 ? shake * 2.2 : -shake * 2.2;
+}

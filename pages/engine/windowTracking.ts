@@ -1,0 +1,45 @@
+// Where the window sits on the screen, so that the cursor's screen position can be turned into
+// scene units for the gaze and the eye roundness.
+import { onWindowMoved, outerPosition, scaleFactor, type PageBridge } from "../bridge";
+import type { PageEnv } from "./deps";
+import type { EngineState } from "./state";
+
+/**
+ * Keeps `win` current and returns the function that stops doing so. Hosted, the host is asked
+ * at once and after every move; a failed query keeps the previous value. Standalone, the
+ * browser window's position is read once.
+ */
+export function trackWindow(win: EngineState["win"], bridge: PageBridge, page: PageEnv | null): () => void {
+  if (bridge.hosted) {
+    let stopped = false;
+    let asked = 0;
+    let applied = 0;
+    const query = (): void => {
+      const mine = ++asked;
+      void Promise.all([outerPosition(bridge), scaleFactor(bridge)]).then(([position, scale]) => {
+        // An answer to an older query than one already applied is stale (the window has
+        // moved since), and nothing may change once the engine is gone.
+        if (stopped || mine < applied || position === null || scale === null) return;
+        applied = mine;
+        win.x = position.x;
+        win.y = position.y;
+        win.scale = scale;
+      });
+    };
+    query();
+    const unlisten = onWindowMoved(query, bridge);
+    return () => {
+      stopped = true;
+      unlisten();
+    };
+  }
+  if (page) {
+    const dpr = page.devicePixelRatio();
+    const frame = page.windowFrame();
+    // The outer minus the inner height stands for the browser's frame above the page.
+    win.x = frame.screenX * dpr;
+    win.y = (frame.screenY + frame.outerHeight - frame.innerHeight) * dpr;
+    win.scale = dpr;
+  }
+  return () => {};
+}
