@@ -21,6 +21,14 @@ function definedMembers(partial: Partial<Settings>): Partial<Settings> {
   ) as Partial<Settings>;
 }
 
+function sameRecord(a: Settings, b: Settings): boolean {
+  try {
+    return JSON.stringify(a) === JSON.stringify(b);
+  } catch {
+    return false;
+  }
+}
+
 /**
  * One page's copy of the settings record. It is loaded when the store is made and never
  * re-read from storage; it changes through `updateSettings` and, once `connect` has run, through
@@ -96,8 +104,12 @@ export class SettingsStore {
     this.replace(next);
   }
 
+  /**
+   * Every page hears its own broadcast (hosted through the host, standalone at once, inside
+   * `updateSettings`): an equal record is not worth telling the listeners about again.
+   */
   private replace(next: Settings): void {
-    if (next === this.record) return;
+    if (next === this.record || sameRecord(next, this.record)) return;
     this.record = next;
     for (const listener of [...this.listeners]) listener(next);
   }
