@@ -14,6 +14,20 @@ import type { EngineParams, EngineState } from "./state";
 const MAX_DT = 0.05;
 const FIRST_DT = 1 / 60;
 
+/**
+ * How awake the pet is after `sinceInput` ms without input: awake, then idle (from 10 s, or
+ * 28 % of the nap time if longer), then drowsy (from half the nap time), then asleep (beyond
+ * it). With a short nap time drowsiness comes before idleness could, so the pet is never idle.
+ */
+export type Wakefulness = "awake" | "idle" | "sleepy" | "asleep";
+
+export function wakefulness(sinceInput: number, napMs: number): Wakefulness {
+  if (sinceInput > napMs) return "asleep";
+  if (sinceInput > 0.5 * napMs) return "sleepy";
+  if (sinceInput > Math.max(10000, 0.28 * napMs)) return "idle";
+  return "awake";
+}
+
 /** Returns true when the scene must be redrawn for this frame. */
 export function updateFrame(s: EngineState, p: EngineParams, now: number, random: () => number): boolean {
   // 1. Time.
@@ -26,8 +40,9 @@ export function updateFrame(s: EngineState, p: EngineParams, now: number, random
   // 3. Wakefulness.
   const nap = p.sleepAfterSec * 1000;
   const sinceInput = now - s.lastInputAt;
-  const isAsleep = sinceInput > nap;
-  const isSleepy = !isAsleep && sinceInput > 0.5 * nap;
+  const wake = wakefulness(sinceInput, nap);
+  const isAsleep = wake === "asleep";
+  const isSleepy = wake === "sleepy";
   const isHappy = now < s.happyUntil;
   const isQuiet = now - s.lastKeyAt > 2500 && now - s.lastMouseAt > 2500 && sinceInput > 3000;
 
@@ -40,8 +55,7 @@ export function updateFrame(s: EngineState, p: EngineParams, now: number, random
 
   // 5. Idle and stroke; a stroke keeps the pet awake (this frame's flags stand).
   const habitActive = now < s.groomUntil && !isAsleep;
-  const isIdle =
-    !isAsleep && !isSleepy && !habitActive && !s.holding && sinceInput > Math.max(10000, 0.28 * nap);
+  const isIdle = wake === "idle" && !habitActive && !s.holding;
   const isStroked = now < s.strokeUntil && s.strokeDist > 28;
   if (isStroked) s.lastInputAt = now;
 

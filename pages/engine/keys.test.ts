@@ -1,0 +1,376 @@
+import { describe, expect, it } from "vitest";
+import { keyForCode, pawRest } from "../scene/keyboard";
+import { FRAME_MS, makeEngine, World } from "./fixture";
+
+const down = (code: string, label = code.slice(-1)) => ({ type: "keyDown", code, label });
+const up = (code: string) => ({ type: "keyUp", code });
+
+function setup(animal = "cat") {
+  const w = new World();
+  const e = makeEngine(w, { animal, page: null });
+  return { w, e, s: e.state };
+}
+
+describe("keyDown chooses the paw by the head's x", () => {
+  it.each([
+    ["KeyE", "left"],
+    ["KeyR", "right"],
+    ["KeyD", "left"],
+    ["KeyF", "right"],
+    ["KeyC", "left"],
+    ["KeyV", "right"],
+    ["Num4", "left"],
+    ["Num5", "right"],
+    ["F13", keyForCode("F13").x < 170 ? "left" : "right"],
+  ] as const)("%s goes to the %s paw, for every animal", (code, side) => {
+    for (const animal of ["cat", "dog", "bunny"]) {
+      const { e, s } = setup(animal);
+      const key = keyForCode(code);
+      e.handle(down(code));
+      const paw = side === "left" ? s.left : s.right;
+      const other = side === "left" ? s.right : s.left;
+      expect([paw.tx, paw.ty, paw.press]).toEqual([key.x, 262 + 1 + key.row * 2.4, 1]);
+      expect(other.press).toBe(0);
+      expect(s.leftTyping).toBe(side === "left");
+      expect(s.pressed.get(code)).toBe(key.id);
+      e.destroy();
+    }
+  });
+
+  it.each([
+    [0, 263],
+    [1, 265.4],
+    [2, 267.8],
+    [3, 270.2],
+  ])("row %d presses at y %d", (row, y) => {
+    const { e, s } = setup();
+    const code = { 0: "Num1", 1: "KeyQ", 2: "KeyA", 3: "KeyZ" }[row]!;
+    e.handle(down(code));
+    expect(s.left.ty).toBeCloseTo(y, 10);
+    e.destroy();
+  });
+});
+
+describe("Return", () => {
+  it("brings both paws down, bobs and shakes the keyboard", () => {
+    const { e, s } = setup();
+    const key = keyForCode("Return");
+    e.handle(down("Return", "⏎"));
+    expect([s.left.tx, s.left.ty]).toEqual([pawRest.left.x + 4, 262 + 1 + key.row * 2.4]);
+    expect([s.right.tx, s.right.ty]).toEqual([key.x, 262 + 1 + key.row * 2.4]);
+    expect([s.left.press, s.right.press, s.shake]).toEqual([1, 1, 1]);
+    expect(s.leftTyping).toBe(true);
+    expect(s.bob.v).toBeCloseTo(1.4, 10);
+    expect(e.shakeX()).not.toBe(0);
+    e.destroy();
+  });
+
+  it("auto-repeated, presses with the right paw only and bobs no more", () => {
+    const { e, s } = setup();
+    e.handle(down("Return", "⏎"));
+    s.left.press = 0;
+    s.right.press = 0;
+    const bob = s.bob.v;
+    e.handle(down("Return", "⏎"));
+    expect([s.left.press, s.right.press]).toEqual([0, 1]);
+    expect(s.bob.v).toBe(bob);
+    e.destroy();
+  });
+
+  it("KpReturn is the same two-paw press", () => {
+    const { e, s } = setup();
+    e.handle(down("KpReturn", "⏎"));
+    expect([s.left.press, s.right.press, s.shake]).toEqual([1, 1, 1]);
+    e.destroy();
+  });
+});
+
+describe("auto-repeat", () => {
+  it("moves and presses the paw and counts, with no bob, popup or spark", () => {
+    const { e, s } = setup();
+    e.handle(down("KeyK", "K"));
+    const bob = s.bob.v;
+    s.right.press = 0;
+    s.excite = 0.9;
+    for (let i = 0; i < 5; i++) e.handle(down("KeyK", "K"));
+    expect(s.right.press).toBe(1);
+    expect(s.bob.v).toBe(bob);
+    expect(e.popups()).toHaveLength(1);
+    expect(s.sparkEvery).toBe(0);
+    expect(s.keyTimes.count).toBe(6);
+    e.destroy();
+  });
+
+  it("first press bobs by min(0.55, 0.32 + 0.25 excite)", () => {
+    for (const [excite, bob] of [
+      [0, 0.32],
+      [0.4, 0.42],
+      [1, 0.55],
+    ]) {
+      const { e, s } = setup();
+      s.excite = excite!;
+      e.handle(down("KeyK", "K"));
+      expect(s.bob.v).toBeCloseTo(bob!, 10);
+      e.destroy();
+    }
+  });
+});
+
+describe("popups", () => {
+  it("a key popup above and right of the key, drifting 14..36", () => {
+    const { w, e } = setup();
+    w.queueRandom(0.5);
+    const key = keyForCode("KeyG");
+    e.handle(down("KeyG", "G"));
+    expect(e.popups()).toEqual([{ kind: "key", label: "G", x: key.x + 40, y: key.y - 24, drift: 25, id: 1 }]);
+    e.destroy();
+  });
+
+  it("an empty label makes no popup", () => {
+    const { e } = setup();
+    e.handle(down("KeyG", ""));
+    e.handle({ type: "keyDown", code: "KeyH" });
+    expect(e.popups()).toEqual([]);
+    e.destroy();
+  });
+
+  it("twenty quick keys keep at most 17; each goes 950 ms after it came", () => {
+    const { w, e } = setup();
+    const t0 = w.t;
+    let most = 0;
+    for (let i = 0; i < 20; i++) {
+      e.handle(down(`Key${"ABCDEFGHIJKLMNOPQRST"[i]}`));
+      e.handle(up(`Key${"ABCDEFGHIJKLMNOPQRST"[i]}`));
+      most = Math.max(most, e.popups().length);
+      w.runTimersUntil(w.t + 20);
+    }
+    expect(most).toBe(17);
+    expect(e.popups().map((p) => p.id)).toEqual([...Array(17).keys()].map((i) => i + 4));
+    // only the 17 kept popups still have removal timers
+    expect(e.pendingTimers).toBe(17);
+    w.runTimersUntil(t0 + 3 * 20 + 950 - 1);
+    expect(e.popups()[0]!.id).toBe(4);
+    w.runTimersUntil(t0 + 3 * 20 + 950);
+    expect(e.popups()[0]!.id).toBe(5);
+    w.runTimersUntil(t0 + 19 * 20 + 950);
+    expect(e.popups()).toEqual([]);
+    e.destroy();
+  });
+
+  it("sparks on every third fresh key while excite > 0.6, living 700 ms", () => {
+    const { w, e, s } = setup();
+    s.excite = 0.7;
+    const kinds: string[] = [];
+    for (const code of ["KeyA", "KeyS", "KeyD", "KeyF", "KeyG", "KeyH"]) {
+      w.queueRandom(0.5, 0.5, 0.5); // drift of the key; spark x and drift
+      e.handle(down(code, code.slice(3)));
+      kinds.push(e.popups().at(-1)!.kind);
+    }
+    expect(kinds).toEqual(["key", "key", "spark", "key", "key", "spark"]);
+    const spark = e.popups()[3]!;
+    expect(spark).toMatchObject({ kind: "spark", label: "✦", drift: 0, y: s.left.ty - 12 });
+    // the third key (D) was typed by the left paw, so the spark sits on its target
+    expect(spark.x).toBeCloseTo(keyForCode("KeyD").x, 10);
+    const t = w.t;
+    w.runTimersUntil(t + 699);
+    expect(e.popups().filter((p) => p.kind === "spark")).toHaveLength(2);
+    w.runTimersUntil(t + 700);
+    expect(e.popups().filter((p) => p.kind === "spark")).toHaveLength(0);
+    expect(e.popups()).toHaveLength(6);
+    e.destroy();
+  });
+
+  it("no sparks at excite 0.6 or below", () => {
+    const { e, s } = setup();
+    s.excite = 0.6;
+    for (const code of ["KeyA", "KeyS", "KeyD", "KeyF"]) e.handle(down(code));
+    expect(e.popups().every((p) => p.kind === "key")).toBe(true);
+    expect(s.sparkEvery).toBe(0);
+    e.destroy();
+  });
+});
+
+describe("keyUp", () => {
+  it("releases the key and lifts the working paws 6 units", () => {
+    const { e, s } = setup();
+    e.handle(down("KeyA"));
+    const ly = s.left.ty;
+    const ry = s.right.ty;
+    e.handle(up("KeyA"));
+    expect(s.pressed.size).toBe(0);
+    expect(e.pressed().size).toBe(0);
+    expect([s.left.ty, s.right.ty]).toEqual([ly - 6, ry - 6]);
+    e.destroy();
+  });
+
+  it("does not lift the mousing left paw", () => {
+    const { e, s } = setup();
+    e.handle(down("KeyK"));
+    const ly = s.left.ty;
+    e.handle(up("KeyK"));
+    expect(s.left.ty).toBe(ly);
+    expect(s.right.ty).toBeCloseTo(267.8 - 6, 10);
+    e.destroy();
+  });
+
+  it("a run of left-paw keys lifts the resting right paw once, not 6 units per release", () => {
+    const { w, e, s } = setup();
+    const ry = s.right.ty;
+    for (const code of ["KeyA", "KeyS", "KeyD", "KeyW", "KeyE", "KeyA", "KeyS", "KeyD"]) {
+      e.handle(down(code));
+      w.advance(40);
+      e.handle(up(code));
+      w.advance(40);
+    }
+    expect(s.right.ty).toBe(ry - 6);
+    // 650 ms after the last key the right paw rests again
+    w.advance(700);
+    expect(s.right.ty).toBe(pawRest.right.y);
+    e.destroy();
+  });
+
+  it("a keyUp never seen pressed only lifts the paws", () => {
+    const { e, s } = setup();
+    e.handle(up("KeyQ"));
+    expect(s.pressed.size).toBe(0);
+    expect(s.right.ty).toBe(pawRest.right.y - 6);
+    e.destroy();
+  });
+
+  it("two codes on one key: releasing one leaves the key held", () => {
+    const { e } = setup();
+    e.handle(down("ShiftLeft", "Shif"));
+    e.handle(down("ControlLeft", "Cont"));
+    const id = keyForCode("ShiftLeft").id;
+    expect([...e.pressed()]).toEqual([id]);
+    e.handle(up("ShiftLeft"));
+    expect([...e.pressed()]).toEqual([id]);
+    e.handle(up("ControlLeft"));
+    expect([...e.pressed()]).toEqual([]);
+    e.destroy();
+  });
+
+  it("an unknown code presses and releases the same fallback key", () => {
+    const { e } = setup();
+    e.handle(down("F13", "F13"));
+    expect([...e.pressed()]).toEqual([keyForCode("F13").id]);
+    e.handle(up("F13"));
+    expect(e.pressed().size).toBe(0);
+    e.destroy();
+  });
+});
+
+describe("typing rate", () => {
+  it.each([
+    // keys within 1.5 s -> mood, excite target, pupil target
+    [4, "calm", 0, 1],
+    [7, "calm", 0.375, 1],
+    [8, "busy", 0.5, 1.2],
+    [12, "busy", 1, 1.2],
+    [20, "busy", 1, 1.2],
+  ])("%d keys: %s, excite towards %d, pupil towards %d", (n, mood, excite, pupil) => {
+    const { w, e, s } = setup();
+    for (let i = 0; i < n; i++) {
+      e.handle(down("KeyK", ""));
+      e.handle(up("KeyK"));
+    }
+    w.advance(FRAME_MS);
+    expect(e.pose().mood).toBe(mood);
+    for (let i = 0; i < 200; i++) {
+      s.keyTimes.prune(w.t, 1500); // hold the count still while the channels converge
+      w.t += 0.001;
+      w.frame();
+    }
+    expect(s.excite).toBeCloseTo(excite, 2);
+    expect(s.pupil).toBeCloseTo(pupil, 2);
+    e.destroy();
+  });
+
+  it("keys older than 1.5 s stop counting", () => {
+    const { w, e } = setup();
+    for (let i = 0; i < 8; i++) e.handle(down("KeyK", ""));
+    w.advance(1490);
+    expect(e.pose().mood).toBe("busy");
+    w.advance(20);
+    expect(e.pose().mood).toBe("calm");
+    e.destroy();
+  });
+});
+
+describe("mouse input", () => {
+  it.each([
+    // x, y px on a 1920 x 1080 screen at scale 1 -> offset
+    [0, 0, -7, -5],
+    [960, 540, 0, 0],
+    [2500, 2000, 7, 5],
+    [480, 810, -3.5, 2.5],
+  ])("a move to (%d, %d) puts the drawn mouse at (%d, %d)", (x, y, ox, oy) => {
+    const w = new World();
+    const e = makeEngine(w);
+    e.handle({ type: "move", x, y });
+    expect(e.mouseOffset().x).toBeCloseTo(ox, 10);
+    expect(e.mouseOffset().y).toBeCloseTo(oy, 10);
+    e.destroy();
+  });
+
+  it("a move or a click takes the left paw off the keyboard to the mouse", () => {
+    const { w, e, s } = setup();
+    e.handle(down("KeyA"));
+    expect(s.leftTyping).toBe(true);
+    e.handle({ type: "mouseDown", button: "left" });
+    expect(s.leftTyping).toBe(false);
+    expect(e.mouseDown()).toEqual({ left: true, right: false });
+    expect(s.left.press).toBe(1);
+    w.advance(FRAME_MS);
+    expect([s.left.tx, s.left.ty]).toEqual([61.5, 278]);
+    e.handle({ type: "mouseUp", button: "left" });
+    expect(e.mouseDown()).toEqual({ left: false, right: false });
+    w.advance(2300);
+    expect([s.left.tx, s.left.ty]).toEqual([pawRest.left.x, pawRest.left.y]);
+    e.destroy();
+  });
+
+  it.each([
+    [1, -1.6],
+    [-1, 1.6],
+    [0, 1.6],
+  ])("wheel dy %d turns the wheel by %d", (dy, v) => {
+    const { e, s } = setup();
+    e.handle({ type: "wheel", dy });
+    expect(s.wheel.v).toBe(v);
+    expect(s.left.press).toBe(0.45);
+    e.destroy();
+  });
+
+  it("an unknown button still presses the paw and bobs", () => {
+    const { e, s } = setup();
+    e.handle({ type: "mouseDown", button: "middle" });
+    expect(e.mouseDown()).toEqual({ left: false, right: false });
+    expect(s.left.press).toBe(1);
+    expect(s.bob.v).toBeCloseTo(0.25, 10);
+    e.destroy();
+  });
+});
+
+describe("payloads that are not PetInputs", () => {
+  it.each([null, 42, "keyDown", {}, { type: "keyDown" }, { type: "move", x: "1", y: 2 }, { type: "wheel" }])(
+    "%j changes nothing",
+    (payload) => {
+      const { w, e, s } = setup();
+      w.t += 5000;
+      const before = s.lastInputAt;
+      e.handle(payload);
+      expect(s.lastInputAt).toBe(before);
+      expect(s.pressed.size).toBe(0);
+      e.destroy();
+    },
+  );
+
+  it("an input of another type only counts as activity", () => {
+    const { w, e, s } = setup();
+    w.t += 5000;
+    e.handle({ type: "scroll" });
+    expect(s.lastInputAt).toBe(w.t);
+    e.destroy();
+  });
+});
