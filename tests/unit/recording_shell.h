@@ -1,0 +1,59 @@
+#pragma once
+// A Shell that records every call as one line of text, so tests can assert the exact
+// sequence of window, menu and event operations.
+#include <string>
+#include <vector>
+
+#include "core/app.h"
+#include "platform/shell.h"
+
+namespace mimble::test {
+
+class RecordingShell : public Shell {
+public:
+  std::vector<std::string> calls;
+
+  bool pet_window = true;
+  bool dashboard = false;
+  Error unminimize_error, show_error, focus_error, create_error;
+
+  void emit(std::string_view event, std::string payload_json) override {
+    calls.push_back("emit " + std::string(event) + " " + payload_json);
+  }
+  bool pet_exists() override { return pet_window; }
+  void pet_hide() override { calls.push_back("pet_hide"); }
+  void pet_show() override { calls.push_back("pet_show"); }
+  void pet_set_always_on_top(bool on) override {
+    calls.push_back(std::string("pet_set_always_on_top ") + (on ? "true" : "false"));
+  }
+  void pet_set_ignore_cursor(bool ignore) override {
+    calls.push_back(std::string("pet_set_ignore_cursor ") + (ignore ? "true" : "false"));
+  }
+  void set_lock_item_checked(bool checked) override {
+    calls.push_back(std::string("set_lock_item_checked ") + (checked ? "true" : "false"));
+  }
+  bool dashboard_exists() override { return dashboard; }
+  Error dashboard_unminimize() override {
+    calls.push_back("dashboard_unminimize");
+    return unminimize_error;
+  }
+  Error dashboard_show() override {
+    calls.push_back("dashboard_show");
+    return show_error;
+  }
+  Error dashboard_focus() override {
+    calls.push_back("dashboard_focus");
+    return focus_error;
+  }
+  Error dashboard_create(const WindowConfig& config) override {
+    calls.push_back("dashboard_create " + std::string(config.label) + " " +
+                    std::to_string(config.width) + "x" + std::to_string(config.height));
+    created = &config;
+    return create_error;
+  }
+  void quit(int exit_code) override { calls.push_back("quit " + std::to_string(exit_code)); }
+
+  const WindowConfig* created = nullptr;
+};
+
+}  // namespace mimble::test
