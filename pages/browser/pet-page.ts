@@ -7,7 +7,11 @@ export const SCENE_H = 322;
 export interface PetPageOptions {
   /** Members written under the current settings key before the page loads. */
   settings?: Record<string, unknown>;
-  /** Install Playwright's fake clock before the page loads (timers, frames, performance.now). */
+  /**
+   * Install Playwright's fake clock before the page loads (timers, frames, performance.now)
+   * and pause it once the scene is drawn: from then on page time moves only by `runFor` and
+   * `fastForward`, so a press and its release take exactly the time a test gives them.
+   */
   clock?: boolean;
   /** The page address after the base (default the bare entry). */
   path?: string;
@@ -51,6 +55,11 @@ export async function openPetView(browser: Browser, baseUrl: string, options: Pe
     await drawing.waitFor({ state: "visible", timeout: 15_000 });
   } catch (error) {
     throw new Error(`pet view did not draw: ${errors.join("; ") || String(error)}`);
+  }
+  if (options.clock) {
+    // Pausing jumps ahead; a second is far more than the time a round trip can take.
+    const now = await page.evaluate(() => Date.now());
+    await page.clock.pauseAt(now + 1000);
   }
   return {
     context,

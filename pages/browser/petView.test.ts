@@ -1,0 +1,223 @@
+import type { Browser, Page } from "playwright-core";
+import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
+import { keyCaps, keyForCode } from "../scene/keyboard";
+import { launchChromium } from "./chromium";
+import { openPetView, type PetPage } from "./pet-page";
+
+const ACCENT = "#ff7a59";
+const CAT_HEAD = { x: 170, y: 95.14, r: 43.5 };
+
+let browser: Browser;
+const base = inject("pagesUrl");
+
+beforeAll(async () => {
+  browser = await launchChromium();
+});
+
+afterAll(async () => {
+  await browser?.close();
+});
+
+/** What the scene last drew, as its outer box reports it. */
+async function drawn(pet: PetPage, what: "eyes" | "mouth" | "mood"): Promise<string | null> {
+  return pet.scene.getAttribute(`data-${what}`);
+}
+
+/**
+ * The fill of the face of the drawn key `id`. The keyboard draws one group per key in table
+ * order, the face being the group's last shape.
+ */
+function keyFaceFill(page: Page, id: string): Promise<string | null> {
+  const index = keyCaps.findIndex((k) => k.id === id);
+  return page.evaluate((nth) => {
+    const key = document.querySelector(`.scene .mb-keyboard > g:nth-of-type(${nth})`);
+    const face = key ? key.querySelector("rect:last-of-type") : null;
+    return face ? face.getAttribute("fill") : null;
+  }, index + 1);
+}
+
+async function tapAt(pet: PetPage, x: number, y: number, heldMs: number): Promise<void> {
+  const p = await pet.at(x, y);
+  await pet.page.mouse.move(p.x, p.y);
+  await pet.page.mouse.down();
+  if (heldMs > 0) await pet.page.clock.runFor(heldMs);
+  await pet.page.mouse.up();
+  await pet.page.clock.runFor(50);
+}
+
+describe("pet view in Chromium", () => {
+  it("a key typed in the page presses its drawn key in the accent colour and floats its keycap", async () => {
+    const pet = await openPetView(browser, base);
+    try {
+      const key = keyForCode("KeyA");
+      expect(key.id).toBe("2-1");
+      expect(await keyFaceFill(pet.page, key.id)).not.toBe(ACCENT);
+      await pet.page.keyboard.down("a");
+      await expect.poll(() => keyFaceFill(pet.page, key.id)).toBe(ACCENT);
+      // Only that key: its neighbours keep their own colours.
+      expect(await keyFaceFill(pet.page, "2-2")).not.toBe(ACCENT);
+      expect(await keyFaceFill(pet.page, "1-1")).not.toBe(ACCENT);
+      const popup = pet.page.locator(".scene .popup.popup-key");
+      await expect.poll(() => popup.allTextContents()).toEqual(["A"]);
+      await pet.page.keyboard.up("a");
+      await expect.poll(() => keyFaceFill(pet.page, key.id)).not.toBe(ACCENT);
+    } finally {
+      await pet.close();
+    }
+  });
+
+  it("a quick tap on the upper head pats: happy eyes", async () => {
+    const pet = await openPetView(browser, base, { clock: true });
+    try {
+      await pet.page.clock.runFor(200);
+      expect(await drawn(pet, "eyes")).not.toBe("happy");
+      await tapAt(pet, CAT_HEAD.x, CAT_HEAD.y - 25, 0);
+      expect(await drawn(pet, "eyes")).toBe("happy");
+      expect(await drawn(pet, "mouth")).toBe("smile");
+    } finally {
+      await pet.close();
+    }
+  });
+
+  it("a quick tap on the lower head boops: squeezed eyes", async () => {
+    const pet = await openPetView(browser, base, { clock: true });
+    try {
+      await pet.page.clock.runFor(200);
+      await tapAt(pet, CAT_HEAD.x, CAT_HEAD.y + 15, 0);
+      expect(await drawn(pet, "eyes")).toBe("squeeze");
+    } finally {
+      await pet.close();
+    }
+  });
+
+  it.each([
+    ["upper", CAT_HEAD.y - 25],
+    ["lower", CAT_HEAD.y + 15],
+  ])("a press on the %s head held 260 ms is only a hold", async (_where, y) => {
+    const pet = await openPetView(browser, base, { clock: true });
+    try {
+      await pet.page.clock.runFor(200);
+      const p = await pet.at(CAT_HEAD.x, y);
+      await pet.page.mouse.move(p.x, p.y);
+          await pet.page.mouse.down();
+      await pet.page.clock.runFor(260);
+      // While held the pet is content, which shows the press did take hold of the head.
+      expect(await drawn(pet, "eyes")).toBe("content");
+      await pet.page.mouse.up();
+      await pet.page.clock.runFor(50);
+      const eyes = await drawn(pet, "eyes");
+      expect(["open", "blink"]).toContain(eyes);
+    } finally {
+      await pet.close();
+    }
+  });
+
+  it("a press on the chest pokes: a startled open mouth", async () => {
+    const pet = await openPetView(browser, base, { clock: true });
+    try {
+      await pet.page.clock.runFor(200);
+      expect(await drawn(pet, "mouth")).toBe("closed");
+      await tapAt(pet, CAT_HEAD.x, 190, 0);
+      expect(await drawn(pet, "mouth")).toBe("open");
+      expect(await drawn(pet, "eyes")).toBe("open");
+      // The startle lasts 700 ms.
+      await pet.page.clock.runFor(800);
+      expect(await drawn(pet, "mouth")).toBe("closed");
+    } finally {
+      await pet.close();
+    }
+  });
+
+  it("Ctrl + wheel grows and shrinks the scene by tenths, saved, within 0.5 to 2.5", async () => {
+    const pet = await openPetView(browser, base, { settings: { scale: 2.45 } });
+    try {
+      const page = pet.page;
+      const width = async () => (await pet.scene.boundingBox())?.width ?? 0;
+      const stored = () =>
+        page.evaluate(() => JSON.parse(localStorage.getItem("mimble.settings.v3") ?? "{}").scale as unknown);
+      expect(await width()).toBeCloseTo(362 * 2.45, 1);
+      const p = await pet.at(300, 40);
+      await page.mouse.move(p.x, p.y);
+      // A wheel without Ctrl changes nothing.
+      await page.mouse.wheel(0, -100);
+      await page.waitForTimeout(100);
+      expect(await width()).toBeCloseTo(362 * 2.45, 1);
+      await page.keyboard.down("Control");
+      await page.mouse.wheel(0, -100);
+      await expect.poll(width).toBeCloseTo(905, 1);
+      expect(await stored()).toBe(2.5);
+      await page.mouse.wheel(0, -100);
+      await page.waitForTimeout(100);
+      expect(await width()).toBeCloseTo(905, 1);
+      expect(await stored()).toBe(2.5);
+      await page.mouse.wheel(0, 100);
+      await expect.poll(width).toBeCloseTo(362 * 2.4, 1);
+      expect(await stored()).toBe(2.4);
+      await page.keyboard.up("Control");
+      // The browser's own zoom stayed out of it.
+      expect(await page.evaluate(() => window.devicePixelRatio)).toBe(1);
+    } finally {
+      await pet.close();
+    }
+  });
+
+  it("Ctrl + wheel down at 0.55 stops at 0.5", async () => {
+    const pet = await openPetView(browser, base, { settings: { scale: 0.55 } });
+    try {
+      const page = pet.page;
+      const p = await pet.at(100, 100);
+      await page.mouse.move(p.x, p.y);
+      await page.keyboard.down("Control");
+      await page.mouse.wheel(0, 100);
+      await expect.poll(async () => (await pet.scene.boundingBox())?.width).toBeCloseTo(181, 1);
+      await page.mouse.wheel(0, 100);
+      await page.waitForTimeout(100);
+      expect((await pet.scene.boundingBox())?.width).toBeCloseTo(181, 1);
+      await page.keyboard.up("Control");
+    } finally {
+      await pet.close();
+    }
+  });
+
+  it("with showKeycaps false a typed key shows no keycap popup", async () => {
+    const pet = await openPetView(browser, base, { settings: { showKeycaps: false } });
+    try {
+      const key = keyForCode("KeyA");
+      await pet.page.keyboard.down("a");
+      // The key itself is pressed, so the input did arrive.
+      await expect.poll(() => keyFaceFill(pet.page, key.id)).toBe(ACCENT);
+      await pet.page.waitForTimeout(150);
+      expect(await pet.page.locator(".scene .popup-key").count()).toBe(0);
+      await pet.page.keyboard.up("a");
+    } finally {
+      await pet.close();
+    }
+  });
+
+  it("a pet left alone falls asleep after its nap time and shows the sleep marks", async () => {
+    const pet = await openPetView(browser, base, { clock: true });
+    try {
+      const page = pet.page;
+      await page.clock.runFor(200);
+      await page.clock.fastForward(40_000);
+      await page.clock.runFor(500);
+      expect(await drawn(pet, "mood")).not.toBe("asleep");
+      expect(await page.locator(".scene .zzz").count()).toBe(0);
+      await page.clock.fastForward(5_500);
+      await page.clock.runFor(500);
+      expect(await drawn(pet, "mood")).toBe("asleep");
+      expect(await drawn(pet, "eyes")).toBe("sleep");
+      const marks = page.locator(".scene .zzz");
+      expect(await marks.getAttribute("aria-hidden")).toBe("true");
+      expect(await marks.locator("span").allTextContents()).toEqual(["z", "z", "Z"]);
+      expect(await page.locator(".scene .mb-pet.is-asleep").count()).toBe(1);
+      // A key wakes it and the marks go.
+      await page.keyboard.press("a");
+      await page.clock.runFor(100);
+      expect(await drawn(pet, "mood")).not.toBe("asleep");
+      expect(await page.locator(".scene .zzz").count()).toBe(0);
+    } finally {
+      await pet.close();
+    }
+  });
+});

@@ -1,0 +1,124 @@
+// Frame cost of the pet view in Chromium: while the pet is busy typing, the main-thread time
+// of each animation frame that redrew the scene (median and 95th percentile), then, once the
+// pet has fallen asleep and settled, the DOM mutations per frame (the most seen in any frame).
+// Prints exactly three "name: value unit" lines on standard output; details go to stderr.
+import type { Page } from "playwright-core";
+import { launchChromium } from "./chromium";
+import { frameTasks, quantile } from "./frameTrace";
+import { buildAndServePages } from "./serve";
+
+const REDRAW_MARK = "mb-redraw";
+const TYPING_MS = 8000;
+const SETTLED_FRAMES = 180;
+
+const TRACE_CATEGORIES = [
+  "toplevel",
+  "devtools.timeline",
+  "disabled-by-default-devtools.timeline",
+  "blink.user_timing",
+];
+
+function log(message: string): void {
+  process.stderr.write(`render bench: ${message}\n`);
+}
+
+/**
+ * Watches the scene: every batch of DOM mutations leaves a user-timing mark (so the trace can
+ * tell redraw frames apart) and is counted against the animation frame it happened in.
+ */
+async function observeScene(page: Page): Promise<void> {
+  await page.evaluate((mark) => {
+    const scene = document.querySelector(".scene");
+    if (!scene) throw new Error("no scene on the page");
+    const perFrame: number[] = [];
+    let current = 0;
+    const observer = new MutationObserver((records) => {
+      current += records.length;
+      performance.mark(mark);
+    });
+    observer.observe(scene, { subtree: true, attributes: true, childList: true, characterData: true });
+    const tick = () => {
+      current += observer.takeRecords().length;
+      perFrame.push(current);
+      current = 0;
+      requestAnimationFrame(tick);
+    };
+    requestAnimationFrame(tick);
+    (window as unknown as { __mbFrames: number[] }).__mbFrames = perFrame;
+  }, REDRAW_MARK);
+}
+
+/** Types like a busy user: a key every 85 ms on both halves of the keyboard, each held 55 ms. */
+async function startTyping(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const keys = ["KeyA", "KeyJ", "KeyS", "KeyK", "KeyE", "KeyO", "KeyD", "KeyL", "KeyR", "KeyU", "KeyF", "KeyN"];
+    let i = 0;
+    const timer = setInterval(() => {
+      const code = keys[i++ % keys.length]!;
+      const key = code.slice(3).toLowerCase();
+      window.dispatchEvent(new KeyboardEvent("keydown", { code, key, bubbles: true }));
+      setTimeout(() => window.dispatchEvent(new KeyboardEvent("keyup", { code, key, bubbles: true })), 55);
+    }, 85);
+    (window as unknown as { __mbStopTyping: () => void }).__mbStopTyping = () => clearInterval(timer);
+  });
+}
+
+export async function main(): Promise<void> {
+  const server = await buildAndServePages();
+  const browser = await launchChromium();
+  try {
+    const context = await browser.newContext({ viewport: { width: 420, height: 380 } });
+    await context.addInitScript(() => {
+      // A short nap time lets the settled measurement start sooner; nothing else changes.
+      if (localStorage.getItem("mimble.settings.v3") === null) {
+        localStorage.setItem("mimble.settings.v3", JSON.stringify({ sleepAfterSec: 10 }));
+      }
+    });
+    const page = await context.newPage();
+    await page.goto(server.url + "/");
+    await page.locator(".scene svg.mb-drawing").waitFor();
+    await page.waitForTimeout(500);
+    await observeScene(page);
+
+    await startTyping(page);
+    await page.waitForTimeout(1500); // into the busy mood before measuring
+    await browser.startTracing(page, { categories: TRACE_CATEGORIES });
+    await page.waitForTimeout(TYPING_MS);
+    const trace = JSON.parse((await browser.stopTracing()).toString("utf8")) as unknown;
+    await page.evaluate(() => (window as unknown as { __mbStopTyping: () => void }).__mbStopTyping());
+
+    const frames = frameTasks(trace, REDRAW_MARK);
+    const redraws = frames.filter((f) => f.marked);
+    if (redraws.length === 0) throw new Error(`no redraw frames in the trace (${frames.length} frames)`);
+    const cost = redraws.map((f) => f.durMs);
+    const render = redraws.map((f) => f.renderMs);
+    log(
+      `${redraws.length} redraw frames of ${frames.length} while typing; style+layout+paint p50 ` +
+        `${quantile(render, 0.5).toFixed(3)} ms, p95 ${quantile(render, 0.95).toFixed(3)} ms; ` +
+        `max frame ${Math.max(...cost).toFixed(3)} ms`,
+    );
+
+    // Asleep and settled: no blink, twitch, glance or ear move is due, so no frame should
+    // touch the DOM.
+    await page.evaluate(() => window.dispatchEvent(new CustomEvent("pet-demo", { detail: "nap" })));
+    await page.locator(".scene .zzz").waitFor({ timeout: 15_000 });
+    await page.waitForTimeout(9000);
+    const settled = await page.evaluate(async (count) => {
+      const frames = (window as unknown as { __mbFrames: number[] }).__mbFrames;
+      const start = frames.length;
+      while (frames.length < start + count) await new Promise((r) => setTimeout(r, 50));
+      return frames.slice(start, start + count);
+    }, SETTLED_FRAMES);
+    const asleep = await page.locator(".scene").getAttribute("data-mood");
+    if (asleep !== "asleep") throw new Error(`the pet did not stay asleep (mood ${asleep})`);
+    const busiestSettled = Math.max(...settled);
+    log(`${settled.length} settled frames asleep, ${settled.filter((n) => n > 0).length} with mutations`);
+
+    console.log(`render_busy_ms_p50: ${quantile(cost, 0.5).toFixed(3)} ms`);
+    console.log(`render_busy_ms_p95: ${quantile(cost, 0.95).toFixed(3)} ms`);
+    console.log(`settled_frame_mutations: ${busiestSettled} count`);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}

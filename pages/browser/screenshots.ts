@@ -1,0 +1,119 @@
+// Renders every coat of every animal in four states (awake, asleep, mid-typing, mid-pat) with
+// the real pet view in Chromium and lays them out on one contact sheet PNG.
+// Usage (from pages/): node browser/run-tool.mjs browser/screenshots.ts [output.png]
+import { mkdir } from "node:fs/promises";
+import { dirname, resolve } from "node:path";
+import type { Browser, Page } from "playwright-core";
+import { animals } from "../scene/catalogue";
+import { launchChromium } from "./chromium";
+import { openPetView, type PetPage } from "./pet-page";
+import { PAGES_DIR, buildAndServePages } from "./serve";
+
+const STATES = ["awake", "asleep", "mid-typing", "mid-pat"] as const;
+type State = (typeof STATES)[number];
+
+interface Shot {
+  animal: string;
+  coat: string;
+  state: State;
+  png: Buffer;
+}
+
+const NAP_SEC = 10;
+
+async function sceneShot(pet: PetPage): Promise<Buffer> {
+  return pet.scene.screenshot({ animations: "allow" });
+}
+
+/** Plays the four states on one freshly loaded pet, driving its clock by hand. */
+async function shootCoat(browser: Browser, base: string, animal: string, coat: string): Promise<Shot[]> {
+  const pet = await openPetView(browser, base, {
+    clock: true,
+    settings: { animal, coatId: coat, sleepAfterSec: NAP_SEC },
+  });
+  const page: Page = pet.page;
+  const shots: Shot[] = [];
+  const take = async (state: State) => shots.push({ animal, coat, state, png: await sceneShot(pet) });
+  try {
+    await page.clock.runFor(700);
+    await take("awake");
+
+    // Typing: a few keys on both sides, one still held when the picture is taken.
+    for (const key of ["a", "j", "e", "k", "s", "l", "d"]) {
+      await page.keyboard.down(key);
+      await page.clock.runFor(45);
+      await page.keyboard.up(key);
+      await page.clock.runFor(40);
+    }
+    await page.keyboard.down("f");
+    await page.clock.runFor(80);
+    await take("mid-typing");
+    await page.keyboard.up("f");
+    await page.clock.runFor(1500);
+
+    // A pat: a quick tap on the top of the head.
+    const head = animals.find((a) => a.id === animal)!.rig.head;
+    const p = await pet.at(head.x, head.y - head.r * 0.6);
+    await page.mouse.move(p.x, p.y);
+    await page.mouse.down();
+    await page.mouse.up();
+    await page.clock.runFor(260);
+    await page.mouse.move(5, 5);
+    await take("mid-pat");
+
+    // Asleep: past the nap time, then long enough for the slow sleep spring to settle.
+    await page.clock.fastForward(NAP_SEC * 1000 + 500);
+    await page.clock.runFor(4000);
+    await take("asleep");
+  } finally {
+    await pet.close();
+  }
+  return shots;
+}
+
+function sheetHtml(shots: readonly Shot[]): string {
+  const rows = new Map<string, Shot[]>();
+  for (const s of shots) {
+    const key = `${s.animal} / ${s.coat}`;
+    rows.set(key, [...(rows.get(key) ?? []), s]);
+  }
+  const cell = (s: Shot | undefined) =>
+    s ? `<td><img src="data:image/png;base64,${s.png.toString("base64")}"></td>` : "<td></td>";
+  const body = [...rows.entries()]
+    .map(([name, row]) => `<tr><th>${name}</th>${STATES.map((st) => cell(row.find((s) => s.state === st))).join("")}</tr>`)
+    .join("\n");
+  return `<!doctype html><html><head><style>
+    body { margin: 0; padding: 16px; background: #f4f1ea; font: 600 14px system-ui, sans-serif; color: #2b3a55; }
+    table { border-collapse: separate; border-spacing: 8px; }
+    th { text-align: left; padding: 0 8px; white-space: nowrap; }
+    td { background: #fffdf9; border-radius: 10px; padding: 4px; }
+    img { display: block; }
+  </style></head><body><table>
+    <tr><th></th>${STATES.map((s) => `<th>${s}</th>`).join("")}</tr>
+    ${body}
+  </table></body></html>`;
+}
+
+export async function main(args: string[]): Promise<void> {
+  const out = resolve(args[0] ?? resolve(PAGES_DIR, "..", "build", "screenshots", "contact-sheet.png"));
+  const server = await buildAndServePages();
+  const browser = await launchChromium();
+  try {
+    const shots: Shot[] = [];
+    for (const animal of animals) {
+      for (const coat of animal.coats) {
+        process.stderr.write(`screenshots: ${animal.id} / ${coat.id}\n`);
+        shots.push(...(await shootCoat(browser, server.url, animal.id, coat.id)));
+      }
+    }
+    const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
+    await page.setContent(sheetHtml(shots));
+    await mkdir(dirname(out), { recursive: true });
+    await page.locator("table").screenshot({ path: out });
+    await page.close();
+    console.log(out);
+  } finally {
+    await browser.close();
+    await server.close();
+  }
+}
