@@ -1,0 +1,389 @@
+import { describe, expect, it } from "vitest";
+import { FakeHost } from "../bridge/fake-host";
+import { fakePage, FRAME_MS, makeEngine, World } from "./fixture";
+import { standaloneCode, standaloneLabel } from "./standaloneInput";
+
+function keyEvent(type: string, code: string, key: string): Event {
+  return Object.assign(new Event(type), { code, key });
+}
+
+function pointerEvent(type: string, props: Record<string, number>): Event {
+  return Object.assign(new Event(type), props);
+}
+
+/** Lets pending promise callbacks (the host's answers) run. */
+const settle = () => new Promise<void>((r) => setTimeout(r, 0));
+
+describe("redraw decision", () => {
+  it("a settled engine requests no redraw, while its frame loop keeps running", () => {
+    const w = new World();
+    const e = makeEngine(w, { page: null, sleepAfterSec: 10 });
+    let redraws = 0;
+    e.subscribe(() => redraws++);
+    w.advance(30000); // asleep and settled
+    redraws = 0;
+    for (let i = 0; i < 120; i++) {
+      w.t += FRAME_MS;
+      w.frame();
+    }
+    expect(redraws).toBe(0);
+    expect(w.pendingFrames).toBe(1);
+    e.handle({ type: "keyDown", code: "KeyA", label: "" });
+    w.advance(FRAME_MS);
+    expect(redraws).toBe(1);
+    e.destroy();
+  });
+
+  it("the first frames after creation redraw until the pet has settled", () => {
+    const w = new World();
+    const e = makeEngine(w, { page: null });
+    const calls: number[] = [];
+    e.subscribe(() => calls.push(w.t));
+    w.advance(FRAME_MS);
+    expect(calls).toHaveLength(1); // the gaze starts moving to its rest
+    e.destroy();
+  });
+
+  it("every change of the popup list redraws, frame or not", () => {
+    const w = new World();
+    const e = makeEngine(w, { page: null });
+    let redraws = 0;
+    e.subscribe(() => redraws++);
+    e.handle({ type: "keyDown", code: "KeyA", label: "A" });
+    expect(redraws).toBe(1);
+    w.runTimersUntil(w.t + 950);
+    expect(redraws).toBe(2);
+    expect(e.popups()).toEqual([]);
+    e.destroy();
+  });
+
+  it("an unsubscribed listener hears nothing more", () => {
+    const w = new World();
+    const e = makeEngine(w, { page: null });
+    let redraws = 0;
+    const stop = e.subscribe(() => redraws++);
+    stop();
+    e.addPopup({ kind: "spark", label: "✦", x: 1, y: 2, drift: 0 });
+    expect(redraws).toBe(0);
+    e.destroy();
+  });
+
+  it("the pressed set keeps its identity until a key changes", () => {
+    const w = new World();
+    const e = makeEngine(w, { page: null });
+    const empty = e.pressed();
+    expect(e.pressed()).toBe(empty);
+    e.handle({ type: "keyDown", code: "KeyA", label: "" });
+    const one = e.pressed();
+    expect(one).not.toBe(empty);
+    e.handle({ type: "keyDown", code: "KeyA", label: "" }); // a repeat changes nothing drawn
+    expect(e.pressed()).toBe(one);
+    e.destroy();
+  });
+});
+
+describe("time steps", () => {
+  it("the first frame uses 1/60 s and a stall is clamped to 0.05 s (lean channel)", async () => {
+    const { smoothDamp } = await import("./motion");
+    for (const [gap, dt] of [
+      [0, 1 / 60],
+      [200, 0.05],
+      [30, 0.03],
+    ] as const) {
+      const w = new World();
+      const e = makeEngine(w, { page: null });
+      const s = e.state;
+      if (gap > 0) {
+        w.frame();
+        w.t += gap;
+      }
+      // reach far for the mouse: the lean target becomes 1
+      s.left.x = 40;
+      s.left.tx = 40;
+      s.leftTyping = true;
+      s.lastKeyAt = w.t;
+      const before = { x: s.lean.x, v: s.lean.v };
+      const expected = smoothDamp(before.x, before.v, 1, 0.3, dt);
+      w.frame();
+      expect(s.lean.x).toBeCloseTo(expected.x, 10);
+      e.destroy();
+    }
+  });
+});
+
+describe("gaze and eye roundness", () => {
+  it("a key pressed under 600 ms ago draws the gaze even while the cursor moves", () => {
+    const w = new World();
+    const e = makeEngine(w);
+    e.handle({ type: "move", x: 0, y: 0 }); // far up-left
+    e.handle({ type: "keyDown", code: "Slash", label: "" }); // far right, below
+    w.advance(500);
+    expect(e.state.look.x).toBeGreaterThan(0.3);
+    w.advance(200);
+    e.handle({ type: "move", x: 0, y: 0 });
+    w.advance(500);
+    expect(e.state.look.x).toBeLessThan(0);
+    e.destroy();
+  });
+
+  it("the cursor counts only after a move and within 3 s of the last mouse event", () => {
+    const w = new World();
+    const e = makeEngine(w);
+    e.handle({ type: "mouseDown", button: "left" }); // no move yet: cursor ignored
+    w.advance(500);
+    expect(e.state.look.x).toBeCloseTo(0, 3);
+    expect(e.pose().round).toBe(0);
+    e.handle({ type: "move", x: 170, y: 97 }); // on the cat's eyes
+    w.advance(1000);
+    expect(e.pose().round).toBeGreaterThan(0.95);
+    expect(e.pose().pupil).toBeGreaterThan(1.14);
+    w.advance(2500);
+    expect(e.pose().round).toBeLessThan(0.05);
+    e.destroy();
+  });
+
+  it.each([
+    // distance from the eyes' centre -> roundness
+    [30, 1],
+    [40, 1],
+    [75, 0.5],
+    [110, 0],
+    [200, 0],
+  ])("a cursor %d units from the eyes gives roundness %d", (d, round) => {
+    const w = new World();
+    const e = makeEngine(w);
+    const eyeX = 170;
+    const eyeY = 96.88;
+    for (let i = 0; i < 100; i++) {
+      e.handle({ type: "move", x: eyeX + d, y: eyeY });
+      w.advance(FRAME_MS);
+    }
+    expect(e.pose().round).toBeCloseTo(round, 2);
+    e.destroy();
+  });
+
+  it("the window position and scale turn the cursor into scene units", async () => {
+    const w = new World();
+    const host = new FakeHost("main", {
+      window_outer_position: () => ({ x: 1000, y: 500 }),
+      window_scale_factor: () => 2,
+    });
+    const e = makeEngine(w, { host });
+    await settle();
+    expect(e.state.win).toEqual({ x: 1000, y: 500, scale: 2 });
+    for (let i = 0; i < 100; i++) {
+      host.deliver("pet-input", { type: "move", x: 1000 + 2 * 170, y: 500 + 2 * 96.88 });
+      w.advance(FRAME_MS);
+    }
+    expect(e.pose().round).toBeCloseTo(1, 2);
+    e.destroy();
+  });
+});
+
+describe("pose ranges", () => {
+  it("lean, sleep and round are clamped; tilt, bob and the ears are not", () => {
+    const w = new World();
+    const e = makeEngine(w, { page: null });
+    const s = e.state;
+    Object.assign(s.lean, { x: 1.5 });
+    Object.assign(s.sleepS, { x: 1.2 });
+    Object.assign(s.roundS, { x: -0.3 });
+    Object.assign(s.tilt, { x: 20 });
+    Object.assign(s.bob, { x: -2 });
+    Object.assign(s.earL, { x: 25 });
+    const pose = e.pose();
+    expect([pose.lean, pose.sleep, pose.round, pose.tilt, pose.bob, pose.earL]).toEqual([1.08, 1, 0, 20, -2, 25]);
+    s.lean.x = -3;
+    expect(e.pose().lean).toBe(-1);
+    e.destroy();
+  });
+});
+
+describe("input routes", () => {
+  it("hosted, global: pet-input payloads reach the engine; pet-demo plays", () => {
+    const w = new World();
+    const host = new FakeHost();
+    const e = makeEngine(w, { host, source: "global" });
+    host.deliver("pet-input", { type: "keyDown", code: "KeyA", label: "A" });
+    expect(e.popups()).toHaveLength(1);
+    host.deliver("pet-demo", "poke");
+    expect(e.state.startleUntil).toBe(w.t + 700);
+    e.destroy();
+  });
+
+  it("hosted, local: no input at all, but demos still play", () => {
+    const w = new World();
+    const host = new FakeHost();
+    const page = fakePage();
+    const e = makeEngine(w, { host, source: "local", page });
+    expect(host.listenerCount("pet-input")).toBe(0);
+    page.events.dispatchEvent(keyEvent("keydown", "KeyA", "a"));
+    expect(e.state.pressed.size).toBe(0);
+    host.deliver("pet-demo", "boop");
+    expect(e.state.boopUntil).toBe(w.t + 520);
+    e.destroy();
+  });
+
+  it.each(["global", "local"] as const)("standalone, %s: the page's own events feed the engine", (source) => {
+    const w = new World();
+    const page = fakePage(2);
+    const localEvents = new EventTarget();
+    const e = makeEngine(w, { source, page, localEvents });
+    const inputs: unknown[] = [];
+    const original = e.handleInput.bind(e);
+    e.handleInput = (input) => {
+      inputs.push(input);
+      original(input);
+    };
+    page.events.dispatchEvent(keyEvent("keydown", "Digit7", "7"));
+    page.events.dispatchEvent(keyEvent("keyup", "Digit7", "7"));
+    page.events.dispatchEvent(keyEvent("keydown", "Enter", "Enter"));
+    page.events.dispatchEvent(keyEvent("keydown", "KeyQ", "q"));
+    page.events.dispatchEvent(keyEvent("keydown", "ShiftLeft", "Shift"));
+    page.events.dispatchEvent(pointerEvent("pointermove", { screenX: 100, screenY: 50 }));
+    page.events.dispatchEvent(pointerEvent("pointerdown", { button: 1 }));
+    page.events.dispatchEvent(pointerEvent("pointerup", { button: 2 }));
+    expect(inputs).toEqual([
+      { type: "keyDown", code: "Num7", label: "7" },
+      { type: "keyUp", code: "Num7" },
+      { type: "keyDown", code: "Return", label: "Ente" },
+      { type: "keyDown", code: "KeyQ", label: "Q" },
+      { type: "keyDown", code: "ShiftLeft", label: "Shif" },
+      { type: "move", x: 200, y: 100 },
+      { type: "mouseDown", button: "left" },
+      { type: "mouseUp", button: "right" },
+    ]);
+    localEvents.dispatchEvent(new CustomEvent("pet-demo", { detail: "pet" }));
+    expect(e.state.happyUntil).toBe(w.t + 1600);
+    e.destroy();
+  });
+
+  it("standalone: the window position is read once from the browser window", () => {
+    const w = new World();
+    const page = fakePage(1.5, { screenX: 100, screenY: 40, outerHeight: 700, innerHeight: 620 });
+    const e = makeEngine(w, { page });
+    expect(e.state.win).toEqual({ x: 150, y: (40 + 80) * 1.5, scale: 1.5 });
+    e.destroy();
+  });
+});
+
+describe("standalone key conversion", () => {
+  it.each([
+    ["Digit0", "Num0"],
+    ["Digit9", "Num9"],
+    ["Enter", "Return"],
+    ["NumpadEnter", "NumpadEnter"],
+    ["KeyA", "KeyA"],
+    ["Numpad7", "Numpad7"],
+    ["", ""],
+  ])("%s -> %s", (code, converted) => {
+    expect(standaloneCode(code)).toBe(converted);
+  });
+
+  it.each([
+    ["q", "Q"],
+    ["ß", "SS"],
+    ["Shift", "Shif"],
+    ["Enter", "Ente"],
+    ["Tab", "Tab"],
+    ["", ""],
+  ])("key %j -> label %j", (key, label) => {
+    expect(standaloneLabel(key)).toBe(label);
+  });
+});
+
+describe("window tracking, hosted", () => {
+  it("re-asks after every move; a failed answer keeps the last position", async () => {
+    const w = new World();
+    let pos: unknown = { x: 10, y: 20 };
+    const host = new FakeHost("main", {
+      window_outer_position: () => pos,
+      window_scale_factor: () => 1.25,
+    });
+    const e = makeEngine(w, { host });
+    await settle();
+    expect(e.state.win).toEqual({ x: 10, y: 20, scale: 1.25 });
+    pos = { x: 30, y: 40 };
+    host.deliver("window-moved", null);
+    await settle();
+    expect(e.state.win).toEqual({ x: 30, y: 40, scale: 1.25 });
+    pos = "nonsense";
+    host.deliver("window-moved", null);
+    await settle();
+    expect(e.state.win).toEqual({ x: 30, y: 40, scale: 1.25 });
+    e.destroy();
+  });
+
+  it("with no answers at all the window stays at (0, 0) with the page's pixel ratio", async () => {
+    const w = new World();
+    const host = new FakeHost("main", {});
+    const e = makeEngine(w, { host, page: fakePage(1.75) });
+    await settle();
+    expect(e.state.win).toEqual({ x: 0, y: 0, scale: 1.75 });
+    e.destroy();
+  });
+
+  it("an answer to an older query never overwrites a newer one", async () => {
+    const w = new World();
+    const resolvers: Array<(v: unknown) => void> = [];
+    const host = new FakeHost("main", {
+      window_outer_position: () => new Promise((r) => resolvers.push(r)),
+      window_scale_factor: () => 1,
+    });
+    const e = makeEngine(w, { host });
+    host.deliver("window-moved", null);
+    await settle();
+    resolvers[1]!({ x: 2, y: 2 });
+    await settle();
+    resolvers[0]!({ x: 1, y: 1 });
+    await settle();
+    expect(e.state.win).toEqual({ x: 2, y: 2, scale: 1 });
+    e.destroy();
+  });
+});
+
+describe("teardown", () => {
+  it("leaves no frame, timer, subscription or listener behind", async () => {
+    const w = new World();
+    const resolvers: Array<(v: unknown) => void> = [];
+    const host = new FakeHost("main", {
+      window_outer_position: () => new Promise((r) => resolvers.push(r)),
+      window_scale_factor: () => 1,
+    });
+    const e = makeEngine(w, { host, source: "global" });
+    host.deliver("pet-demo", "type");
+    host.deliver("pet-demo", "nap");
+    host.deliver("pet-input", { type: "keyDown", code: "KeyA", label: "A" });
+    let redraws = 0;
+    e.subscribe(() => redraws++);
+    expect(w.pendingTimers).toBeGreaterThan(20);
+    const before = JSON.stringify(e.state);
+    e.destroy();
+    expect(w.pendingFrames).toBe(0);
+    expect(w.pendingTimers).toBe(0);
+    expect(e.pendingTimers).toBe(0);
+    for (const event of ["pet-input", "pet-demo", "window-moved"]) expect(host.listenerCount(event)).toBe(0);
+    // late answers, events and calls change nothing
+    resolvers[0]!({ x: 5, y: 5 });
+    await settle();
+    host.deliver("pet-input", { type: "keyDown", code: "KeyB", label: "B" });
+    e.handle({ type: "keyDown", code: "KeyC", label: "C" });
+    e.boop();
+    e.demo("wake");
+    w.advance(3000);
+    expect(JSON.stringify(e.state)).toBe(before);
+    expect(redraws).toBe(0);
+  });
+
+  it("standalone: removes the page listeners", () => {
+    const w = new World();
+    const page = fakePage();
+    const localEvents = new EventTarget();
+    const e = makeEngine(w, { page, localEvents });
+    e.destroy();
+    page.events.dispatchEvent(keyEvent("keydown", "KeyA", "a"));
+    localEvents.dispatchEvent(new CustomEvent("pet-demo", { detail: "boop" }));
+    expect(e.state.pressed.size).toBe(0);
+    expect(e.state.boopUntil).toBe(0);
+  });
+});
