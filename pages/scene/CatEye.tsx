@@ -1,0 +1,101 @@
+// One of the cat's eyes. The first matching state wins: squeeze, squint, content, sleep, yawn,
+// happy, then the open eye (which may blink or droop).
+import type { Pose } from "../engine/pose";
+import { num } from "./matrix";
+
+export interface CatEyeProps {
+  cx: number;
+  cy: number;
+  /** -1 for the left eye, +1 for the right. */
+  side: -1 | 1;
+  pose: Pick<Pose, "eyes" | "mouth" | "look" | "pupil" | "round">;
+  iris: string;
+  fur: string;
+  /** The coat draws slit pupils. */
+  slit: boolean;
+  /** Fur luminance, which picks the line and lid colours. */
+  furLuma: number;
+  lidLine: string;
+}
+
+const arc = (cx: number, cy: number, half: number, endDy: number, ctrlDy: number): string =>
+  `M${num(cx - half)} ${num(cy + endDy)}Q${num(cx)} ${num(cy + ctrlDy)} ${num(cx + half)} ${num(cy + endDy)}`;
+
+export function CatEye({ cx, cy, side, pose, iris, fur, slit, furLuma, lidLine }: CatEyeProps) {
+  const { eyes } = pose;
+  const line = furLuma < 0.3 ? iris : "#2a2a2a";
+
+  if (eyes === "squeeze") {
+    // Chevrons pointing at the nose: the pair reads as "> <".
+    return (
+      <path
+        d={`M${num(cx + 9 * side)} ${num(cy - 7)}L${num(cx - 9 * side)} ${num(cy)}L${num(cx + 9 * side)} ${num(cy + 7)}`}
+        fill="none"
+        stroke={line}
+        stroke-width={2.8}
+        stroke-linecap="round"
+        stroke-linejoin="round"
+      />
+    );
+  }
+  if (eyes === "squint") {
+    return (
+      <g>
+        <path d={`M${num(cx - 15)} ${num(cy - 1)}A15 8 0 0 0 ${num(cx + 15)} ${num(cy - 1)}Z`} fill={iris} />
+        <ellipse cx={num(cx + 5 * pose.look.x)} cy={num(cy + 2.6)} rx={3} ry={4} fill="#0b0b0b" />
+        <path
+          d={`M${num(cx - 17)} ${num(cy - 1.5)}H${num(cx + 17)}`}
+          stroke={lidLine}
+          stroke-width={1.6}
+          stroke-linecap="round"
+        />
+      </g>
+    );
+  }
+  if (eyes === "content" || eyes === "sleep") {
+    const d = eyes === "content" ? arc(cx, cy, 13, 1.5, -1.5) : arc(cx, cy, 13, 3, -3.5);
+    return <path d={d} fill="none" stroke={iris} stroke-width={2.1} stroke-linecap="round" />;
+  }
+  if (pose.mouth === "yawn") {
+    return <path d={arc(cx, cy, 12, 0, 6)} fill="none" stroke={line} stroke-width={2.4} stroke-linecap="round" />;
+  }
+  if (eyes === "happy") {
+    return <path d={arc(cx, cy, 12, 3, -8)} fill="none" stroke={line} stroke-width={3} stroke-linecap="round" />;
+  }
+
+  const px = cx + 7.5 * pose.look.x;
+  const py = cy + 3 * pose.look.y;
+  let rx: number;
+  let ry: number;
+  if (slit) {
+    // A thin slit that opens to a nearly round pupil as `round` rises.
+    const d = 3.5 * pose.pupil * pose.pupil;
+    rx = d + (7.6 - d) * pose.round;
+    ry = 8.6 - 0.6 * pose.round;
+  } else {
+    rx = 7.2 * pose.pupil;
+    ry = 7.6 * Math.min(pose.pupil, 1.1);
+  }
+  const squash = eyes === "blink" ? `matrix(1 0 0 0.08 0 ${num(cy * 0.92)})` : undefined;
+  return (
+    <g transform={squash}>
+      <circle
+        cx={cx}
+        cy={cy}
+        r={13.5}
+        fill={iris}
+        stroke={furLuma > 0.3 ? "#3a2614" : "none"}
+        stroke-width={1.6}
+      />
+      <ellipse cx={num(px)} cy={num(py)} rx={num(rx)} ry={num(ry)} fill="#0b0b0b" />
+      <circle cx={num(px + 3.4)} cy={num(py - 3.6)} r={2.6} fill="#ffffff" />
+      <circle cx={num(px - 2.6)} cy={num(py + 3.4)} r={1.1} fill="#ffffff" opacity={0.85} />
+      {eyes === "sleepy" && (
+        <path
+          d={`M${num(cx - 17)} ${num(cy - 14)}H${num(cx + 17)}V${num(cy - 1)}Q${num(cx)} ${num(cy + 2)} ${num(cx - 17)} ${num(cy - 1)}Z`}
+          fill={fur}
+        />
+      )}
+    </g>
+  );
+}

@@ -1,0 +1,193 @@
+// The cat, in two layers: the back layer (tail, body, hind feet, collar and bell, head) goes
+// behind the desk, the front layer (forelegs) over it so the paws rest on and press the keys.
+import { Arms } from "./Arm";
+import { CAT_SCALE } from "./catalogue";
+import { catPalette, type CatPalette } from "./catColors";
+import { CatEye } from "./CatEye";
+import { CatMouth } from "./CatMouth";
+import {
+  CAT_BODY,
+  CAT_EAR_JOINTS,
+  CAT_EAR_LEFT,
+  CAT_EAR_RIGHT,
+  CAT_EYES,
+  CAT_FEET,
+  CAT_HEAD,
+  CAT_INNER_EAR_LEFT,
+  CAT_INNER_EAR_RIGHT,
+  CAT_NECK,
+  CAT_SPOTS,
+} from "./catShapes";
+import { CatTail } from "./CatTail";
+import { petClasses, type FigureProps } from "./figure";
+import { bodyTransform, headTransform, seat, tailTransform, unleanTransform } from "./geometry";
+import { chain, num, rotateAbout, scaleAbout, svgMatrix, type Point } from "./matrix";
+import { pathD } from "./path";
+import type { Pose } from "../engine/pose";
+import "./scene.css";
+
+// Outlines are constant: written out once, not on every frame.
+const HEAD_D = pathD(CAT_HEAD);
+const BODY_D = pathD(CAT_BODY);
+const EAR_D = { left: pathD(CAT_EAR_LEFT), right: pathD(CAT_EAR_RIGHT) };
+const INNER_EAR_D = { left: pathD(CAT_INNER_EAR_LEFT), right: pathD(CAT_INNER_EAR_RIGHT) };
+const WHISKERS_D =
+  "M142 97Q128 96 113 90M142 101Q128 102 114 100M198 97Q212 96 227 90M198 101Q212 102 226 100";
+const NOSE_D = "M166 91Q170 89.5 174 91Q173.4 93.8 170 95.6Q166.6 93.8 166 91Z";
+/** Width of the fine edge light fur gets (cat units). */
+const EDGE_W = 1.6;
+const SCALE_TRANSFORM = svgMatrix(scaleAbout(CAT_SCALE, CAT_SCALE, seat.x, seat.y));
+
+type EarPose = Pick<Pose, "ear" | "earL" | "earR" | "twitch" | "sleep">;
+
+/** Each ear flattens toward its base as the cat sinks into sleep, then turns about its pivot. */
+export function catEarTransforms(pose: EarPose): { left: string | undefined; right: string | undefined } {
+  const squash = 1 - 0.26 * pose.sleep;
+  const ear = (joint: { squash: Point; pivot: Point }, angle: number) =>
+    svgMatrix(
+      chain(scaleAbout(1, squash, joint.squash.x, joint.squash.y), rotateAbout(angle, joint.pivot.x, joint.pivot.y)),
+    );
+  return {
+    left: ear(CAT_EAR_JOINTS.left, 0.3 * pose.ear - 0.6 * pose.earL),
+    right: ear(CAT_EAR_JOINTS.right, 0.3 * pose.ear - 9 * pose.twitch + 0.6 * pose.earR),
+  };
+}
+
+export function CatFigure({ pose, layer, colors, idPrefix }: FigureProps) {
+  const palette = catPalette(colors);
+  if (layer === "front") {
+    return (
+      <Arms
+        pose={pose}
+        idPrefix={idPrefix}
+        fill={palette.fur}
+        edgeColor={palette.outline}
+        paws={palette.paw}
+        pawEdge={palette.pawEdge}
+        pads="#f2a3b3"
+        edgeW={2.6}
+        slim={0.86}
+      />
+    );
+  }
+  return <CatBack pose={pose} palette={palette} idPrefix={idPrefix} />;
+}
+
+function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette; idPrefix: string }) {
+  const asleep = pose.mood === "asleep";
+  const ears = catEarTransforms(pose);
+  const headClip = `${idPrefix}-head`;
+  const bodyClip = `${idPrefix}-body`;
+  const patches = palette.coat.patches;
+  const bodyPatches = patches.filter((p) => p.spot === "bodyL" || p.spot === "back");
+  const headPatches = patches.filter((p) => p.spot === "headL" || p.spot === "headR");
+  const unlean = svgMatrix(unleanTransform(pose.lean));
+
+  return (
+    <g class={petClasses("mb-cat", pose.mood)} transform={SCALE_TRANSFORM}>
+      <defs>
+        <clipPath id={headClip}>
+          <path d={HEAD_D} />
+          <path d={EAR_D.left} transform={ears.left} />
+          <path d={EAR_D.right} transform={ears.right} />
+        </clipPath>
+        <clipPath id={bodyClip}>
+          <path d={BODY_D} />
+        </clipPath>
+      </defs>
+
+      <g transform={svgMatrix(tailTransform(pose))}>
+        <g class="mb-tail">
+          {palette.edge && <CatTail asleep={asleep} color={palette.edge} width={17 + 2 * EDGE_W} />}
+          <CatTail asleep={asleep} color={palette.tail} width={17} />
+        </g>
+      </g>
+
+      <g transform={svgMatrix(bodyTransform(pose))}>
+        <g class="mb-breathe">
+          <path d={BODY_D} fill={palette.fur} />
+          {bodyPatches.length > 0 && (
+            <g clip-path={`url(#${bodyClip})`}>
+              {bodyPatches.map((p) => {
+                const s = CAT_SPOTS[p.spot as "bodyL" | "back"];
+                return <ellipse key={p.spot} cx={s.cx} cy={s.cy} rx={s.rx} ry={s.ry} fill={p.color} />;
+              })}
+            </g>
+          )}
+          {palette.edge && <path d={BODY_D} fill="none" stroke={palette.edge} stroke-width={EDGE_W} />}
+          <g transform={unlean}>
+            {CAT_FEET.map((f, i) => (
+              <g key={i} opacity={i === 0 && pose.lean > 0.12 ? 0 : undefined}>
+                <ellipse cx={f.x} cy={f.y} rx={13} ry={8} fill={palette.paw} />
+                <path
+                  d={`M${f.x - 12} ${f.y + 1}Q${f.x - 8} ${f.y + 8} ${f.x + 2} ${f.y + 8}`}
+                  fill="none"
+                  stroke={palette.outline}
+                  stroke-width={1.2}
+                  opacity={0.8}
+                />
+              </g>
+            ))}
+          </g>
+          <path d="M134 116Q170 134 206 116" fill="none" stroke="#ff7a59" stroke-width={7} stroke-linecap="round" />
+          <g transform={`rotate(${num(-0.6 * pose.tilt + 4 * pose.bob, 2)} 170 128)`}>
+            <circle cx={170} cy={133.5} r={5.6} fill="#f6c544" stroke="#c9962a" stroke-width={1} />
+            <path d="M165.5 133H174.5" stroke="#c9962a" stroke-width={1} />
+            <circle cx={170} cy={136.2} r={1.3} fill="#8a6418" />
+            <circle cx={168} cy={131.4} r={1.2} fill="#fff6d6" />
+          </g>
+          <g transform={svgMatrix(headTransform(pose, CAT_NECK))}>
+            <g fill={palette.fur} stroke={palette.edge} stroke-width={palette.edge ? EDGE_W : undefined} stroke-linejoin="round">
+              <path d={EAR_D.left} transform={ears.left} />
+              <path d={EAR_D.right} transform={ears.right} />
+            </g>
+            <path d={HEAD_D} fill={palette.fur} />
+            {headPatches.length > 0 && (
+              <g clip-path={`url(#${headClip})`}>
+                {headPatches.map((p) => {
+                  const s = CAT_SPOTS[p.spot as "headL" | "headR"];
+                  return <ellipse key={p.spot} cx={s.cx} cy={s.cy} rx={s.rx} ry={s.ry} fill={p.color} />;
+                })}
+              </g>
+            )}
+            {palette.edge && (
+              <path d={HEAD_D} fill="none" stroke={palette.edge} stroke-width={EDGE_W} stroke-linejoin="round" />
+            )}
+            {!palette.dark && (
+              <g fill="#f3a7b4" opacity={0.95}>
+                <path d={INNER_EAR_D.left} transform={ears.left} />
+                <path d={INNER_EAR_D.right} transform={ears.right} />
+              </g>
+            )}
+            <g transform={pose.sleep ? `translate(0 ${num(20 * pose.sleep, 2)})` : undefined}>
+              {CAT_EYES.map((e, i) => (
+                <CatEye
+                  key={i}
+                  cx={e.x}
+                  cy={e.y}
+                  side={i === 0 ? -1 : 1}
+                  pose={pose}
+                  iris={palette.iris}
+                  fur={palette.fur}
+                  slit={palette.coat.pupil === "slit"}
+                  furLuma={palette.furLuma}
+                  lidLine={palette.lidLine}
+                />
+              ))}
+              <path d={NOSE_D} fill="#f29bab" stroke="#f29bab" stroke-width={1} stroke-linejoin="round" />
+              <CatMouth mouth={pose.mouth} line={palette.mouthLine} />
+              <path
+                d={WHISKERS_D}
+                fill="none"
+                stroke={palette.whisker}
+                stroke-width={1.1}
+                stroke-linecap="round"
+                opacity={0.85}
+              />
+            </g>
+          </g>
+        </g>
+      </g>
+    </g>
+  );
+}

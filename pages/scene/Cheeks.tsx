@@ -1,0 +1,24 @@
+// The cheek blush the dog and the bunny share: stronger while typing fast or just patted.
+import type { Pose } from "../engine/pose";
+import { num } from "./matrix";
+
+export interface CheeksProps {
+  x: readonly number[];
+  y: number;
+  color: string;
+  pose: Pick<Pose, "excite" | "eyes">;
+}
+
+export function cheekOpacity(pose: Pick<Pose, "excite" | "eyes">): number {
+  return Math.min(0.9, 0.35 + 0.3 * pose.excite + (pose.eyes === "happy" ? 0.25 : 0));
+}
+
+export function Cheeks({ x, y, color, pose }: CheeksProps) {
+  return (
+    <g opacity={num(cheekOpacity(pose), 3)}>
+      {x.map((cx) => (
+        <ellipse key={cx} cx={cx} cy={y} rx={8} ry={4.5} fill={color} />
+      ))}
+    </g>
+  );
+}

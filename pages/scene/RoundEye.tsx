@@ -1,0 +1,56 @@
+// The circular eye the dog and the bunny share.
+import type { Pose } from "../engine/pose";
+import { num } from "./matrix";
+
+export interface RoundEyeProps {
+  cx: number;
+  cy: number;
+  r: number;
+  pose: Pick<Pose, "eyes" | "mouth" | "look" | "pupil">;
+  iris: string;
+  lid: string;
+  line: string;
+  ring?: string;
+}
+
+export function RoundEye({ cx, cy, r, pose, iris, lid, line, ring }: RoundEyeProps) {
+  const { eyes } = pose;
+  // A yawn closes the eyes whatever their state.
+  if (eyes === "sleep" || eyes === "content" || eyes === "squeeze" || pose.mouth === "yawn") {
+    return (
+      <path
+        d={`M${num(cx - r)} ${num(cy)}Q${num(cx)} ${num(cy + 0.7 * r)} ${num(cx + r)} ${num(cy)}`}
+        fill="none"
+        stroke={line}
+        stroke-width={2.2}
+        stroke-linecap="round"
+      />
+    );
+  }
+  if (eyes === "happy") {
+    return (
+      <path
+        d={`M${num(cx - r)} ${num(cy + 2)}Q${num(cx)} ${num(cy - r)} ${num(cx + r)} ${num(cy + 2)}`}
+        fill="none"
+        stroke={line}
+        stroke-width={2.6}
+        stroke-linecap="round"
+      />
+    );
+  }
+  const px = cx + 0.32 * r * pose.look.x;
+  const py = cy + 0.25 * r * pose.look.y;
+  const squash = eyes === "blink" ? `matrix(1 0 0 0.08 0 ${num(cy * 0.92)})` : undefined;
+  return (
+    <g transform={squash}>
+      {ring && <circle cx={cx} cy={cy} r={num(r + 1.8)} fill={ring} />}
+      <circle cx={cx} cy={cy} r={r} fill={iris} />
+      <circle cx={num(px)} cy={num(py)} r={num(0.78 * r * Math.min(pose.pupil, 1.15))} fill="#120c09" />
+      <circle cx={num(px + 0.3 * r)} cy={num(py - 0.34 * r)} r={num(0.28 * r)} fill="#ffffff" />
+      <circle cx={num(px - 0.28 * r)} cy={num(py + 0.3 * r)} r={num(0.12 * r)} fill="#ffffff" opacity={0.8} />
+      {(eyes === "sleepy" || eyes === "squint") && (
+        <rect x={num(cx - r - 3)} y={num(cy - r - 3)} width={num(2 * r + 6)} height={num(r + 2)} fill={lid} />
+      )}
+    </g>
+  );
+}
