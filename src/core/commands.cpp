@@ -38,13 +38,13 @@ BoolArg bool_arg(const json& args, std::string_view command, const char* name) {
 CommandResult dispatch_command(HostState& state, std::string_view name, const json& args) {
   enum class Command { IsHidden, SetHidden, SetLocked, OpenDashboard };
   Command command;
-  if (name == "is_hidden") {
+  if (name == kIsHidden) {
     command = Command::IsHidden;
-  } else if (name == "set_hidden") {
+  } else if (name == kSetHidden) {
     command = Command::SetHidden;
-  } else if (name == "set_locked") {
+  } else if (name == kSetLocked) {
     command = Command::SetLocked;
-  } else if (name == "open_dashboard") {
+  } else if (name == kOpenDashboard) {
     command = Command::OpenDashboard;
   } else {
     return failure("unknown command " + quoted(name));

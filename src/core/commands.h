@@ -1,6 +1,7 @@
 #pragma once
 // The host commands the pages may call: is_hidden, set_hidden {hidden}, set_locked {locked},
 // open_dashboard. UI thread.
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,15 @@
 #include "core/host_state.h"
 
 namespace mimble {
+
+inline constexpr std::string_view kIsHidden = "is_hidden";
+inline constexpr std::string_view kSetHidden = "set_hidden";
+inline constexpr std::string_view kSetLocked = "set_locked";
+inline constexpr std::string_view kOpenDashboard = "open_dashboard";
+
+// The names dispatch_command serves; a bridge can route every other name elsewhere.
+inline constexpr std::array<std::string_view, 4> kHostCommands{kIsHidden, kSetHidden,
+                                                               kSetLocked, kOpenDashboard};
 
 struct CommandResult {
   bool ok;

@@ -1,6 +1,7 @@
 #include "core/input_listener.h"
 
 #include <iostream>
+#include <thread>
 
 #include "core/input_key_names.h"
 #include "core/input_label.h"
@@ -60,6 +61,14 @@ void run_listener(InputHook& hook, InputListener& listener, std::ostream& err) {
 
 void run_listener(InputHook& hook, InputListener& listener) {
   run_listener(hook, listener, std::cerr);
+}
+
+void start_listener(HostState& state, Shell& shell, std::unique_ptr<InputHook> hook) {
+  // Detached: the listener ends with the process, and nothing ever waits for it.
+  std::thread([&state, &shell, hook = std::move(hook)] {
+    InputListener listener(state, shell);
+    run_listener(*hook, listener);
+  }).detach();
 }
 
 }  // namespace mimble

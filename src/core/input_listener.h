@@ -3,6 +3,7 @@
 // recognises the hotkeys. Runs on the listener thread; its fields are touched nowhere else.
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -49,5 +50,11 @@ std::string listener_failure_line(const HookFailure& failure);
 // installed), writes the failure line to `err`. Nothing is retried.
 void run_listener(InputHook& hook, InputListener& listener);
 void run_listener(InputHook& hook, InputListener& listener, std::ostream& err);
+
+// Starts the listener thread and returns at once. The thread builds its InputListener (its
+// start time is the thread's) and runs run_listener for the rest of the process's life;
+// there is no stop. `state` and `shell` must live as long as the process. Throws
+// std::system_error when the thread cannot be created.
+void start_listener(HostState& state, Shell& shell, std::unique_ptr<InputHook> hook);
 
 }  // namespace mimble

@@ -1,7 +1,9 @@
 #include "core/input_listener.h"
 
 #include <deque>
+#include <future>
 #include <sstream>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -169,6 +171,32 @@ TEST(ListenerFailure, RunListenerWritesTheLineWhenTheHookReturns) {
                              input(R"({"type":"keyDown","code":"KeyA","label":"A"})"),
                              input(R"({"type":"move","x":10,"y":20})"),
                          }));
+}
+
+// Reports the thread it ran on once it has delivered an event.
+class SignallingHook : public InputHook {
+public:
+  explicit SignallingHook(std::promise<std::thread::id>& ran) : ran_(ran) {}
+  HookFailure run(InputSink& sink) override {
+    sink.on_wheel(120, false);
+    ran_.set_value(std::this_thread::get_id());
+    return {HookFailure::Kind::Keyboard, 1};
+  }
+
+private:
+  std::promise<std::thread::id>& ran_;
+};
+
+TEST(ListenerThread, StartListenerReturnsAndRunsTheHookOnItsOwnThread) {
+  // Static: the detached thread may still be finishing when the test returns.
+  static RecordingShell shell;
+  static HostState state{shell};
+  static std::promise<std::thread::id> ran;
+  start_listener(state, shell, std::make_unique<SignallingHook>(ran));
+  auto ran_on = ran.get_future();
+  ASSERT_EQ(ran_on.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+  EXPECT_NE(ran_on.get(), std::this_thread::get_id());
+  EXPECT_EQ(shell.calls, (std::vector<std::string>{input(R"({"type":"wheel","dy":1})")}));
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+// The page bridge's wire protocol, shared by every platform: what a page may send to the host
+// and what the host sends back, one JSON text per message.
+//   page -> host  {"t":"invoke","id":7,"cmd":"set_locked","args":{"locked":true}}
+//                 {"t":"emit","event":"settings-changed","payload":{...}}
+//   host -> page  {"t":"result","id":7,"ok":true,"value":null}
+//                 {"t":"result","id":7,"ok":false,"error":"..."}
+//                 {"t":"event","event":"pet-input","payload":{...}}
+// Nothing here throws, whatever bytes a page hands over.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+namespace mimble {
+
+// Messages larger than this are dropped unread: no page of ours sends anything near it.
+inline constexpr std::size_t kMaxPageMessageBytes = 1 << 20;
+
+struct InvokeMessage {
+  std::int64_t id;
+  std::string cmd;
+  nlohmann::json args;  // an object, or null for none
+};
+
+struct EmitMessage {
+  std::string event;
+  nlohmann::json payload;
+};
+
+// A message that cannot be served. With an id the sender is waiting for an answer, so the
+// host replies with the error; without one the message is dropped.
+struct MessageError {
+  std::optional<std::int64_t> id;
+  std::string text;
+};
+
+using PageMessage = std::variant<InvokeMessage, EmitMessage, MessageError>;
+
+PageMessage parse_page_message(std::string_view text);
+
+// Host -> page messages as JSON texts. Texts that are not valid UTF-8 are repaired, never
+// rejected.
+std::string result_ok_message(std::int64_t id, const nlohmann::json& value);
+std::string result_error_message(std::int64_t id, std::string_view error);
+// Nothing when `payload_json` is not one complete JSON text.
+std::optional<std::string> event_message(std::string_view event, std::string_view payload_json);
+
+// The script that hands one host -> page message to the page. The message travels as a
+// JavaScript string literal (ASCII only, every quote and line break escaped) that the page
+// parses as JSON, so a reply is always data and can never run as script.
+std::string delivery_script(std::string_view message_json);
+
+// The global through which delivery_script reaches the page side of the bridge.
+inline constexpr std::string_view kDeliverGlobal = "__MIMBLE_DELIVER__";
+// The name of the script message handler the page posts to.
+inline constexpr std::string_view kMessageHandlerName = "mimble";
+
+}  // namespace mimble
