@@ -23,7 +23,8 @@
  * Input arrives by itself once started: hosted with source "global" from the host's
  * `pet-input`; standalone from the page's own keyboard and pointer events (either source);
  * hosted "local" gets none. Demo actions arrive through `pet-demo` in both modes. `handle`
- * and `demo` are public for tools and tests; the scene never needs them.
+ * (an untrusted payload), `handleInput` (a checked `PetInput`), `demo`, `state` and
+ * `pendingTimers` are public for tools and tests; the scene never needs them.
  *
  * The second constructor argument replaces the page's clock, random source, frame scheduler,
  * timers, bridge and window, so a test can drive the engine frame by frame.

@@ -1,5 +1,7 @@
 import { describe, expect, it } from "vitest";
+import { createPageBridge } from "../bridge";
 import { FakeHost } from "../bridge/fake-host";
+import { sendDemoAction } from "../settings/demo";
 import { fakePage, FRAME_MS, makeEngine, World } from "./fixture";
 import { standaloneCode, standaloneLabel } from "./standaloneInput";
 
@@ -256,6 +258,20 @@ describe("input routes", () => {
     localEvents.dispatchEvent(new CustomEvent("pet-demo", { detail: "pet" }));
     expect(e.state.happyUntil).toBe(w.t + 1600);
     e.destroy();
+  });
+
+  it("the dashboard's sendDemoAction reaches the engine, hosted and standalone", () => {
+    const w = new World();
+    const host = new FakeHost("dashboard");
+    const hosted = makeEngine(w, { host });
+    sendDemoAction("poke", createPageBridge({ host, localEvents: new EventTarget() }));
+    expect(hosted.state.startleUntil).toBe(w.t + 700);
+    hosted.destroy();
+    const localEvents = new EventTarget();
+    const standalone = makeEngine(w, { localEvents });
+    sendDemoAction("pet", createPageBridge({ host: null, localEvents }));
+    expect(standalone.state.happyUntil).toBe(w.t + 1600);
+    standalone.destroy();
   });
 
   it("standalone: the window position is read once from the browser window", () => {
