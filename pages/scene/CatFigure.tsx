@@ -177,6 +177,7 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
               <path d={NOSE_D} fill="#f29bab" stroke="#f29bab" stroke-width={1} stroke-linejoin="round" />
               <CatMouth mouth={pose.mouth} line={palette.mouthLine} />
               <path
+                class="mb-whiskers"
                 d={WHISKERS_D}
                 fill="none"
                 stroke={palette.whisker}
