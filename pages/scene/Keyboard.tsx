@@ -42,28 +42,50 @@ function toneColor(key: KeyCap, colors: KeyboardColors): string {
   }
 }
 
-function Key({ cap, color, down }: { cap: KeyCap; color: string; down: boolean }) {
-  const left = cap.x - cap.w / 2 + 0.35;
-  const top = cap.y - cap.h / 2 + 0.35 + (down ? 1.2 : 0);
-  const w = cap.w - 0.7;
-  const h = cap.h - 0.7;
-  return (
-    <g>
-      <rect x={num(left)} y={num(top)} width={num(w)} height={num(h)} rx={KEYBOARD.radius} fill={darken(color, 0.13)} />
-      <rect
-        x={num(left + 1.1)}
-        y={num(top + 0.8)}
-        width={num(w - 2.2)}
-        height={num(h - (down ? 2.2 : 3))}
-        rx={2.2}
-        fill={color}
-      />
-    </g>
-  );
+interface KeyProps {
+  cap: KeyCap;
+  color: string;
+  side: string;
+  down: boolean;
+}
+
+/** One key; when another key goes down, this one is left alone. */
+class Key extends Component<KeyProps> {
+  override shouldComponentUpdate(next: KeyProps): boolean {
+    const p = this.props;
+    return next.down !== p.down || next.color !== p.color || next.side !== p.side || next.cap !== p.cap;
+  }
+
+  override render({ cap, color, side, down }: KeyProps) {
+    const left = cap.x - cap.w / 2 + 0.35;
+    const top = cap.y - cap.h / 2 + 0.35 + (down ? 1.2 : 0);
+    const w = cap.w - 0.7;
+    const h = cap.h - 0.7;
+    return (
+      <g>
+        <rect x={num(left)} y={num(top)} width={num(w)} height={num(h)} rx={KEYBOARD.radius} fill={side} />
+        <rect
+          x={num(left + 1.1)}
+          y={num(top + 0.8)}
+          width={num(w - 2.2)}
+          height={num(h - (down ? 2.2 : 3))}
+          rx={2.2}
+          fill={color}
+        />
+      </g>
+    );
+  }
 }
 
 function KeyboardDrawing({ pressed, ...colors }: KeyboardProps) {
   const held = new Set(pressed ? pressed.split("|") : []);
+  // A key's side is its colour darkened; there are only a few colours, so derive each once.
+  const sides = new Map<string, string>();
+  const sideOf = (c: string): string => {
+    let d = sides.get(c);
+    if (d === undefined) sides.set(c, (d = darken(c, 0.13)));
+    return d;
+  };
   const bottomY = KEYBOARD.frameBottom - 2;
   return (
     <g class="mb-keyboard">
@@ -76,7 +98,8 @@ function KeyboardDrawing({ pressed, ...colors }: KeyboardProps) {
       />
       {keyCaps.map((cap) => {
         const down = held.has(cap.id);
-        return <Key key={cap.id} cap={cap} down={down} color={down ? colors.accent : toneColor(cap, colors)} />;
+        const color = down ? colors.accent : toneColor(cap, colors);
+        return <Key key={cap.id} cap={cap} down={down} color={color} side={sideOf(color)} />;
       })}
       <circle cx={LIGHT.x} cy={LIGHT.y} r={5.2} fill={colors.accent} stroke={colors.keyboardBase} stroke-width={1.8} />
       <path
