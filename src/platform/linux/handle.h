@@ -1,0 +1,107 @@
+#pragma once
+// Ownership of C handles from GLib, GTK, WebKit and X11: each is wrapped the moment it is
+// obtained, so every path releases it exactly once.
+#include <glib-object.h>
+
+#include <memory>
+#include <utility>
+
+namespace mimble::linux_shell {
+
+// A unique handle with a free function known at compile time.
+template <typename T, auto Free>
+struct FreeWith {
+  void operator()(T* p) const noexcept {
+    if (p) Free(p);
+  }
+};
+template <typename T, auto Free>
+using Handle = std::unique_ptr<T, FreeWith<T, Free>>;
+
+// One strong reference to a GObject.
+template <typename T>
+class GRef {
+public:
+  GRef() = default;
+  // Takes over a reference the caller owns (a constructor's or a "transfer full" result).
+  static GRef adopt(T* object) { return GRef(object); }
+  // Adds a reference of its own (for "transfer none" results).
+  static GRef share(T* object) {
+    if (object) g_object_ref(object);
+    return GRef(object);
+  }
+  // Floating references (GtkWidget, GVariant-like initially unowned objects) are sunk.
+  static GRef sink(T* object) {
+    if (object) g_object_ref_sink(object);
+    return GRef(object);
+  }
+
+  GRef(const GRef& other) : object_(other.object_) {
+    if (object_) g_object_ref(object_);
+  }
+  GRef(GRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
+  GRef& operator=(GRef other) noexcept {
+    std::swap(object_, other.object_);
+    return *this;
+  }
+  ~GRef() {
+    if (object_) g_object_unref(object_);
+  }
+
+  T* get() const { return object_; }
+  explicit operator bool() const { return object_ != nullptr; }
+  void reset() { GRef().swap_with(*this); }
+
+private:
+  explicit GRef(T* object) : object_(object) {}
+  void swap_with(GRef& other) noexcept { std::swap(object_, other.object_); }
+  T* object_ = nullptr;
+};
+
+// g_free'd strings and other g_malloc'd memory.
+using GCharPtr = Handle<char, g_free>;
+
+// A GLib signal connection that ends with its owner.
+class SignalConnection {
+public:
+  SignalConnection() = default;
+  SignalConnection(gpointer instance, gulong id) : instance_(instance), id_(id) {
+    if (instance_) g_object_add_weak_pointer(G_OBJECT(instance_), &instance_);
+  }
+  SignalConnection(const SignalConnection&) = delete;
+  SignalConnection& operator=(const SignalConnection&) = delete;
+  SignalConnection(SignalConnection&& other) noexcept { take(other); }
+  SignalConnection& operator=(SignalConnection&& other) noexcept {
+    if (this != &other) {
+      disconnect();
+      take(other);
+    }
+    return *this;
+  }
+  ~SignalConnection() { disconnect(); }
+
+  void disconnect() {
+    if (instance_) {
+      g_object_remove_weak_pointer(G_OBJECT(instance_), &instance_);
+      if (id_) g_signal_handler_disconnect(instance_, id_);
+    }
+    instance_ = nullptr;
+    id_ = 0;
+  }
+
+private:
+  void take(SignalConnection& other) {
+    instance_ = other.instance_;
+    id_ = other.id_;
+    if (instance_) {
+      g_object_remove_weak_pointer(G_OBJECT(instance_), &other.instance_);
+      g_object_add_weak_pointer(G_OBJECT(instance_), &instance_);
+    }
+    other.instance_ = nullptr;
+    other.id_ = 0;
+  }
+  gpointer instance_ = nullptr;
+  gulong id_ = 0;
+};
+
+}  // namespace mimble::linux_shell

@@ -1,0 +1,74 @@
+#pragma once
+// The tray icon as a StatusNotifierItem on the session bus (GDBus), with its menu exported by
+// libdbusmenu-glib. A left click arrives as Activate and a right click shows the exported
+// menu, so the two stay apart. Without a tray host on the bus the item simply waits for one.
+// UI thread.
+#include <gio/gio.h>
+#include <libdbusmenu-glib/server.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/tray_menu.h"
+#include "platform/linux/app_icon.h"
+#include "platform/linux/handle.h"
+
+namespace mimble::linux_shell {
+
+inline constexpr const char* kItemObjectPath = "/StatusNotifierItem";
+inline constexpr const char* kMenuObjectPath = "/MenuBar";
+
+class SniTray {
+public:
+  struct Handlers {
+    std::function<void(std::string_view item_id)> on_menu;
+    std::function<void(const TrayEvent&)> on_tray;
+  };
+
+  // Builds the menu and the item. Without a session bus there can be no tray host: the tray
+  // is then left out (nullptr) and the program runs without it. Other failures are errors.
+  static std::variant<std::unique_ptr<SniTray>, std::string> create(const AppIcon& icon,
+                                                                  Handlers handlers);
+  ~SniTray();
+  SniTray(const SniTray&) = delete;
+  SniTray& operator=(const SniTray&) = delete;
+
+  void set_checked(std::string_view item_id, bool checked);
+
+private:
+  SniTray() = default;
+  std::string build_menu();
+  std::string export_item(const AppIcon& icon);
+  void register_with_watcher();
+
+  static void on_item_activated(DbusmenuMenuitem* item, guint timestamp, gpointer self);
+  static void on_method_call(GDBusConnection*, const char* sender, const char* path,
+                             const char* interface, const char* method, GVariant* parameters,
+                             GDBusMethodInvocation* invocation, gpointer self);
+  static GVariant* on_get_property(GDBusConnection*, const char* sender, const char* path,
+                                   const char* interface, const char* property, GError** error,
+                                   gpointer self);
+  static void on_watcher_appeared(GDBusConnection*, const char* name, const char* owner,
+                                  gpointer self);
+
+  Handlers handlers_;
+  GRef<GDBusConnection> bus_;
+  std::string bus_name_;
+  GRef<DbusmenuServer> menu_server_;
+  GRef<DbusmenuMenuitem> menu_root_;
+  std::map<std::string, GRef<DbusmenuMenuitem>, std::less<>> items_;
+  std::vector<SignalConnection> item_signals_;
+  Handle<GDBusNodeInfo, g_dbus_node_info_unref> introspection_;
+  Handle<GVariant, g_variant_unref> icon_pixmaps_;
+  std::string icon_name_;
+  guint object_id_ = 0;
+  guint name_id_ = 0;
+  guint watch_id_ = 0;
+};
+
+}  // namespace mimble::linux_shell

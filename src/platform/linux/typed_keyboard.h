@@ -1,0 +1,50 @@
+#pragma once
+// The keyboard as xkbcommon sees it: the core keyboard's keymap and state from the X server
+// (over its own XCB connection), and a compose state for dead keys and compose sequences.
+// Listener thread only.
+#include <xcb/xcb.h>
+#include <xkbcommon/xkbcommon-compose.h>
+#include <xkbcommon/xkbcommon.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/linux/handle.h"
+
+namespace mimble::linux_shell {
+
+class TypedKeyboard {
+public:
+  // Nothing when the server has no usable XKB.
+  static std::unique_ptr<TypedKeyboard> connect();
+
+  // Re-reads the keymap (the layout or the key map changed on the server).
+  void reload();
+  void update_mask(unsigned base_mods, unsigned latched_mods, unsigned locked_mods,
+                   int base_group, int latched_group, int locked_group);
+
+  struct Press {
+    unsigned vk;                      // 0 for a key the table does not know
+    std::optional<std::string> text;  // nothing for a dead key or a key that types nothing
+    bool repeats;
+  };
+  // A key press, as typed now: feeds the compose state.
+  Press press(unsigned keycode);
+  // The virtual-key code of a release (or a repeat's code), without touching the compose state.
+  unsigned vk(unsigned keycode) const;
+
+private:
+  TypedKeyboard() = default;
+  bool load();
+
+  Handle<xcb_connection_t, xcb_disconnect> connection_;
+  int device_id_ = -1;
+  Handle<xkb_context, xkb_context_unref> context_;
+  Handle<xkb_keymap, xkb_keymap_unref> keymap_;
+  Handle<xkb_state, xkb_state_unref> state_;
+  Handle<xkb_compose_table, xkb_compose_table_unref> compose_table_;
+  Handle<xkb_compose_state, xkb_compose_state_unref> compose_;
+};
+
+}  // namespace mimble::linux_shell

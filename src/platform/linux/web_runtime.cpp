@@ -1,0 +1,36 @@
+#include "platform/linux/web_runtime.h"
+
+#include "platform/linux/app_scheme.h"
+
+namespace mimble::linux_shell {
+namespace {
+
+void refuse_download(WebKitWebContext*, WebKitDownload* download, gpointer) {
+  // Pages never download anything; whatever starts one is stopped before it writes.
+  webkit_download_cancel(download);
+}
+
+}  // namespace
+
+std::variant<std::unique_ptr<WebRuntime>, std::string> WebRuntime::create(WebViewOptions options) {
+  std::unique_ptr<WebRuntime> runtime(new WebRuntime());
+  runtime->options_ = options;
+  // Local storage lives in the web view's own store under $XDG_DATA_HOME/mimble; the host
+  // itself writes nothing.
+  GCharPtr data_dir(g_build_filename(g_get_user_data_dir(), "mimble", nullptr));
+  GCharPtr cache_dir(g_build_filename(g_get_user_cache_dir(), "mimble", nullptr));
+  runtime->data_manager_ = GRef<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
+      "base-data-directory", data_dir.get(), "base-cache-directory", cache_dir.get(), nullptr));
+  if (!runtime->data_manager_) return std::string("cannot create the website data manager");
+  runtime->context_ = GRef<WebKitWebContext>::adopt(
+      webkit_web_context_new_with_website_data_manager(runtime->data_manager_.get()));
+  if (!runtime->context_) return std::string("cannot create the web context");
+  WebKitWebContext* context = runtime->context_.get();
+  // Two small local pages: no page cache or disk cache to speak of is worth its memory.
+  webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
+  register_app_scheme(context);
+  g_signal_connect(context, "download-started", G_CALLBACK(refuse_download), nullptr);
+  return runtime;
+}
+
+}  // namespace mimble::linux_shell

@@ -1,0 +1,36 @@
+#pragma once
+// The one web context both windows share (so they share local storage), persisted under the
+// user's data directory, with the app scheme serving the embedded page bundle and every
+// download refused.
+#include <webkit2/webkit2.h>
+
+#include <memory>
+#include <string>
+#include <variant>
+
+#include "core/app.h"
+#include "platform/linux/handle.h"
+
+namespace mimble::linux_shell {
+
+struct WebViewOptions {
+  // Bench builds only: the web views' hardware-acceleration policy.
+  bool never_accelerate = false;
+};
+
+class WebRuntime {
+public:
+  // UI thread, after gtk_init. Fails with the reason as text.
+  static std::variant<std::unique_ptr<WebRuntime>, std::string> create(WebViewOptions options);
+
+  WebKitWebContext* context() const { return context_.get(); }
+  const WebViewOptions& options() const { return options_; }
+
+private:
+  WebRuntime() = default;
+  GRef<WebKitWebsiteDataManager> data_manager_;
+  GRef<WebKitWebContext> context_;
+  WebViewOptions options_;
+};
+
+}  // namespace mimble::linux_shell

@@ -1,0 +1,339 @@
+#include "platform/linux/web_window.h"
+
+#include <cmath>
+
+#include "core/bridge_protocol.h"
+#include "core/bridge_script.h"
+#include "platform/linux/app_origin.h"
+
+namespace mimble::linux_shell {
+namespace {
+
+// The virtual screen's origin is the primary monitor's top-left corner, as for the pointer
+// positions of pet-input; X's root origin is the corner of the whole screen area.
+std::pair<long, long> primary_origin(GdkDisplay* display, int scale) {
+  GdkMonitor* primary = gdk_display_get_primary_monitor(display);
+  if (!primary && gdk_display_get_n_monitors(display) > 0) {
+    primary = gdk_display_get_monitor(display, 0);
+  }
+  if (!primary) return {0, 0};
+  GdkRectangle area;
+  gdk_monitor_get_geometry(primary, &area);
+  return {static_cast<long>(area.x) * scale, static_cast<long>(area.y) * scale};
+}
+
+gboolean paint_transparent(GtkWidget*, cairo_t* cr, gpointer) {
+  cairo_save(cr);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_restore(cr);
+  return FALSE;
+}
+
+gboolean refuse_context_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
+                             gpointer) {
+  return TRUE;  // handled: no menu ever appears
+}
+
+GtkWidget* refuse_new_view(WebKitWebView*, WebKitNavigationAction*, gpointer) {
+  return nullptr;  // no page may open a window
+}
+
+gboolean refuse_permission(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
+  webkit_permission_request_deny(request);
+  return TRUE;
+}
+
+}  // namespace
+
+WebWindow::WebWindow(const WindowConfig& config, Hooks hooks)
+    : label_(config.label), resizable_(config.resizable), hooks_(std::move(hooks)) {}
+
+void WebWindow::connect(gpointer instance, const char* signal, GCallback callback) {
+  connections_.emplace_back(instance, g_signal_connect(instance, signal, callback, this));
+}
+
+std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const WindowConfig& config,
+                                                                        WebRuntime& runtime,
+                                                                        Hooks hooks) {
+  std::unique_ptr<WebWindow> self(new WebWindow(config, std::move(hooks)));
+  GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
+  if (!window) return std::string("cannot create the window ") + std::string(config.label);
+  self->window_ = GTK_WINDOW(window);
+  const std::string title(config.title);
+  gtk_window_set_title(self->window_, title.c_str());
+  gtk_window_set_role(self->window_, std::string(config.label).c_str());
+  gtk_window_set_decorated(self->window_, config.decorated);
+  gtk_window_set_resizable(self->window_, config.resizable);
+  gtk_window_set_keep_above(self->window_, config.always_on_top);
+  gtk_window_set_skip_taskbar_hint(self->window_, config.skip_taskbar);
+  gtk_window_set_skip_pager_hint(self->window_, config.skip_taskbar);
+  gtk_window_set_focus_on_map(self->window_, config.focused);
+  if (config.centred) gtk_window_set_position(self->window_, GTK_WIN_POS_CENTER);
+  if (config.transparent) {
+    GdkScreen* screen = gtk_widget_get_screen(window);
+    if (GdkVisual* rgba = gdk_screen_get_rgba_visual(screen)) gtk_widget_set_visual(window, rgba);
+    gtk_widget_set_app_paintable(window, TRUE);
+    g_signal_connect(window, "draw", G_CALLBACK(paint_transparent), nullptr);
+  }
+
+  // Each web view has its own content manager (its own bridge with its own label); the web
+  // context, and with it local storage, is shared.
+  self->content_ = GRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
+  WebKitUserContentManager* content = self->content_.get();
+  const std::string handler(kMessageHandlerName);
+  self->connect(content, ("script-message-received::" + handler).c_str(),
+                G_CALLBACK(on_script_message));
+  if (!webkit_user_content_manager_register_script_message_handler(content, handler.c_str())) {
+    gtk_widget_destroy(window);
+    return std::string("cannot register the page bridge");
+  }
+  const std::string origin_pattern = app_url("*");
+  const char* allow[] = {origin_pattern.c_str(), nullptr};
+  const std::string script = bridge_script(config.label);
+  using ScriptPtr = Handle<WebKitUserScript, webkit_user_script_unref>;
+  ScriptPtr user_script(webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
+                                               WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow,
+                                               nullptr));
+  webkit_user_content_manager_add_script(content, user_script.get());
+
+  auto settings = GRef<WebKitSettings>::adopt(webkit_settings_new());
+  webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
+  webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), FALSE);
+  if (runtime.options().never_accelerate) {
+    webkit_settings_set_hardware_acceleration_policy(settings.get(),
+                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
+  }
+
+  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", runtime.context(),
+                                            "user-content-manager", content, "settings",
+                                            settings.get(), nullptr));
+  if (!view) {
+    gtk_widget_destroy(window);
+    return std::string("cannot create the web view of ") + std::string(config.label);
+  }
+  self->view_ = WEBKIT_WEB_VIEW(view);
+  if (config.transparent) {
+    const GdkRGBA clear{0, 0, 0, 0};
+    webkit_web_view_set_background_color(self->view_, &clear);
+  }
+  if (config.resizable) {
+    gtk_window_set_default_size(self->window_, config.width, config.height);
+    if (config.min_size) {
+      gtk_widget_set_size_request(view, config.min_size->width, config.min_size->height);
+    }
+  } else {
+    // A window the user cannot resize takes its content's requested size.
+    gtk_widget_set_size_request(view, config.width, config.height);
+  }
+  gtk_container_add(GTK_CONTAINER(window), view);
+  gtk_widget_show(view);
+
+  self->connect(view, "decide-policy", G_CALLBACK(on_decide_policy));
+  self->connect(view, "context-menu", G_CALLBACK(refuse_context_menu));
+  self->connect(view, "create", G_CALLBACK(refuse_new_view));
+  self->connect(view, "permission-request", G_CALLBACK(refuse_permission));
+  self->connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated));
+  self->connect(view, "button-press-event", G_CALLBACK(on_button));
+  self->connect(view, "button-release-event", G_CALLBACK(on_button));
+  self->connect(window, "configure-event", G_CALLBACK(on_configure));
+  self->connect(window, "destroy", G_CALLBACK(on_destroy));
+
+  const std::string url = app_url(config.page);
+  webkit_web_view_load_uri(self->view_, url.c_str());
+  if (config.visible) {
+    gtk_widget_show(window);
+    if (config.focused) gtk_window_present(self->window_);
+  }
+  return self;
+}
+
+WebWindow::~WebWindow() {
+  connections_.clear();
+  if (!destroyed_ && window_) gtk_widget_destroy(GTK_WIDGET(window_));
+}
+
+void WebWindow::deliver(const std::string& message_json) {
+  if (destroyed_) return;
+  const std::string script = delivery_script(message_json);
+  webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()),
+                                      nullptr, nullptr, nullptr, nullptr, nullptr);
+}
+
+void WebWindow::show_quietly() {
+  if (destroyed_) return;
+  gtk_widget_show(GTK_WIDGET(window_));
+}
+
+void WebWindow::hide() {
+  if (!destroyed_) gtk_widget_hide(GTK_WIDGET(window_));
+}
+
+void WebWindow::set_keep_above(bool on) {
+  if (destroyed_) return;
+  gtk_window_set_keep_above(window_, on);
+  // Re-asserting the state also lifts the window above windows that covered it meanwhile.
+  if (on) {
+    if (GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window_))) gdk_window_raise(gdk);
+  }
+}
+
+void WebWindow::set_click_through(bool on) {
+  if (destroyed_) return;
+  if (on) {
+    cairo_region_t* nothing = cairo_region_create();
+    gtk_widget_input_shape_combine_region(GTK_WIDGET(window_), nothing);
+    cairo_region_destroy(nothing);
+  } else {
+    gtk_widget_input_shape_combine_region(GTK_WIDGET(window_), nullptr);
+  }
+}
+
+void WebWindow::unminimize() {
+  if (!destroyed_) gtk_window_deiconify(window_);
+}
+
+void WebWindow::show() {
+  if (!destroyed_) gtk_widget_show(GTK_WIDGET(window_));
+}
+
+void WebWindow::present() {
+  if (destroyed_) return;
+  guint32 time = gtk_get_current_event_time();
+  gtk_window_present_with_time(window_, time ? time : GDK_CURRENT_TIME);
+}
+
+void WebWindow::set_size(WindowSize size) {
+  if (destroyed_) return;
+  const int width = std::max(1, static_cast<int>(std::lround(size.width)));
+  const int height = std::max(1, static_cast<int>(std::lround(size.height)));
+  if (!resizable_) gtk_widget_set_size_request(GTK_WIDGET(view_), width, height);
+  gtk_window_resize(window_, width, height);
+}
+
+void WebWindow::start_drag() {
+  if (destroyed_ || !press_) return;
+  // The operating system's move drag continues the press that is still held; the release
+  // ends it.
+  gtk_window_begin_move_drag(window_, static_cast<gint>(press_->button),
+                             static_cast<gint>(press_->x_root), static_cast<gint>(press_->y_root),
+                             press_->time);
+  press_.reset();
+}
+
+void WebWindow::focus() { present(); }
+
+PhysicalPosition WebWindow::outer_position() {
+  if (destroyed_) return {0, 0};
+  GtkWidget* widget = GTK_WIDGET(window_);
+  const int scale = gtk_widget_get_scale_factor(widget);
+  int x = 0;
+  int y = 0;
+  if (GdkWindow* gdk = gtk_widget_get_window(widget)) {
+    GdkRectangle frame;
+    gdk_window_get_frame_extents(gdk, &frame);
+    x = frame.x;
+    y = frame.y;
+  } else {
+    gtk_window_get_position(window_, &x, &y);
+  }
+  const auto [ox, oy] = primary_origin(gtk_widget_get_display(widget), scale);
+  return {static_cast<long>(x) * scale - ox, static_cast<long>(y) * scale - oy};
+}
+
+double WebWindow::scale_factor() {
+  if (destroyed_) return 1.0;
+  return gtk_widget_get_scale_factor(GTK_WIDGET(window_));
+}
+
+void WebWindow::on_destroy(GtkWidget*, gpointer self) {
+  auto* window = static_cast<WebWindow*>(self);
+  window->destroyed_ = true;
+  if (window->hooks_.on_destroyed) window->hooks_.on_destroyed(*window);
+}
+
+gboolean WebWindow::on_configure(GtkWidget*, GdkEventConfigure*, gpointer self) {
+  auto* window = static_cast<WebWindow*>(self);
+  const auto position = window->outer_position();
+  const std::pair<int, int> now{static_cast<int>(position.x), static_cast<int>(position.y)};
+  if (window->last_position_ != now) {
+    const bool first = !window->last_position_;
+    window->last_position_ = now;
+    if (!first) {
+      const std::string payload =
+          "{\"x\":" + std::to_string(position.x) + ",\"y\":" + std::to_string(position.y) + "}";
+      if (auto message = event_message("window-moved", payload)) window->deliver(*message);
+    }
+  }
+  return FALSE;
+}
+
+gboolean WebWindow::on_button(GtkWidget*, GdkEventButton* event, gpointer self) {
+  auto* window = static_cast<WebWindow*>(self);
+  if (event->type == GDK_BUTTON_PRESS) {
+    window->press_ = Press{event->button, event->x_root, event->y_root, event->time};
+  } else if (event->type == GDK_BUTTON_RELEASE) {
+    window->press_.reset();
+  }
+  return FALSE;  // the page sees every press and release
+}
+
+void WebWindow::on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result,
+                                  gpointer self) {
+  auto* window = static_cast<WebWindow*>(self);
+  if (window->destroyed_ || !window->hooks_.on_message) return;
+  // Only pages of the app origin may talk to the host; navigations elsewhere are refused,
+  // so this is the origin of every frame the view can hold.
+  if (!is_app_origin(webkit_web_view_get_uri(window->view_))) return;
+  JSCValue* value = webkit_javascript_result_get_js_value(result);
+  if (!value || !jsc_value_is_string(value)) return;
+  GCharPtr text(jsc_value_to_string(value));
+  if (!text) return;
+  if (auto reply = window->hooks_.on_message(*window, text.get())) window->deliver(*reply);
+}
+
+gboolean WebWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
+                                     WebKitPolicyDecisionType type, gpointer) {
+  switch (type) {
+    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
+      WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
+          WEBKIT_NAVIGATION_POLICY_DECISION(decision));
+      WebKitURIRequest* request = webkit_navigation_action_get_request(action);
+      if (is_app_origin(webkit_uri_request_get_uri(request))) {
+        webkit_policy_decision_use(decision);
+      } else {
+        webkit_policy_decision_ignore(decision);
+      }
+      return TRUE;
+    }
+    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
+      webkit_policy_decision_ignore(decision);
+      return TRUE;
+    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
+      auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
+      // Anything the view would not show itself would become a download.
+      if (!webkit_response_policy_decision_is_mime_type_supported(response)) {
+        webkit_policy_decision_ignore(decision);
+      } else {
+        webkit_policy_decision_use(decision);
+      }
+      return TRUE;
+    }
+  }
+  webkit_policy_decision_ignore(decision);
+  return TRUE;
+}
+
+void WebWindow::on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason,
+                                          gpointer self) {
+  auto* window = static_cast<WebWindow*>(self);
+  // A crashed page would leave an empty window; a few reloads bring the pet back, and a
+  // page that keeps crashing is left alone.
+  if (window->crash_reloads_ < 3) {
+    ++window->crash_reloads_;
+    webkit_web_view_reload(view);
+  }
+}
+
+}  // namespace mimble::linux_shell

@@ -1,0 +1,97 @@
+#pragma once
+// One window holding one web view that shows a page of the app origin, with the page bridge
+// and the security rules every web view of Mimble follows. UI thread only.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "core/app.h"
+#include "core/bridge_window.h"
+#include "platform/linux/handle.h"
+#include "platform/linux/web_runtime.h"
+#include "platform/shell.h"
+
+namespace mimble::linux_shell {
+
+class WebWindow final : public WindowTarget {
+public:
+  struct Hooks {
+    // A message the page posted through the bridge (origin already checked); returns the
+    // reply for the page, if any.
+    std::function<std::optional<std::string>(WebWindow&, std::string_view)> on_message;
+    // The window was destroyed (closed by the user); the owner may drop this object later,
+    // but not from inside this call.
+    std::function<void(WebWindow&)> on_destroyed;
+  };
+
+  static std::variant<std::unique_ptr<WebWindow>, std::string> create(const WindowConfig& config,
+                                                                      WebRuntime& runtime,
+                                                                      Hooks hooks);
+  ~WebWindow() override;
+  WebWindow(const WebWindow&) = delete;
+  WebWindow& operator=(const WebWindow&) = delete;
+
+  std::string_view label() const { return label_; }
+  bool destroyed() const { return destroyed_; }
+  GtkWindow* gtk_window() const { return window_; }
+
+  // Hands one host -> page message (a JSON text) to the page.
+  void deliver(const std::string& message_json);
+
+  // Shows the window without asking for the focus.
+  void show_quietly();
+  void hide();
+  void set_keep_above(bool on);
+  // An empty input shape lets every pointer event through to what lies beneath.
+  void set_click_through(bool on);
+  void unminimize();
+  void show();
+  void present();
+
+  // WindowTarget
+  void set_size(WindowSize size) override;
+  void start_drag() override;
+  void focus() override;
+  PhysicalPosition outer_position() override;
+  double scale_factor() override;
+
+private:
+  WebWindow(const WindowConfig& config, Hooks hooks);
+  void connect(gpointer instance, const char* signal, GCallback callback);
+
+  static void on_destroy(GtkWidget*, gpointer self);
+  static gboolean on_configure(GtkWidget*, GdkEventConfigure*, gpointer self);
+  static gboolean on_button(GtkWidget*, GdkEventButton*, gpointer self);
+  static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer self);
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType,
+                                   gpointer self);
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason,
+                                        gpointer self);
+
+  std::string label_;
+  bool resizable_;
+  Hooks hooks_;
+  bool destroyed_ = false;
+  int crash_reloads_ = 0;
+  GtkWindow* window_ = nullptr;  // owned by GTK's toplevel list until destroyed
+  WebKitWebView* view_ = nullptr;  // owned by window_
+  GRef<WebKitUserContentManager> content_;
+  std::optional<std::pair<int, int>> last_position_;
+  struct Press {
+    guint button;
+    double x_root, y_root;
+    guint32 time;
+  };
+  std::optional<Press> press_;
+  // Last: disconnected before anything above goes away.
+  std::vector<SignalConnection> connections_;
+};
+
+}  // namespace mimble::linux_shell

@@ -1,0 +1,106 @@
+// The bridge's wire protocol: what pages may send, and replies that stay data.
+#include <gtest/gtest.h>
+
+#include <variant>
+
+#include "core/bridge_protocol.h"
+
+namespace mimble {
+namespace {
+
+using nlohmann::json;
+
+TEST(ParsePageMessage, InvokeCarriesIdCommandAndArguments) {
+  auto message = parse_page_message(R"({"t":"invoke","id":7,"cmd":"set_locked","args":{"locked":true}})");
+  auto* invoke = std::get_if<InvokeMessage>(&message);
+  ASSERT_NE(invoke, nullptr);
+  EXPECT_EQ(invoke->id, 7);
+  EXPECT_EQ(invoke->cmd, "set_locked");
+  EXPECT_EQ(invoke->args, json({{"locked", true}}));
+}
+
+TEST(ParsePageMessage, InvokeWithoutArgumentsHasNull) {
+  auto message = parse_page_message(R"({"t":"invoke","id":1,"cmd":"is_hidden"})");
+  auto* invoke = std::get_if<InvokeMessage>(&message);
+  ASSERT_NE(invoke, nullptr);
+  EXPECT_TRUE(invoke->args.is_null());
+}
+
+TEST(ParsePageMessage, EmitCarriesEventAndPayload) {
+  auto message = parse_page_message(R"({"t":"emit","event":"settings-changed","payload":{"scale":2}})");
+  auto* emit = std::get_if<EmitMessage>(&message);
+  ASSERT_NE(emit, nullptr);
+  EXPECT_EQ(emit->event, "settings-changed");
+  EXPECT_EQ(emit->payload, json({{"scale", 2}}));
+  auto bare = parse_page_message(R"({"t":"emit","event":"pet-demo"})");
+  ASSERT_TRUE(std::holds_alternative<EmitMessage>(bare));
+  EXPECT_TRUE(std::get<EmitMessage>(bare).payload.is_null());
+}
+
+struct BadMessage {
+  const char* text;
+  std::optional<std::int64_t> id;  // the id an error reply goes to, if any
+};
+
+class ParseBadMessage : public testing::TestWithParam<BadMessage> {};
+
+TEST_P(ParseBadMessage, IsAnErrorRepliedOnlyWhenTheSenderWaits) {
+  auto message = parse_page_message(GetParam().text);
+  auto* error = std::get_if<MessageError>(&message);
+  ASSERT_NE(error, nullptr) << GetParam().text;
+  EXPECT_EQ(error->id, GetParam().id) << GetParam().text;
+  EXPECT_FALSE(error->text.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseBadMessage,
+    testing::Values(BadMessage{"", std::nullopt}, BadMessage{"not json", std::nullopt},
+                    BadMessage{"[1,2]", std::nullopt}, BadMessage{"\"text\"", std::nullopt},
+                    BadMessage{R"({"id":3})", 3},
+                    BadMessage{R"({"t":5,"id":3})", 3},
+                    BadMessage{R"({"t":"shout","id":4})", 4},
+                    BadMessage{R"({"t":"invoke","cmd":"is_hidden"})", std::nullopt},
+                    BadMessage{R"({"t":"invoke","id":-1,"cmd":"is_hidden"})", std::nullopt},
+                    BadMessage{R"({"t":"invoke","id":1.5,"cmd":"is_hidden"})", std::nullopt},
+                    BadMessage{R"({"t":"invoke","id":"7","cmd":"is_hidden"})", std::nullopt},
+                    BadMessage{R"({"t":"invoke","id":9007199254740992,"cmd":"x"})", std::nullopt},
+                    BadMessage{R"({"t":"invoke","id":8})", 8},
+                    BadMessage{R"({"t":"invoke","id":8,"cmd":null})", 8},
+                    BadMessage{R"({"t":"emit","payload":1})", std::nullopt},
+                    BadMessage{R"({"t":"emit","event":""})", std::nullopt},
+                    BadMessage{R"({"t":"emit","event":3})", std::nullopt}));
+
+TEST(ParsePageMessage, OversizedMessageIsDroppedUnread) {
+  std::string big = R"({"t":"emit","event":"x","payload":")" +
+                    std::string(kMaxPageMessageBytes, 'a') + "\"}";
+  EXPECT_TRUE(std::holds_alternative<MessageError>(parse_page_message(big)));
+}
+
+TEST(HostMessages, ResultsAndEventsHaveTheWireShape) {
+  EXPECT_EQ(json::parse(result_ok_message(7, nullptr)),
+            json::parse(R"({"t":"result","id":7,"ok":true,"value":null})"));
+  EXPECT_EQ(json::parse(result_error_message(7, "set_hidden: missing argument \"hidden\"")),
+            json::parse(R"({"t":"result","id":7,"ok":false,"error":"set_hidden: missing argument \"hidden\""})"));
+  EXPECT_EQ(json::parse(*event_message("pet-input", R"({"type":"keyDown","code":"KeyA","label":"A"})")),
+            json::parse(R"({"t":"event","event":"pet-input","payload":{"type":"keyDown","code":"KeyA","label":"A"}})"));
+  EXPECT_EQ(event_message("pet-hidden", "true{"), std::nullopt);
+}
+
+TEST(HostMessages, InvalidUtf8IsRepairedNotThrown) {
+  const std::string bad = "bad \xff\xfe bytes";
+  EXPECT_NO_THROW({
+    auto text = result_error_message(1, bad);
+    EXPECT_TRUE(json::accept(text));
+  });
+}
+
+TEST(DeliveryScript, IsOneAsciiStringLiteralCall) {
+  const std::string script = delivery_script("{\"t\":\"event\",\"event\":\"a\u2028b\",\"payload\":null}");
+  EXPECT_EQ(script.rfind("window.__MIMBLE_DELIVER__&&window.__MIMBLE_DELIVER__(\"", 0), 0u);
+  EXPECT_EQ(script.substr(script.size() - 3), "\");");
+  for (unsigned char c : script) EXPECT_LT(c, 0x80) << "non-ASCII byte in the script";
+  EXPECT_EQ(script.find('\n'), std::string::npos);
+}
+
+}  // namespace
+}  // namespace mimble

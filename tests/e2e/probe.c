@@ -1,0 +1,209 @@
+/* A GTK module the end-to-end tests (and the app bench) load into Mimble through GTK's own
+ * GTK_MODULES variable; the shipped program contains nothing of it. It watches every web
+ * view of the process: once a page has loaded, it subscribes to the host events through the
+ * page's own window.__MIMBLE__ bridge and writes each delivery as one JSON line to
+ * $MIMBLE_PROBE_DIR/events.jsonl. Commands arrive as lines on the FIFO $MIMBLE_PROBE_DIR/cmd:
+ *   eval <id> <label> <script>   run the script in that window's page, report its value
+ *   xtest <id> <keycode>         press and release a key through XTEST, report the time
+ */
+#include <X11/extensions/XTest.h>
+#include <fcntl.h>
+#include <gdk/gdkx.h>
+#include <glib-unix.h>
+#include <gtk/gtk.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <unistd.h>
+#include <webkit2/webkit2.h>
+
+static FILE *events;
+static GString *pending;
+
+static const char *kInstall =
+    "(() => {"
+    "  if (window.__mimbleProbe) return; window.__mimbleProbe = true;"
+    "  const b = window.__MIMBLE__;"
+    "  const label = b ? b.label : null;"
+    "  const post = (o) => window.webkit.messageHandlers.mimbleProbe.postMessage(JSON.stringify(o));"
+    "  post({k: 'loaded', label, hosted: !!b, href: location.href});"
+    "  if (!b) return;"
+    "  for (const ev of ['pet-input','pet-hidden','pet-locked','window-moved','settings-changed','pet-demo'])"
+    "    b.listen(ev, (p) => post({k: 'event', label, event: ev, payload: p, t: performance.timeOrigin + performance.now()}));"
+    "  document.addEventListener('mousedown', (e) => post({k: 'dom', label, type: 'mousedown'}), true);"
+    "  window.addEventListener('storage', (e) => post({k: 'storage', label, key: e.key, value: e.newValue}));"
+    "})()";
+
+static void write_line(const char *json) {
+  if (!events) return;
+  fputs(json, events);
+  fputc('\n', events);
+  fflush(events);
+}
+
+static const char *label_of(WebKitWebView *view) {
+  GtkWidget *top = gtk_widget_get_toplevel(GTK_WIDGET(view));
+  const char *role = GTK_IS_WINDOW(top) ? gtk_window_get_role(GTK_WINDOW(top)) : NULL;
+  return role ? role : "";
+}
+
+static void on_probe_message(WebKitUserContentManager *m, WebKitJavascriptResult *r, gpointer d) {
+  (void)m; (void)d;
+  JSCValue *value = webkit_javascript_result_get_js_value(r);
+  if (!jsc_value_is_string(value)) return;
+  char *text = jsc_value_to_string(value);
+  write_line(text);
+  g_free(text);
+}
+
+static void install(WebKitWebView *view) {
+  WebKitUserContentManager *content = webkit_web_view_get_user_content_manager(view);
+  if (!g_object_get_data(G_OBJECT(content), "mimble-probe")) {
+    g_object_set_data(G_OBJECT(content), "mimble-probe", GINT_TO_POINTER(1));
+    g_signal_connect(content, "script-message-received::mimbleProbe", G_CALLBACK(on_probe_message), NULL);
+    webkit_user_content_manager_register_script_message_handler(content, "mimbleProbe");
+  }
+  webkit_web_view_evaluate_javascript(view, kInstall, -1, NULL, NULL, NULL, NULL, NULL);
+}
+
+static gboolean on_load_changed(GSignalInvocationHint *hint, guint n, const GValue *params, gpointer d) {
+  (void)hint; (void)n; (void)d;
+  WebKitWebView *view = WEBKIT_WEB_VIEW(g_value_get_object(&params[0]));
+  WebKitLoadEvent event = (WebKitLoadEvent)g_value_get_enum(&params[1]);
+  if (event == WEBKIT_LOAD_FINISHED) install(view);
+  return TRUE;
+}
+
+typedef struct {
+  char *id;
+  char *label;
+} EvalTag;
+
+static void on_eval_done(GObject *source, GAsyncResult *result, gpointer data) {
+  EvalTag *tag = data;
+  GError *error = NULL;
+  JSCValue *value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+  GString *line = g_string_new("{\"k\":\"eval\",\"id\":\"");
+  g_string_append(line, tag->id);
+  g_string_append(line, "\",\"label\":\"");
+  g_string_append(line, tag->label);
+  if (value) {
+    char *json = jsc_value_is_undefined(value) ? NULL : jsc_value_to_json(value, 0);
+    g_string_append(line, "\",\"ok\":true,\"value\":");
+    g_string_append(line, json ? json : "null");
+    g_free(json);
+    g_object_unref(value);
+  } else {
+    char *escaped = g_strescape(error ? error->message : "failed", NULL);
+    g_string_append(line, "\",\"ok\":false,\"error\":\"");
+    g_string_append(line, escaped);
+    g_string_append(line, "\"");
+    g_free(escaped);
+    g_clear_error(&error);
+  }
+  g_string_append(line, "}");
+  write_line(line->str);
+  g_string_free(line, TRUE);
+  g_free(tag->id);
+  g_free(tag->label);
+  g_free(tag);
+}
+
+static void collect_views(GtkWidget *widget, gpointer list) {
+  if (WEBKIT_IS_WEB_VIEW(widget)) {
+    *(GList **)list = g_list_prepend(*(GList **)list, widget);
+  } else if (GTK_IS_CONTAINER(widget)) {
+    gtk_container_foreach(GTK_CONTAINER(widget), collect_views, list);
+  }
+}
+
+static void run_eval(const char *id, const char *label, const char *script) {
+  GList *tops = gtk_window_list_toplevels();
+  GList *views = NULL;
+  for (GList *t = tops; t; t = t->next) collect_views(GTK_WIDGET(t->data), &views);
+  g_list_free(tops);
+  int found = 0;
+  for (GList *v = views; v; v = v->next) {
+    WebKitWebView *view = v->data;
+    if (strcmp(label_of(view), label) != 0) continue;
+    EvalTag *tag = g_new0(EvalTag, 1);
+    tag->id = g_strdup(id);
+    tag->label = g_strdup(label);
+    webkit_web_view_evaluate_javascript(view, script, -1, NULL, NULL, NULL, on_eval_done, tag);
+    found = 1;
+  }
+  g_list_free(views);
+  if (!found) {
+    char *line = g_strdup_printf("{\"k\":\"eval\",\"id\":\"%s\",\"label\":\"%s\",\"ok\":false,\"error\":\"no such window\"}", id, label);
+    write_line(line);
+    g_free(line);
+  }
+}
+
+static void run_xtest(const char *id, int keycode) {
+  Display *display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  gint64 t0 = g_get_real_time();
+  XTestFakeKeyEvent(display, (unsigned)keycode, True, CurrentTime);
+  XFlush(display);
+  XTestFakeKeyEvent(display, (unsigned)keycode, False, CurrentTime);
+  XFlush(display);
+  char *line = g_strdup_printf("{\"k\":\"xtest\",\"id\":\"%s\",\"t0\":%.3f}", id, (double)t0 / 1000.0);
+  write_line(line);
+  g_free(line);
+}
+
+static void run_command(char *line) {
+  char *rest = NULL;
+  char *verb = strtok_r(line, " ", &rest);
+  if (!verb) return;
+  if (strcmp(verb, "eval") == 0) {
+    char *id = strtok_r(NULL, " ", &rest);
+    char *label = strtok_r(NULL, " ", &rest);
+    if (id && label && rest) run_eval(id, label, rest);
+  } else if (strcmp(verb, "xtest") == 0) {
+    char *id = strtok_r(NULL, " ", &rest);
+    char *code = strtok_r(NULL, " ", &rest);
+    if (id && code) run_xtest(id, atoi(code));
+  }
+}
+
+static gboolean on_command_input(gint fd, GIOCondition condition, gpointer data) {
+  (void)condition; (void)data;
+  char buffer[65536];
+  ssize_t n;
+  while ((n = read(fd, buffer, sizeof buffer)) > 0) g_string_append_len(pending, buffer, n);
+  char *newline;
+  while ((newline = memchr(pending->str, '\n', pending->len))) {
+    char *line = g_strndup(pending->str, (gsize)(newline - pending->str));
+    g_string_erase(pending, 0, newline - pending->str + 1);
+    run_command(line);
+    g_free(line);
+  }
+  return G_SOURCE_CONTINUE;
+}
+
+G_MODULE_EXPORT void gtk_module_init(gint *argc, gchar ***argv) {
+  (void)argc; (void)argv;
+  const char *dir = g_getenv("MIMBLE_PROBE_DIR");
+  if (!dir) return;
+  /* WebKit's web processes initialise GTK too; only the host process has windows. */
+  const char *name = g_get_prgname();
+  if (name && g_str_has_prefix(name, "WebKit")) return;
+  char *comm = NULL;
+  if (g_file_get_contents("/proc/self/comm", &comm, NULL, NULL) && g_str_has_prefix(comm, "WebKit")) {
+    g_free(comm);
+    return;
+  }
+  g_free(comm);
+  char *path = g_build_filename(dir, "events.jsonl", NULL);
+  events = fopen(path, "a");
+  g_free(path);
+  pending = g_string_new(NULL);
+  char *fifo = g_build_filename(dir, "cmd", NULL);
+  int fd = open(fifo, O_RDWR | O_NONBLOCK);
+  g_free(fifo);
+  if (fd >= 0) g_unix_fd_add(fd, G_IO_IN, on_command_input, NULL);
+  g_type_class_ref(WEBKIT_TYPE_WEB_VIEW);
+  g_signal_add_emission_hook(g_signal_lookup("load-changed", WEBKIT_TYPE_WEB_VIEW), 0, on_load_changed, NULL, NULL);
+  write_line("{\"k\":\"probe\"}");
+}
