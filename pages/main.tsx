@@ -1,8 +1,6 @@
 import { render } from "preact";
+import { PetView } from "./views/PetView";
 
-// Placeholder entry until the pet view and routing exist.
-function App() {
-  return <div class="mb-stage">Mimble</div>;
-}
-
-render(<App />, document.getElementById("app")!);
+// Until the page picks its body from the window, every page load shows the pet view.
+const mount = document.getElementById("root") ?? document.getElementById("app") ?? document.body;
+render(<PetView />, mount);

@@ -8,15 +8,22 @@ interface TraceEvent {
   tid: number;
   ts: number;
   dur?: number;
+  /** Thread (CPU) time of a complete event, microseconds. */
+  tdur?: number;
   args?: { name?: string };
 }
 
 export interface FrameTask {
   /** Start, microseconds on the trace clock. */
   ts: number;
-  /** Main-thread time of the whole task (frame callbacks, microtasks, style, layout, paint). */
+  /** Wall time of the whole task (frame callbacks, microtasks, style, layout, paint), ms. */
   durMs: number;
-  /** Time of the same task spent in style recalculation, layout and paint, ms. */
+  /**
+   * Main-thread CPU time of the same task, ms: unlike the wall time it does not grow while
+   * the thread waits for a core, so a busy machine does not inflate it.
+   */
+  cpuMs: number;
+  /** CPU time of the same task spent in style recalculation, layout and paint, ms. */
   renderMs: number;
   marked: boolean;
 }
@@ -50,10 +57,11 @@ export function frameTasks(json: unknown, markName: string): FrameTask[] {
   const result: FrameTask[] = [];
   for (const task of tasks) {
     if (!frames.some((f) => inside(task, f))) continue;
-    const renderUs = steps.filter((s) => inside(task, s)).reduce((sum, s) => sum + (s.dur ?? 0), 0);
+    const renderUs = steps.filter((s) => inside(task, s)).reduce((sum, s) => sum + (s.tdur ?? s.dur ?? 0), 0);
     result.push({
       ts: task.ts,
       durMs: (task.dur ?? 0) / 1000,
+      cpuMs: (task.tdur ?? task.dur ?? 0) / 1000,
       renderMs: renderUs / 1000,
       marked: marks.some((m) => inside(task, m)),
     });

@@ -20,9 +20,9 @@ export interface PetPageOptions {
 export interface PetPage {
   context: BrowserContext;
   page: Page;
-  /** The vector drawing of the scene, whose box maps to scene units. */
+  /** The vector drawing, whose box maps to scene units; it carries the mood, eyes and mouth it shows. */
   drawing: Locator;
-  /** The scene's outer box; it carries the mood, eyes and mouth it last drew. */
+  /** The scene's outer box, sized by the scale. */
   scene: Locator;
   /** Page coordinates of a point given in scene units. */
   at(x: number, y: number): Promise<{ x: number; y: number }>;

@@ -18,9 +18,9 @@ afterAll(async () => {
   await browser?.close();
 });
 
-/** What the scene last drew, as its outer box reports it. */
+/** What the scene last drew, as its drawing reports it. */
 async function drawn(pet: PetPage, what: "eyes" | "mouth" | "mood"): Promise<string | null> {
-  return pet.scene.getAttribute(`data-${what}`);
+  return pet.drawing.getAttribute(`data-${what}`);
 }
 
 /**

@@ -1,5 +1,5 @@
-// Frame cost of the pet view in Chromium: while the pet is busy typing, the main-thread time
-// of each animation frame that redrew the scene (median and 95th percentile), then, once the
+// Frame cost of the pet view in Chromium: while the pet is busy typing, the main-thread CPU
+// time of each animation frame that redrew the scene (median and 95th percentile), then, once the
 // pet has fallen asleep and settled, the DOM mutations per frame (the most seen in any frame).
 // Prints exactly three "name: value unit" lines on standard output; details go to stderr.
 import type { Page } from "playwright-core";
@@ -90,18 +90,20 @@ export async function main(): Promise<void> {
     const frames = frameTasks(trace, REDRAW_MARK);
     const redraws = frames.filter((f) => f.marked);
     if (redraws.length === 0) throw new Error(`no redraw frames in the trace (${frames.length} frames)`);
-    const cost = redraws.map((f) => f.durMs);
+    const cost = redraws.map((f) => f.cpuMs);
+    const wall = redraws.map((f) => f.durMs);
     const render = redraws.map((f) => f.renderMs);
     log(
       `${redraws.length} redraw frames of ${frames.length} while typing; style+layout+paint p50 ` +
         `${quantile(render, 0.5).toFixed(3)} ms, p95 ${quantile(render, 0.95).toFixed(3)} ms; ` +
-        `max frame ${Math.max(...cost).toFixed(3)} ms`,
+        `wall time p50 ${quantile(wall, 0.5).toFixed(3)} ms, p95 ${quantile(wall, 0.95).toFixed(3)} ms; ` +
+        `max CPU ${Math.max(...cost).toFixed(3)} ms`,
     );
 
     // Asleep and settled: no blink, twitch, glance or ear move is due, so no frame should
     // touch the DOM.
     await page.evaluate(() => window.dispatchEvent(new CustomEvent("pet-demo", { detail: "nap" })));
-    await page.locator(".scene .zzz").waitFor({ timeout: 15_000 });
+    await page.locator(".scene .zzz").waitFor({ state: "attached", timeout: 15_000 });
     await page.waitForTimeout(9000);
     const settled = await page.evaluate(async (count) => {
       const frames = (window as unknown as { __mbFrames: number[] }).__mbFrames;
@@ -109,7 +111,7 @@ export async function main(): Promise<void> {
       while (frames.length < start + count) await new Promise((r) => setTimeout(r, 50));
       return frames.slice(start, start + count);
     }, SETTLED_FRAMES);
-    const asleep = await page.locator(".scene").getAttribute("data-mood");
+    const asleep = await page.locator(".scene svg.mb-drawing").getAttribute("data-mood");
     if (asleep !== "asleep") throw new Error(`the pet did not stay asleep (mood ${asleep})`);
     const busiestSettled = Math.max(...settled);
     log(`${settled.length} settled frames asleep, ${settled.filter((n) => n > 0).length} with mutations`);

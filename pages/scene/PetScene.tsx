@@ -1,4 +1,4 @@
-import type { ComponentType } from "preact";
+import type { ComponentType, VNode } from "preact";
 import { useLayoutEffect, useMemo, useReducer, useRef, useState } from "preact/hooks";
 import { BehaviourEngine, type InputSource } from "../engine/BehaviourEngine";
 import type { Popup } from "../engine/popups";
@@ -6,7 +6,7 @@ import type { Settings } from "../settings";
 import { animalById, type AnimalId } from "./catalogue";
 import { CatFigure } from "./CatFigure";
 import { Desk } from "./Desk";
-import type { FigureProps } from "./figure";
+import type { FigureColors, FigureProps } from "./figure";
 import { SCENE_HEIGHT, SCENE_WIDTH } from "./geometry";
 import { pawRest } from "./keyboard";
 import { HeadGestures, scenePoint, type PointerCursor } from "./scenePointer";
@@ -34,7 +34,12 @@ export interface PetSceneProps {
 /**
  * One living pet: its behaviour engine, the figure behind and in front of the desk, the
  * floating popups and the sleep marks, and the pointer gestures on the drawing. The engine
- * lives as long as the scene; the drawing is redrawn only when the engine asks.
+ * lives as long as the scene.
+ *
+ * Rendering is split by what changes it: the drawing and the sleep marks follow the engine's
+ * frame redraws, the popups follow changes of the popup list, and this outer component only
+ * its props (settings, scale). A key press thus costs one small popup render at once and the
+ * drawing waits for the next frame, as the engine intends.
  */
 export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointerDown }: PetSceneProps) {
   const animal = animalById(settings.animal);
@@ -43,85 +48,125 @@ export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointe
     () => new BehaviourEngine({ rig: animal.rig, habit: animal.habit, pawRest, sleepAfterSec, source }),
   );
   // A new animal or nap time goes to the same engine: its paws, springs and timers carry on.
-  if (engine.params.rig !== animal.rig || engine.params.habit !== animal.habit || engine.params.sleepAfterSec !== sleepAfterSec) {
+  const params = engine.params;
+  if (params.rig !== animal.rig || params.habit !== animal.habit || params.sleepAfterSec !== sleepAfterSec) {
     engine.setParams({ rig: animal.rig, habit: animal.habit, sleepAfterSec });
   }
 
-  // The engine's frame loop decides when to draw; a redraw is just a new render of the scene.
-  const [, redraw] = useReducer((n: number, _: null) => n + 1, 0);
   useLayoutEffect(() => {
-    const stop = engine.subscribe(() => redraw(null));
     engine.start();
-    return () => {
-      stop();
-      engine.destroy();
-    };
+    return () => engine.destroy();
   }, [engine]);
 
   // Pointer handling reads the latest props without rebinding anything on a redraw.
-  const latest = useRef({ head: animal.rig.head, onBackgroundPointerDown });
+  const latest = useRef<PointerContext>({ head: animal.rig.head, onBackgroundPointerDown });
   latest.current = { head: animal.rig.head, onBackgroundPointerDown };
   const handlers = useMemo(() => pointerHandlers(engine, () => latest.current), [engine]);
 
-  const pose = engine.pose();
-  const Figure = FIGURES[animal.id];
-  const colors = useMemo(
+  const colors = useMemo<FigureColors>(
     () => ({ coatId: settings.coatId, fur: settings.fur, eye: settings.eye }),
     [settings.coatId, settings.fur, settings.eye],
   );
-  const figurePrefix = `${idPrefix}-${animal.id}`;
-  const popups = engine.popups();
   const showKeycaps = settings.showKeycaps !== false;
-  const popupLayer = useMemo(() => <PopupLayer popups={popups} showKeycaps={showKeycaps} />, [popups, showKeycaps]);
+  // One element for the scene's life (per keycap setting): the drawing's redraws pass it on
+  // untouched, and only the popup list's own changes render it.
+  const popups = useMemo(() => <PopupLayer engine={engine} showKeycaps={showKeycaps} />, [engine, showKeycaps]);
 
   return (
-    <div
-      class="scene"
-      style={{ width: `${SCENE_WIDTH * scale}px`, height: `${SCENE_HEIGHT * scale}px` }}
-      data-mood={pose.mood}
-      data-eyes={pose.eyes}
-      data-mouth={pose.mouth}
-    >
+    <div class="scene" style={{ width: `${SCENE_WIDTH * scale}px`, height: `${SCENE_HEIGHT * scale}px` }}>
       <div class="scene-inner" style={{ transform: `scale(${scale})` }}>
-        <svg
-          class="mb-drawing"
-          viewBox={`0 0 ${SCENE_WIDTH} ${SCENE_HEIGHT}`}
-          width={SCENE_WIDTH}
-          height={SCENE_HEIGHT}
-          onPointerDown={handlers.down}
-          onPointerMove={handlers.move}
-          onPointerUp={handlers.up}
-          onPointerCancel={handlers.up}
-        >
-          <Figure pose={pose} layer="back" colors={colors} idPrefix={figurePrefix} />
-          <Desk
-            settings={settings}
-            pressed={engine.pressed()}
-            mouseDown={engine.mouseDown()}
-            mouseOffset={engine.mouseOffset()}
-            shakeX={engine.shakeX()}
-            wheel={engine.wheel()}
-          />
-          <Figure pose={pose} layer="front" colors={colors} idPrefix={figurePrefix} />
-        </svg>
-        {popupLayer}
-        {pose.mood === "asleep" && (
-          <div class="zzz" aria-hidden="true">
-            <span>z</span>
-            <span>z</span>
-            <span>Z</span>
-          </div>
-        )}
+        <SceneDrawing
+          engine={engine}
+          settings={settings}
+          Figure={FIGURES[animal.id]}
+          colors={colors}
+          figurePrefix={`${idPrefix}-${animal.id}`}
+          handlers={handlers}
+          popups={popups}
+        />
       </div>
     </div>
   );
 }
 
-/** The floating popups, newest on top; keyed by id so each animation plays once. */
-function PopupLayer({ popups, showKeycaps }: { popups: readonly Popup[]; showKeycaps: boolean }) {
+interface SceneDrawingProps {
+  engine: BehaviourEngine;
+  settings: Settings;
+  Figure: ComponentType<FigureProps>;
+  colors: FigureColors;
+  figurePrefix: string;
+  handlers: PointerHandlers;
+  popups: VNode;
+}
+
+/**
+ * The vector drawing (figure back, desk, figure front), then the popups, then the sleep marks.
+ * It renders on each frame the engine redraws; the drawing carries the mood, eyes and mouth it
+ * shows as data attributes.
+ */
+function SceneDrawing({ engine, settings, Figure, colors, figurePrefix, handlers, popups }: SceneDrawingProps) {
+  const [, redraw] = useReducer((n: number, _: null) => n + 1, 0);
+  useLayoutEffect(() => {
+    // A notification that changed the popup list is the popup layer's alone; every other one
+    // is a frame that moved something.
+    let popupList = engine.popups();
+    return engine.subscribe(() => {
+      const now = engine.popups();
+      if (now !== popupList) popupList = now;
+      else redraw(null);
+    });
+  }, [engine]);
+
+  const pose = engine.pose();
   return (
     <>
-      {popups.map((p) =>
+      <svg
+        class="mb-drawing"
+        viewBox={`0 0 ${SCENE_WIDTH} ${SCENE_HEIGHT}`}
+        width={SCENE_WIDTH}
+        height={SCENE_HEIGHT}
+        data-mood={pose.mood}
+        data-eyes={pose.eyes}
+        data-mouth={pose.mouth}
+        onPointerDown={handlers.down}
+        onPointerMove={handlers.move}
+        onPointerUp={handlers.up}
+        onPointerCancel={handlers.up}
+      >
+        <Figure pose={pose} layer="back" colors={colors} idPrefix={figurePrefix} />
+        <Desk
+          settings={settings}
+          pressed={engine.pressed()}
+          mouseDown={engine.mouseDown()}
+          mouseOffset={engine.mouseOffset()}
+          shakeX={engine.shakeX()}
+          wheel={engine.wheel()}
+        />
+        <Figure pose={pose} layer="front" colors={colors} idPrefix={figurePrefix} />
+      </svg>
+      {popups}
+      {pose.mood === "asleep" && SLEEP_MARKS}
+    </>
+  );
+}
+
+// The same element every time: it appears and goes, but a redraw never touches it.
+const SLEEP_MARKS = (
+  <div class="zzz" aria-hidden="true">
+    <span>z</span>
+    <span>z</span>
+    <span>Z</span>
+  </div>
+);
+
+/** The floating popups, newest on top; keyed by id so each animation plays once. */
+function PopupLayer({ engine, showKeycaps }: { engine: BehaviourEngine; showKeycaps: boolean }) {
+  const [list, setList] = useState<readonly Popup[]>(() => engine.popups());
+  // Setting the same list is a no-op, so frame redraws cost this layer nothing.
+  useLayoutEffect(() => engine.subscribe(() => setList(engine.popups())), [engine]);
+  return (
+    <>
+      {list.map((p) =>
         p.kind === "key" && !showKeycaps ? null : (
           <div
             key={p.id}
@@ -141,8 +186,14 @@ interface PointerContext {
   onBackgroundPointerDown: ((event: PointerEvent) => void) | undefined;
 }
 
+interface PointerHandlers {
+  down(event: PointerEvent): void;
+  move(event: PointerEvent): void;
+  up(event: PointerEvent): void;
+}
+
 /** The drawing's pointer handlers: created once per scene, reading the latest props. */
-function pointerHandlers(engine: BehaviourEngine, context: () => PointerContext) {
+function pointerHandlers(engine: BehaviourEngine, context: () => PointerContext): PointerHandlers {
   const gestures = new HeadGestures();
   let cursor: PointerCursor = "";
 
@@ -151,6 +202,7 @@ function pointerHandlers(engine: BehaviourEngine, context: () => PointerContext)
     return { svg, ...scenePoint(svg.getBoundingClientRect(), event.clientX, event.clientY) };
   };
 
+  // Written straight to the element, and only when it changes: no render for a cursor.
   const setCursor = (svg: SVGSVGElement, next: PointerCursor) => {
     if (next === cursor) return;
     cursor = next;
@@ -158,7 +210,7 @@ function pointerHandlers(engine: BehaviourEngine, context: () => PointerContext)
   };
 
   return {
-    down(event: PointerEvent) {
+    down(event) {
       if (event.button !== 0) return;
       const { svg, x, y } = at(event);
       const { head, onBackgroundPointerDown } = context();
@@ -173,23 +225,22 @@ function pointerHandlers(engine: BehaviourEngine, context: () => PointerContext)
       }
       onBackgroundPointerDown?.(event);
     },
-    move(event: PointerEvent) {
+    move(event) {
       const { svg, x, y } = at(event);
       setCursor(svg, gestures.move(context().head, x, y, event.buttons !== 0, engine));
     },
-    up(event: PointerEvent) {
-      const svg = event.currentTarget as SVGSVGElement;
+    up(event) {
       if (!gestures.up(engine.now(), engine)) return;
+      const { svg, x, y } = at(event);
       try {
         svg.releasePointerCapture(event.pointerId);
       } catch {
         // Already released (or the pointer is gone): nothing to undo.
       }
-      const { x, y } = at(event);
-      setCursor(svg, gestures.move(context().head, x, y, false, NO_OPS));
+      setCursor(svg, gestures.move(context().head, x, y, false, NO_OPERATIONS));
     },
   };
 }
 
-/** For re-reading the cursor after a release without counting the read as a stroke. */
-const NO_OPS = { holdHead() {}, strokeHead() {}, pet() {}, boop() {}, poke() {} };
+/** For reading the cursor after a release without the read counting as a stroke. */
+const NO_OPERATIONS = { holdHead() {}, strokeHead() {}, pet() {}, boop() {}, poke() {} };
