@@ -73,6 +73,8 @@ describe("CatFigure back layer", () => {
   it("the black coat has no inner ears, white socks, slit pupils and iris-coloured lines", () => {
     const svg = draw(restPose(), "back");
     expect(svg.querySelector('[fill="#f3a7b4"]')).toBeNull();
+    // No patches, so no clip regions to keep up to date.
+    expect(svg.querySelectorAll("clipPath")).toHaveLength(0);
     const feet = svg.querySelectorAll('ellipse[rx="13"]');
     expect(Array.from(feet).map((f) => f.getAttribute("fill"))).toEqual(["#f7f4ee", "#f7f4ee"]);
     // Open eye: iris without a ring on dark fur, slit pupil 3.5 × 8.6 at pupil 1, round 0.

@@ -85,16 +85,24 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
 
   return (
     <g class={petClasses("mb-cat", pose.mood)} transform={SCALE_TRANSFORM}>
-      <defs>
-        <clipPath id={headClip}>
-          <path d={HEAD_D} />
-          <path d={EAR_D.left} transform={ears.left} />
-          <path d={EAR_D.right} transform={ears.right} />
-        </clipPath>
-        <clipPath id={bodyClip}>
-          <path d={BODY_D} />
-        </clipPath>
-      </defs>
+      {/* Clip regions exist only for coats with patches: an unused clip that follows the ears
+          would still be rebuilt on every frame they move. */}
+      {(headPatches.length > 0 || bodyPatches.length > 0) && (
+        <defs>
+          {headPatches.length > 0 && (
+            <clipPath id={headClip}>
+              <path d={HEAD_D} />
+              <path d={EAR_D.left} transform={ears.left} />
+              <path d={EAR_D.right} transform={ears.right} />
+            </clipPath>
+          )}
+          {bodyPatches.length > 0 && (
+            <clipPath id={bodyClip}>
+              <path d={BODY_D} />
+            </clipPath>
+          )}
+        </defs>
+      )}
 
       <g transform={svgMatrix(tailTransform(pose))}>
         <g class="mb-tail">
