@@ -100,6 +100,30 @@ describe("loadSettings", () => {
     expect(storage.writes).toEqual([]);
   });
 
+  // An older key is read only when every newer key is missing or empty.
+  it.each<{ name: string; stored: Record<string, string>; reads: string[] }>([
+    { name: "a current text", stored: { [V3]: json({ scale: 2 }), [V2]: json({}), [V1]: json({}) }, reads: [V3] },
+    { name: "a corrupt current text", stored: { [V3]: "{", [V2]: json({}), [V1]: json({}) }, reads: [V3] },
+    { name: "v2 behind an empty current text", stored: { [V3]: "", [V2]: json({ scale: 2 }), [V1]: json({}) }, reads: [V3, V2] },
+    { name: "v1 behind a missing v2", stored: { [V1]: json({ scale: 2 }) }, reads: [V3, V2, V1] },
+    { name: "v1 behind an empty v2", stored: { [V2]: "", [V1]: json({ scale: 2 }) }, reads: [V3, V2, V1] },
+    { name: "nothing stored", stored: {}, reads: [V3, V2, V1] },
+  ])("reads only the keys it needs: $name", ({ stored, reads }) => {
+    const storage = new MemoryStorage(stored);
+    loadSettings(storage);
+    expect(storage.reads).toEqual(reads);
+  });
+
+  it("v2 is used even when v1 cannot be read", () => {
+    const storage = new MemoryStorage({ [V2]: json({ scale: 2 }) });
+    const getItem = storage.getItem.bind(storage);
+    storage.getItem = (key) => {
+      if (key === V1) throw new DOMException("unreadable", "SecurityError");
+      return getItem(key);
+    };
+    expect(loadSettings(storage)).toEqual({ ...DEFAULTS, scale: 2 });
+  });
+
   it("keeps a stored __proto__ member as plain data", () => {
     const record = loadSettings(new MemoryStorage({ [V3]: '{"__proto__":{"locked":true},"scale":2}' }));
     expect(Object.getPrototypeOf(record)).toBe(Object.prototype);

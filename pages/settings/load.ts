@@ -37,6 +37,18 @@ function nonEmpty(storage: SettingsStorage, key: string): string | null {
 }
 
 /**
+ * The text of the newest older key that holds one. Each key is read only when every newer one
+ * is missing or empty, so an older key behind a usable one is never touched.
+ */
+function newestOlderText(storage: SettingsStorage): string | null {
+  for (const key of LEGACY_SETTINGS_KEYS) {
+    const text = nonEmpty(storage, key);
+    if (text !== null) return text;
+  }
+  return null;
+}
+
+/**
  * The page's settings record: the current key if it holds a text, else the newest older key
  * migrated, else the defaults. Never throws: missing or refusing storage and corrupt texts
  * give the defaults (a corrupt current text does not fall back to the older keys). Nothing is
@@ -47,8 +59,7 @@ export function loadSettings(storage: SettingsStorage | null = pageStorage()): S
     if (!storage) return defaultSettings();
     const current = nonEmpty(storage, SETTINGS_KEY);
     if (current !== null) return fromCurrent(current);
-    const older = LEGACY_SETTINGS_KEYS.map((key) => nonEmpty(storage, key)).find((t) => t !== null);
-    return fromLegacy(older ?? null);
+    return fromLegacy(newestOlderText(storage));
   } catch {
     return defaultSettings();
   }

@@ -1,8 +1,9 @@
 import type { SettingsStorage } from "./storage";
 
-/** Local storage in a map, recording every write; the settings tests' stand-in. */
+/** Local storage in a map, recording every read and write; the settings tests' stand-in. */
 export class MemoryStorage implements SettingsStorage {
   readonly items = new Map<string, string>();
+  readonly reads: string[] = [];
   readonly writes: Array<[key: string, value: string]> = [];
 
   constructor(initial: Record<string, string> = {}) {
@@ -10,6 +11,7 @@ export class MemoryStorage implements SettingsStorage {
   }
 
   getItem(key: string): string | null {
+    this.reads.push(key);
     return this.items.get(key) ?? null;
   }
 
