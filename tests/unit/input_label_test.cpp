@@ -66,6 +66,15 @@ TEST(KeyLabel, TypedTextIsUpperCasedWithTheFullMapping) {
   });
 }
 
+TEST(KeyLabel, LongTypedTextIsConvertedWhole) {
+  std::string sharp_s;
+  for (int i = 0; i < 25; ++i) sharp_s += "\u00DF";  // 25 characters become 50
+  expect_labels({
+      {"KeyA", std::string(100, 'a'), std::string(100, 'A')},
+      {"KeyS", sharp_s, std::string(50, 'S')},
+  });
+}
+
 TEST(KeyLabel, ControlCharactersAreRemovedAndTheRestKeptUntrimmed) {
   expect_labels({
       {"KeyC", "\x03", "C"},        // Ctrl+C types a control character
