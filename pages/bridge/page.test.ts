@@ -1,7 +1,6 @@
 // @vitest-environment happy-dom
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { FakeHost } from "./fake-host";
-import { emit, invoke, isHosted, listen, windowLabel } from "./index";
 
 type HostScope = { __MIMBLE__?: unknown };
 
@@ -9,19 +8,43 @@ afterEach(() => {
   delete (window as HostScope).__MIMBLE__;
 });
 
+/** The bridge module as a page that loads now gets it, with `injected` put in place first. */
+async function loadPage(injected?: unknown): Promise<typeof import("./index")> {
+  if (injected !== undefined) (window as HostScope).__MIMBLE__ = injected;
+  vi.resetModules();
+  return import("./index");
+}
+
 describe("the running page's bridge", () => {
   it.each([
     { name: "no host object", injected: undefined, hosted: false, label: null },
     { name: "null", injected: null, hosted: false, label: null },
     { name: "not an object", injected: "main", hosted: false, label: null },
     { name: "the host's object", injected: new FakeHost("dashboard"), hosted: true, label: "dashboard" },
-  ])("$name", ({ injected, hosted, label }) => {
-    if (injected !== undefined) (window as HostScope).__MIMBLE__ = injected;
+  ])("$name", async ({ injected, hosted, label }) => {
+    const { isHosted, windowLabel } = await loadPage(injected);
     expect(isHosted()).toBe(hosted);
     expect(windowLabel()).toBe(label);
   });
 
-  it("standalone, emit and listen use window events", () => {
+  it("the mode is decided once, when the page loads", async () => {
+    const standalonePage = await loadPage();
+    const host = new FakeHost("main", { is_hidden: () => true });
+    (window as HostScope).__MIMBLE__ = host;
+    expect(standalonePage.isHosted()).toBe(false);
+    expect(standalonePage.windowLabel()).toBeNull();
+    expect((await standalonePage.invoke("is_hidden")).ok).toBe(false);
+    standalonePage.emit("pet-demo", "boop");
+    expect(host.calls).toEqual([]);
+
+    const hostedPage = await loadPage(host);
+    delete (window as HostScope).__MIMBLE__;
+    expect(hostedPage.isHosted()).toBe(true);
+    expect(await hostedPage.invoke("is_hidden")).toEqual({ ok: true, value: true });
+  });
+
+  it("standalone, emit and listen use window events", async () => {
+    const { emit, listen } = await loadPage();
     const seen: unknown[] = [];
     const unlisten = listen("settings-changed", (p) => seen.push(p));
     const raw: unknown[] = [];
@@ -36,7 +59,7 @@ describe("the running page's bridge", () => {
 
   it("hosted, calls go to window.__MIMBLE__", async () => {
     const host = new FakeHost("main", { is_hidden: () => false });
-    (window as HostScope).__MIMBLE__ = host;
+    const { emit, invoke } = await loadPage(host);
     expect(await invoke("is_hidden")).toEqual({ ok: true, value: false });
     emit("pet-demo", "boop");
     expect(host.calls).toEqual([

@@ -14,9 +14,6 @@ export function createPageBridge(env: BridgeEnvironment): PageBridge {
   return env.host ? hostedBridge(env.host) : standaloneBridge(env.localEvents);
 }
 
-/** Outside a browser (unit tests, tools) same-page events still need somewhere to travel. */
-const detachedEvents = new EventTarget();
-
 /** The injected host object if this page has one: its presence is what makes a page hosted. */
 export function findHost(scope: unknown): MimbleBridge | null {
   if (typeof scope !== "object" || scope === null) return null;
@@ -25,10 +22,18 @@ export function findHost(scope: unknown): MimbleBridge | null {
 }
 
 /**
- * The bridge of the running page. The host injects its object at document start, before any
- * page script runs, so the mode read here is the one fixed at load.
+ * The mode is decided once, when the page loads: the host injects its object at document start,
+ * before any page script runs, so what is found when this module is first evaluated is final. A
+ * `__MIMBLE__` that page code adds later (or a frame's parent plants) never turns a standalone
+ * page into a hosted one. Outside a browser (unit tests, tools) same-page events still need
+ * somewhere to travel.
  */
-export function pageBridge(): PageBridge {
+const runningPage: PageBridge = (() => {
   const win = typeof window === "undefined" ? undefined : window;
-  return createPageBridge({ host: findHost(win), localEvents: win ?? detachedEvents });
+  return createPageBridge({ host: findHost(win), localEvents: win ?? new EventTarget() });
+})();
+
+/** The bridge of the running page, in the mode fixed when the page loaded. */
+export function pageBridge(): PageBridge {
+  return runningPage;
 }
