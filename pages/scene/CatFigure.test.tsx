@@ -216,3 +216,33 @@ describe("CatFigure front layer", () => {
     expect(pads(0.31)).toBe(1);
   });
 });
+
+describe("settled frames", () => {
+  it("redrawing an equal pose (a new object with the same values) changes nothing in the document", () => {
+    const pose = () =>
+      restPose({ tilt: 3.3, bob: 0.12, lean: 0.4, look: { x: 0.2, y: 0.3 }, leftPaw: { x: 120, y: 270, press: 0.5 } });
+    for (const layer of ["back", "front"] as const) {
+      const svg = draw(pose(), layer, "calico", "#f7f4ee", "#c8a01e");
+      const observer = new MutationObserver(() => {});
+      observer.observe(svg, { subtree: true, attributes: true, childList: true, characterData: true });
+      draw(pose(), layer, "calico", "#f7f4ee", "#c8a01e");
+      expect(observer.takeRecords()).toHaveLength(0);
+      draw(pose(), layer, "calico", "#f7f4ee", "#c8a01e");
+      expect(observer.takeRecords()).toHaveLength(0);
+      observer.disconnect();
+    }
+  });
+
+  it("a changed pose touches attributes only, keeping every element", () => {
+    const svg = draw(restPose(), "back");
+    const before = Array.from(svg.querySelectorAll("*"));
+    const observer = new MutationObserver(() => {});
+    observer.observe(svg, { subtree: true, attributes: true, childList: true });
+    draw(restPose({ tilt: 6, bob: 0.2, look: { x: -0.5, y: 0.2 }, ear: 2 }), "back");
+    const records = observer.takeRecords();
+    observer.disconnect();
+    expect(records.length).toBeGreaterThan(0);
+    expect(records.every((r) => r.type === "attributes")).toBe(true);
+    expect(Array.from(svg.querySelectorAll("*"))).toEqual(before);
+  });
+});

@@ -1,5 +1,6 @@
 // The cat, in two layers: the back layer (tail, body, hind feet, collar and bell, head) goes
 // behind the desk, the front layer (forelegs) over it so the paws rest on and press the keys.
+import { useMemo } from "preact/hooks";
 import { Arms } from "./Arm";
 import { CAT_SCALE } from "./catalogue";
 import { catPalette, type CatPalette } from "./catColors";
@@ -54,7 +55,9 @@ export function catEarTransforms(pose: EarPose): { left: string | undefined; rig
 }
 
 export function CatFigure({ pose, layer, colors, idPrefix }: FigureProps) {
-  const palette = catPalette(colors);
+  // The colours change only when the settings do; the pose changes every frame.
+  const { coatId, fur, eye } = colors;
+  const palette = useMemo(() => catPalette({ coatId, fur, eye }), [coatId, fur, eye]);
   if (layer === "front") {
     return (
       <Arms
