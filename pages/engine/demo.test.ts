@@ -224,8 +224,11 @@ describe("wake and unknown names", () => {
   it("wake: bob impulse and ear twitch, awake at once", () => {
     const { w, e, s } = setup(10);
     w.advance(11000);
+    const bob = s.bob.v;
+    s.yawned = true;
     e.demo("wake");
-    expect(s.bob.v).toBeCloseTo(0.9, 1);
+    expect(s.bob.v - bob).toBeCloseTo(0.9, 12);
+    expect([s.lastInputAt, s.yawned, s.shakeHeadUntil]).toEqual([w.t, false, 0]);
     expect(s.twitchUntil).toBe(w.t + 260);
     w.advance(FRAME_MS);
     expect(e.pose().mood).toBe("calm");

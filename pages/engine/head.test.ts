@@ -95,6 +95,29 @@ describe("boop and poke", () => {
   });
 });
 
+describe("pat", () => {
+  it("happy for 1600 ms with a bob of +0.6; ends a yawn and a habit, not a boop", () => {
+    const { w, e, s } = setup();
+    s.yawned = true;
+    s.yawnUntil = w.t + 1000;
+    s.groomUntil = w.t + 1000;
+    s.boopUntil = w.t + 300;
+    e.pet();
+    expect([s.happyUntil, s.lastInputAt, s.yawned, s.yawnUntil, s.groomUntil]).toEqual([w.t + 1600, w.t, false, 0, 0]);
+    expect(s.boopUntil).toBe(w.t + 300);
+    expect(s.bob.v).toBeCloseTo(0.6, 12);
+    expect(s.shakeHeadUntil).toBe(0);
+    w.advance(400);
+    expect(e.pose().eyes).toBe("happy");
+    expect(e.pose().mouth).toBe("smile");
+    w.advance(1190);
+    expect(e.pose().eyes).toBe("happy");
+    w.advance(20);
+    expect(e.pose().eyes).not.toBe("happy");
+    e.destroy();
+  });
+});
+
 describe("strokes", () => {
   it.each([
     // x positions of successive calls, 50 ms apart -> stroked?

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { keyForCode, pawRest } from "../scene/keyboard";
-import { FRAME_MS, makeEngine, World } from "./fixture";
+import { fakePage, FRAME_MS, makeEngine, World } from "./fixture";
+import { makePaw, stepPawSmooth, stepPawSpring, type PawState } from "./motion";
 
 const down = (code: string, label = code.slice(-1)) => ({ type: "keyDown", code, label });
 const up = (code: string) => ({ type: "keyUp", code });
@@ -161,16 +162,19 @@ describe("popups", () => {
     const { w, e, s } = setup();
     s.excite = 0.7;
     const kinds: string[] = [];
-    for (const code of ["KeyA", "KeyS", "KeyD", "KeyF", "KeyG", "KeyH"]) {
-      w.queueRandom(0.5, 0.5, 0.5); // drift of the key; spark x and drift
+    for (const [i, code] of ["KeyA", "KeyS", "KeyD", "KeyF", "KeyG", "KeyH"].entries()) {
+      // drift of the key; then, on every third key, the spark's x and then its drift
+      if (i % 3 === 2) w.queueRandom(0.5, 0.75, 0.25);
+      else w.queueRandom(0.5);
       e.handle(down(code, code.slice(3)));
       kinds.push(e.popups().at(-1)!.kind);
     }
     expect(kinds).toEqual(["key", "key", "spark", "key", "key", "spark"]);
     const spark = e.popups()[3]!;
-    expect(spark).toMatchObject({ kind: "spark", label: "✦", drift: 0, y: s.left.ty - 12 });
-    // the third key (D) was typed by the left paw, so the spark sits on its target
-    expect(spark.x).toBeCloseTo(keyForCode("KeyD").x, 10);
+    expect(spark).toMatchObject({ kind: "spark", label: "✦", y: s.left.ty - 12 });
+    expect(spark.drift).toBeCloseTo(-7.5, 10);
+    // the third key (D) was typed by the left paw, so the spark sits near its target
+    expect(spark.x).toBeCloseTo(keyForCode("KeyD").x + 7.5, 10);
     const t = w.t;
     w.runTimersUntil(t + 699);
     expect(e.popups().filter((p) => p.kind === "spark")).toHaveLength(2);
@@ -331,6 +335,44 @@ describe("mouse input", () => {
   });
 
   it.each([
+    // x, y px, window scale -> offset: the screen's logical size counts in physical pixels
+    [1920, 1080, 2, 0, 0],
+    [3840, 0, 2, 7, -5],
+    [960, 1620, 2, -3.5, 2.5],
+  ])("a move to (%d, %d) px at scale %d puts the drawn mouse at (%d, %d)", (x, y, scale, ox, oy) => {
+    const w = new World();
+    const e = makeEngine(w, { page: fakePage(scale) });
+    expect(e.state.win.scale).toBe(scale);
+    e.handle({ type: "move", x, y });
+    expect(e.mouseOffset().x).toBeCloseTo(ox, 10);
+    expect(e.mouseOffset().y).toBeCloseTo(oy, 10);
+    e.destroy();
+  });
+
+  it("the mousing paw sits on the drawn mouse for 2200 ms after the last move, or while a button is held", () => {
+    const { w, e, s } = setup();
+    s.win.x = 0;
+    e.handle({ type: "move", x: 0, y: 0 }); // no screen known: the mouse stays centred
+    s.mouseOffset.x = -7;
+    s.mouseOffset.y = -5;
+    w.advance(2190);
+    expect([s.left.tx, s.left.ty]).toEqual([60 - 7 + 1.5, 280 - 5 - 2]);
+    w.advance(20);
+    expect([s.left.tx, s.left.ty]).toEqual([pawRest.left.x, pawRest.left.y]);
+    e.handle({ type: "mouseDown", button: "right" });
+    expect(e.mouseDown()).toEqual({ left: false, right: true });
+    w.advance(3000);
+    expect([s.left.tx, s.left.ty]).toEqual([60 - 7 + 1.5, 280 - 5 - 2]);
+    e.handle({ type: "mouseUp", button: "left" });
+    expect(e.mouseDown()).toEqual({ left: false, right: true });
+    e.handle({ type: "mouseUp", button: "right" });
+    expect(e.mouseDown()).toEqual({ left: false, right: false });
+    w.advance(2300);
+    expect([s.left.tx, s.left.ty]).toEqual([pawRest.left.x, pawRest.left.y]);
+    e.destroy();
+  });
+
+  it.each([
     [1, -1.6],
     [-1, 1.6],
     [0, 1.6],
@@ -371,6 +413,58 @@ describe("payloads that are not PetInputs", () => {
     w.t += 5000;
     e.handle({ type: "scroll" });
     expect(s.lastInputAt).toBe(w.t);
+    e.destroy();
+  });
+});
+
+describe("paw motion", () => {
+  function copy(p: PawState): PawState {
+    return { ...makePaw(0, 0), ...p };
+  }
+
+  it("a typing left paw springs with 0.26 / 0.6, the right with 0.34 / 0.55", () => {
+    const { w, e, s } = setup();
+    e.handle(down("KeyA"));
+    e.handle(down("KeyK"));
+    const left = copy(s.left);
+    const right = copy(s.right);
+    stepPawSpring(left, 0.26, 0.6);
+    stepPawSpring(right, 0.34, 0.55);
+    w.advance(FRAME_MS);
+    expect([s.left.x, s.left.y, s.left.vx, s.left.press]).toEqual([left.x, left.y, left.vx, left.press]);
+    expect([s.right.x, s.right.y, s.right.vy, s.right.press]).toEqual([right.x, right.y, right.vy, right.press]);
+    e.destroy();
+  });
+
+  it("the mousing left paw glides by smoothDamp over 0.42 s with the frame's time", () => {
+    const { w, e, s } = setup();
+    w.advance(FRAME_MS); // a first frame, so the next one measures its own length
+    e.handle({ type: "mouseDown", button: "left" });
+    const left = copy(s.left);
+    left.tx = 61.5;
+    left.ty = 278;
+    stepPawSmooth(left, 0.42, 0.03);
+    w.advance(30, 30);
+    expect(s.left.x).toBeCloseTo(left.x, 12);
+    expect(s.left.y).toBeCloseTo(left.y, 12);
+    expect(s.left.vx).toBeCloseTo(left.vx, 12);
+    e.destroy();
+  });
+});
+
+describe("excitement", () => {
+  it.each([
+    // keys within 1.5 s, excite before -> excite after one frame (8 % of the way per frame)
+    [12, 0, 0.08],
+    [8, 0, 0.04],
+    [4, 0.5, 0.46],
+    [16, 0.5, 0.54],
+  ])("%d keys from %d: %d after one frame", (n, before, after) => {
+    const { w, e, s } = setup();
+    for (let i = 0; i < n; i++) s.keyTimes.push(w.t - 100);
+    s.excite = before;
+    w.advance(FRAME_MS);
+    expect(s.excite).toBeCloseTo(after, 12);
     e.destroy();
   });
 });

@@ -303,8 +303,36 @@ describe("standalone key conversion", () => {
     ["Enter", "Ente"],
     ["Tab", "Tab"],
     ["", ""],
+    ["\u{10428}", "\u{10400}"], // one letter outside the basic plane is one character
+    ["\u{1F600}\u{1F601}\u{1F602}\u{1F603}\u{1F604}", "\u{1F600}\u{1F601}\u{1F602}\u{1F603}"],
   ])("key %j -> label %j", (key, label) => {
     expect(standaloneLabel(key)).toBe(label);
+  });
+});
+
+describe("standalone buttons", () => {
+  it("a second button pressed and released while the first is held is seen too", () => {
+    const w = new World();
+    const page = fakePage();
+    const e = makeEngine(w, { page });
+    const move = (props: Record<string, number>) =>
+      page.events.dispatchEvent(pointerEvent("pointermove", { screenX: 10, screenY: 10, ...props }));
+    page.events.dispatchEvent(pointerEvent("pointerdown", { button: 0, buttons: 1 }));
+    expect(e.mouseDown()).toEqual({ left: true, right: false });
+    // pointer events report the chorded right button as a move with `button` set
+    move({ button: 2, buttons: 3 });
+    expect(e.mouseDown()).toEqual({ left: true, right: true });
+    move({ button: -1, buttons: 3 }); // a plain move changes no button
+    expect(e.mouseDown()).toEqual({ left: true, right: true });
+    move({ button: 0, buttons: 2 });
+    expect(e.mouseDown()).toEqual({ left: false, right: true });
+    page.events.dispatchEvent(pointerEvent("pointerup", { button: 2, buttons: 0 }));
+    expect(e.mouseDown()).toEqual({ left: false, right: false });
+    // the middle button's bit is 4: pressing it beside the right one presses "left"
+    page.events.dispatchEvent(pointerEvent("pointerdown", { button: 2, buttons: 2 }));
+    move({ button: 1, buttons: 6 });
+    expect(e.mouseDown()).toEqual({ left: true, right: true });
+    e.destroy();
   });
 });
 

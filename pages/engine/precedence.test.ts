@@ -69,6 +69,18 @@ describe("eyes: the first state that holds wins", () => {
   });
 });
 
+describe("eyes: only grooming among the habits looks content", () => {
+  it.each([
+    ["cat", "content"],
+    ["dog", "blink"],
+    ["bunny", "blink"],
+  ])("%s's habit with a blink -> %s", (animal, eyes) => {
+    const e = frameWith(["habit", "blink"], { animal });
+    expect(e.pose().eyes).toBe(eyes);
+    e.destroy();
+  });
+});
+
 describe("mouth: the first state that holds wins", () => {
   const odd = 240 * 201 + 10;
   const even = 240 * 200 + 10;
@@ -84,9 +96,30 @@ describe("mouth: the first state that holds wins", () => {
     [["habit", "excited"], "dog", even, "lick"],
     [["habit"], "bunny", even, "smile"],
     [["excited"], "cat", even, "open"],
+    [["habit"], "dog", odd, "lick"],
     [[], "cat", even, "closed"],
   ] as [Condition[], string, number, string][])("%j (%s, t %d) -> %s", (list, animal, t, mouth) => {
     const e = frameWith(list, { animal, t });
+    expect(e.pose().mouth).toBe(mouth);
+    e.destroy();
+  });
+});
+
+describe("mouth: excited typing opens it only above 0.55", () => {
+  it.each([
+    [0.56, "open"],
+    [0.55, "closed"],
+  ])("excitement %d after the frame: mouth %s", (excite, mouth) => {
+    const w = new World(240 * 200 + 10);
+    const e = makeEngine(w, { page: null });
+    const s = e.state;
+    s.nextBlinkAt = s.nextEarMoveAt = s.nextTwitchAt = s.nextGroomAt = Infinity;
+    s.lastInputAt = w.t - 1000;
+    // nine keys in the last 1.5 s aim the excitement at 0.625; start where one 8 % step lands on `excite`
+    for (let i = 0; i < 9; i++) s.keyTimes.push(w.t - 100);
+    s.excite = (excite - 0.08 * 0.625) / 0.92;
+    w.frame();
+    expect(s.excite).toBeCloseTo(excite, 12);
     expect(e.pose().mouth).toBe(mouth);
     e.destroy();
   });

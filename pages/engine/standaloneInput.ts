@@ -10,9 +10,14 @@ export function standaloneCode(code: string): string {
   return code;
 }
 
-/** A printing key's character upper-cased; a named key's first four letters ("Shif"). */
+/**
+ * A printing key's character upper-cased; a named key's first four letters ("Shif").
+ * Characters are counted as code points: a letter outside the basic plane is one character
+ * too, and a cut never splits a surrogate pair into a broken label.
+ */
 export function standaloneLabel(key: string): string {
-  return key.length === 1 ? key.toUpperCase() : key.slice(0, 4);
+  const chars = Array.from(key);
+  return chars.length === 1 ? key.toUpperCase() : chars.slice(0, 4).join("");
 }
 
 function text(v: unknown): string {
@@ -23,8 +28,17 @@ function num(v: unknown): number {
   return typeof v === "number" && Number.isFinite(v) ? v : 0;
 }
 
+function buttonName(button: number): string {
+  return button === 2 ? "right" : "left";
+}
+
 function button(e: Event): string {
-  return (e as MouseEvent).button === 2 ? "right" : "left";
+  return buttonName((e as MouseEvent).button);
+}
+
+/** The bit of `MouseEvent.buttons` that stands for `MouseEvent.button` (right and middle swap). */
+function buttonsBit(button: number): number {
+  return button === 1 ? 4 : button === 2 ? 2 : 1 << button;
 }
 
 /**
@@ -52,6 +66,13 @@ export function attachStandaloneInput(
         const m = e as PointerEvent;
         const dpr = devicePixelRatio();
         handle({ type: "move", x: num(m.screenX) * dpr, y: num(m.screenY) * dpr });
+        // A button pressed or released while another is held comes as a move, not as a
+        // pointerdown or pointerup: without this the first button would stay drawn held.
+        const b = m.button;
+        if (typeof b === "number" && Number.isInteger(b) && b >= 0 && b < 31) {
+          const pressed = (num(m.buttons) & buttonsBit(b)) !== 0;
+          handle({ type: pressed ? "mouseDown" : "mouseUp", button: buttonName(b) });
+        }
       },
     ],
     ["pointerdown", (e) => handle({ type: "mouseDown", button: button(e) })],
