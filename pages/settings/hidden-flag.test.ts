@@ -161,11 +161,25 @@ describe("HiddenFlagStore, standalone", () => {
     expect(store.hidden).toBe(true);
   });
 
-  it("stops following storage after disconnect, and never asks a host", () => {
+  it("stops following storage after disconnect", () => {
     const { events, store } = standalone({ "mimble.hidden": "0" });
     const disconnect = store.connect();
     disconnect();
     events.dispatchEvent(storageEvent({ key: "mimble.hidden", newValue: "1" }));
     expect(store.hidden).toBe(false);
+  });
+
+  it("never asks a host: no is_hidden, no set_hidden", async () => {
+    const bridge = createPageBridge({ host: null, localEvents: new EventTarget() });
+    const invoke = vi.spyOn(bridge, "invoke");
+    const storage = new MemoryStorage({ "mimble.hidden": "1" });
+    const store = new HiddenFlagStore({ bridge, storage, storageEvents: new EventTarget() });
+    store.connect();
+    store.setPetHidden(false);
+    store.setPetHidden(true);
+    await flush();
+    expect(invoke).not.toHaveBeenCalled();
+    expect(storage.writes).toEqual([["mimble.hidden", "0"], ["mimble.hidden", "1"]]);
+    expect(store.hidden).toBe(true);
   });
 });

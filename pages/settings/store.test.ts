@@ -73,10 +73,15 @@ describe("updateSettings", () => {
     expect(details).toEqual([{ ...defaultSettings(), sleepAfterSec: 90 }]);
   });
 
-  it("does not normalise: the caller's animal and colours stand", () => {
-    const { store } = setup("standalone");
-    store.updateSettings({ animal: "dog", coatId: "corgi", fur: "#e7984b", eye: "#3a2314" });
-    expect(store.current).toMatchObject({ animal: "dog", coatId: "corgi", fur: "#e7984b", eye: "#3a2314" });
+  it.each<Mode>(["hosted", "standalone"])("%s: does not normalise, the caller's ids and colours stand", (mode) => {
+    const { store, storage } = setup(mode);
+    store.connect();
+    // Loading would turn each of these into something else: a dog has no "black" coat, and
+    // fur, eye and desk colours come from the coat and the defaults.
+    const partial = { animal: "dog", coatId: "black", fur: "#010203", eye: "#040506", keycap: "#070809", accent: "#0a0b0c" };
+    store.updateSettings(partial);
+    expect(store.current).toEqual({ ...defaultSettings(), ...partial });
+    expect(stored(storage)).toEqual({ ...defaultSettings(), ...partial });
   });
 
   it("a member given as undefined changes nothing", () => {
@@ -191,14 +196,15 @@ describe("incoming pet-locked", () => {
     { held: false, payload: 1, locked: false, writes: 0 },
     { held: false, payload: null, locked: false, writes: 0 },
   ])("holding $held, receiving $payload", ({ held, payload, locked, writes }) => {
-    const { store, storage, host } = setup("hosted", { [V3]: JSON.stringify({ locked: held, scale: 2 }) });
+    const { store, storage, host } = setup("hosted", { [V3]: JSON.stringify({ locked: held, scale: 2, theme: "dark" }) });
     store.connect();
     const seen = vi.fn();
     store.subscribe(seen);
     host.deliver("pet-locked", payload);
     expect(store.current.locked).toBe(locked);
     expect(storage.writes).toHaveLength(writes);
-    if (writes) expect(stored(storage)).toEqual({ ...defaultSettings(), scale: 2, locked });
+    // The whole record is written, members of another version included.
+    if (writes) expect(stored(storage)).toEqual({ ...defaultSettings(), scale: 2, theme: "dark", locked });
     expect(seen).toHaveBeenCalledTimes(writes);
     expect(host.emits()).toEqual([]);
   });
