@@ -34,11 +34,15 @@ describe("HiddenFlagStore, hosted", () => {
   it("never touches local storage", async () => {
     const storage = new MemoryStorage({ "mimble.hidden": "1" });
     const host = new FakeHost("main", { is_hidden: () => false, set_hidden: () => null });
-    const store = new HiddenFlagStore({ bridge: hosted(host), storage });
+    const storageEvents = new EventTarget();
+    const store = new HiddenFlagStore({ bridge: hosted(host), storage, storageEvents });
+    expect(store.hidden).toBe(false);
     store.connect();
     store.setPetHidden(true);
     await flush();
+    storageEvents.dispatchEvent(storageEvent({ key: "mimble.hidden", newValue: "1", storageArea: storage }));
     expect(store.hidden).toBe(false);
+    expect(storage.reads).toEqual([]);
     expect(storage.writes).toEqual([]);
   });
 
