@@ -6,15 +6,18 @@ namespace mimble {
 namespace {
 
 using nlohmann::json;
+// Payloads pass through in the order their sender wrote them (PetInput's `type` comes first).
+using nlohmann::ordered_json;
 
 // JSON's integers are exact in a page's numbers only up to 2^53.
 constexpr std::int64_t kMaxSafeId = (std::int64_t{1} << 53) - 1;
 
-std::string dump(const json& value) {
+template <typename Json>
+std::string dump(const Json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-std::optional<std::int64_t> message_id(const json& message) {
+std::optional<std::int64_t> message_id(const ordered_json& message) {
   const auto it = message.find("id");
   if (it == message.end()) return std::nullopt;
   if (it->is_number_unsigned()) {
@@ -37,7 +40,7 @@ std::optional<std::int64_t> message_id(const json& message) {
   return std::nullopt;
 }
 
-PageMessage parse_invoke(const json& message) {
+PageMessage parse_invoke(const ordered_json& message) {
   const auto id = message_id(message);
   if (!id) return MessageError{std::nullopt, "invoke without a valid id"};
   const auto cmd = message.find("cmd");
@@ -45,18 +48,20 @@ PageMessage parse_invoke(const json& message) {
     return MessageError{id, "invoke: the command name must be a string"};
   }
   json args = nullptr;
-  if (const auto it = message.find("args"); it != message.end()) args = *it;
+  if (const auto it = message.find("args"); it != message.end()) {
+    args = json::parse(dump(*it), nullptr, /*allow_exceptions=*/false);
+  }
   // Command arguments are objects with named members; the commands themselves name the
   // argument that is missing or mistyped.
   return InvokeMessage{*id, cmd->get<std::string>(), std::move(args)};
 }
 
-PageMessage parse_emit(const json& message) {
+PageMessage parse_emit(const ordered_json& message) {
   const auto event = message.find("event");
   if (event == message.end() || !event->is_string() || event->get_ref<const std::string&>().empty()) {
     return MessageError{std::nullopt, "emit: the event name must be a non-empty string"};
   }
-  json payload = nullptr;
+  ordered_json payload = nullptr;
   if (const auto it = message.find("payload"); it != message.end()) payload = *it;
   return EmitMessage{event->get<std::string>(), std::move(payload)};
 }
@@ -65,7 +70,8 @@ PageMessage parse_emit(const json& message) {
 
 PageMessage parse_page_message(std::string_view text) {
   if (text.size() > kMaxPageMessageBytes) return MessageError{std::nullopt, "message too large"};
-  json message = json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  ordered_json message =
+      ordered_json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (message.is_discarded() || !message.is_object()) {
     return MessageError{std::nullopt, "message is not a JSON object"};
   }
@@ -76,23 +82,23 @@ PageMessage parse_page_message(std::string_view text) {
   const auto& name = kind->get_ref<const std::string&>();
   if (name == "invoke") return parse_invoke(message);
   if (name == "emit") return parse_emit(message);
-  return MessageError{message_id(message), "unknown message kind " + dump(json(name))};
+  return MessageError{message_id(message), "unknown message kind " + dump(ordered_json(name))};
 }
 
 std::string result_ok_message(std::int64_t id, const json& value) {
-  json message = {{"t", "result"}, {"id", id}, {"ok", true}, {"value", value}};
+  ordered_json message = {{"t", "result"}, {"id", id}, {"ok", true}, {"value", value}};
   return dump(message);
 }
 
 std::string result_error_message(std::int64_t id, std::string_view error) {
-  json message = {{"t", "result"}, {"id", id}, {"ok", false}, {"error", std::string(error)}};
+  ordered_json message = {{"t", "result"}, {"id", id}, {"ok", false}, {"error", std::string(error)}};
   return dump(message);
 }
 
 std::optional<std::string> event_message(std::string_view event, std::string_view payload_json) {
-  json payload = json::parse(payload_json.begin(), payload_json.end(), nullptr, false);
+  ordered_json payload = ordered_json::parse(payload_json.begin(), payload_json.end(), nullptr, false);
   if (payload.is_discarded()) return std::nullopt;
-  json message = {{"t", "event"}, {"event", std::string(event)}, {"payload", std::move(payload)}};
+  ordered_json message = {{"t", "event"}, {"event", std::string(event)}, {"payload", std::move(payload)}};
   return dump(message);
 }
 

@@ -28,7 +28,7 @@ struct InvokeMessage {
 
 struct EmitMessage {
   std::string event;
-  nlohmann::json payload;
+  nlohmann::ordered_json payload;  // members keep the sender's order
 };
 
 // A message that cannot be served. With an id the sender is waiting for an answer, so the

@@ -16,7 +16,7 @@ std::optional<std::string> handle_page_message(std::string_view text, HostState&
   }
   if (const auto* emit = std::get_if<EmitMessage>(&message)) {
     shell.emit(emit->event,
-               emit->payload.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+               emit->payload.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
     return std::nullopt;
   }
   const auto& invoke = std::get<InvokeMessage>(message);

@@ -31,7 +31,7 @@ TEST(ParsePageMessage, EmitCarriesEventAndPayload) {
   auto* emit = std::get_if<EmitMessage>(&message);
   ASSERT_NE(emit, nullptr);
   EXPECT_EQ(emit->event, "settings-changed");
-  EXPECT_EQ(emit->payload, json({{"scale", 2}}));
+  EXPECT_EQ(emit->payload.dump(), R"({"scale":2})");
   auto bare = parse_page_message(R"({"t":"emit","event":"pet-demo"})");
   ASSERT_TRUE(std::holds_alternative<EmitMessage>(bare));
   EXPECT_TRUE(std::get<EmitMessage>(bare).payload.is_null());
@@ -84,6 +84,13 @@ TEST(HostMessages, ResultsAndEventsHaveTheWireShape) {
   EXPECT_EQ(json::parse(*event_message("pet-input", R"({"type":"keyDown","code":"KeyA","label":"A"})")),
             json::parse(R"({"t":"event","event":"pet-input","payload":{"type":"keyDown","code":"KeyA","label":"A"}})"));
   EXPECT_EQ(event_message("pet-hidden", "true{"), std::nullopt);
+}
+
+TEST(HostMessages, PayloadMembersKeepTheSendersOrder) {
+  EXPECT_EQ(*event_message("pet-input", R"({"type":"keyUp","code":"KeyA"})"),
+            R"({"t":"event","event":"pet-input","payload":{"type":"keyUp","code":"KeyA"}})");
+  auto message = parse_page_message(R"({"t":"emit","event":"e","payload":{"z":1,"a":2}})");
+  EXPECT_EQ(std::get<EmitMessage>(message).payload.dump(), R"({"z":1,"a":2})");
 }
 
 TEST(HostMessages, InvalidUtf8IsRepairedNotThrown) {

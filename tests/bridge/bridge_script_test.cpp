@@ -1,0 +1,116 @@
+// The injected page side of the bridge, run in JavaScriptCore (the engine of the web view)
+// against a recorded message handler, with replies built by the host's own functions.
+#include <gtest/gtest.h>
+#include <jsc/jsc.h>
+
+#include <memory>
+#include <string>
+
+#include "core/bridge_protocol.h"
+#include "core/bridge_script.h"
+
+namespace mimble {
+namespace {
+
+class PageContext {
+public:
+  PageContext() : context_(jsc_context_new()) {
+    run("var window = globalThis; var sent = []; var seen = []; var settled = [];"
+        "window.webkit = { messageHandlers: { mimble: { postMessage(m) { sent.push(m); } } } };");
+  }
+  ~PageContext() { g_object_unref(context_); }
+
+  // Runs a script and returns its value as JSON text (or "undefined").
+  std::string run(const std::string& script) {
+    JSCValue* value = jsc_context_evaluate(context_, script.c_str(), -1);
+    JSCException* exception = jsc_context_get_exception(context_);
+    std::string out;
+    if (exception) {
+      out = std::string("exception: ") + jsc_exception_get_message(exception);
+      jsc_context_clear_exception(context_);
+    } else if (jsc_value_is_undefined(value)) {
+      out = "undefined";
+    } else {
+      char* json = jsc_value_to_json(value, 0);
+      out = json ? json : "null";
+      g_free(json);
+    }
+    g_object_unref(value);
+    return out;
+  }
+
+  // Lets promise reactions run (they are microtasks of the next evaluation).
+  void drain() { run("0"); }
+
+private:
+  JSCContext* context_;
+};
+
+TEST(BridgeScript, DefinesTheBridgeWithItsLabelOnce) {
+  PageContext page;
+  page.run(bridge_script("dashboard"));
+  EXPECT_EQ(page.run("window.__MIMBLE__.label"), "\"dashboard\"");
+  EXPECT_EQ(page.run("Object.keys(window.__MIMBLE__).sort()"),
+            "[\"emit\",\"invoke\",\"label\",\"listen\"]");
+  // A second injection (or a page) cannot replace it.
+  page.run(bridge_script("main"));
+  page.run("try { window.__MIMBLE__ = null; } catch (e) {}");
+  EXPECT_EQ(page.run("window.__MIMBLE__.label"), "\"dashboard\"");
+}
+
+TEST(BridgeScript, InvokeSendsTheWireMessageAndSettlesFromTheReply) {
+  PageContext page;
+  page.run(bridge_script("main"));
+  page.run("window.__MIMBLE__.invoke('set_locked', {locked: true}).then(v => settled.push(['ok', v]));"
+           "window.__MIMBLE__.invoke('is_hidden').then(null, e => settled.push(['err', e]));");
+  EXPECT_EQ(page.run("sent.map(s => JSON.parse(s))"),
+            R"([{"t":"invoke","id":1,"cmd":"set_locked","args":{"locked":true}},)"
+            R"({"t":"invoke","id":2,"cmd":"is_hidden","args":null}])");
+  page.run(delivery_script(result_error_message(2, "is_hidden: nope")));
+  page.run(delivery_script(result_ok_message(1, nullptr)));
+  page.run(delivery_script(result_ok_message(1, true)));  // a second reply is ignored
+  page.drain();
+  EXPECT_EQ(page.run("settled"), R"([["err","is_hidden: nope"],["ok",null]])");
+}
+
+TEST(BridgeScript, ListenDeliversUntilUnlistenAndEmitPosts) {
+  PageContext page;
+  page.run(bridge_script("main"));
+  page.run("var stop = window.__MIMBLE__.listen('pet-input', p => seen.push(p));"
+           "window.__MIMBLE__.listen('pet-input', p => { throw new Error('bad handler'); });"
+           "window.__MIMBLE__.listen('pet-input', p => seen.push('second'));");
+  page.run(delivery_script(*event_message("pet-input", R"({"type":"keyDown","code":"KeyA","label":"A"})")));
+  page.run("stop(); stop();");
+  page.run(delivery_script(*event_message("pet-input", R"({"type":"keyUp","code":"KeyA"})")));
+  page.run(delivery_script(*event_message("pet-hidden", "true")));
+  EXPECT_EQ(page.run("seen"), R"([{"type":"keyDown","code":"KeyA","label":"A"},"second","second"])");
+  page.run("window.__MIMBLE__.emit('pet-demo', 'boop'); window.__MIMBLE__.emit('pet-demo');");
+  EXPECT_EQ(page.run("sent.map(s => JSON.parse(s))"),
+            R"([{"t":"emit","event":"pet-demo","payload":"boop"},{"t":"emit","event":"pet-demo","payload":null}])");
+}
+
+TEST(BridgeScript, AReplyIsDataAndNeverRunsAsScript) {
+  PageContext page;
+  page.run(bridge_script("main"));
+  page.run("window.__MIMBLE__.invoke('open_dashboard').then(null, e => settled.push(e));");
+  const std::string hostile =
+      "\"); globalThis.pwned = 1; (\"\u2028</script>\\u0022'); globalThis.pwned = 2; //";
+  const std::string script = delivery_script(result_error_message(1, hostile));
+  EXPECT_EQ(page.run(script), "undefined");
+  page.drain();
+  EXPECT_EQ(page.run("typeof globalThis.pwned"), "\"undefined\"");
+  EXPECT_EQ(page.run("settled[0] === " + nlohmann::json(hostile).dump()), "true");
+}
+
+TEST(BridgeScript, ArgumentsThatCannotBeSentRejectInsteadOfThrowing) {
+  PageContext page;
+  page.run(bridge_script("main"));
+  page.run("var cyclic = {}; cyclic.self = cyclic;"
+           "window.__MIMBLE__.invoke('set_hidden', cyclic).then(null, e => settled.push(typeof e));");
+  page.drain();
+  EXPECT_EQ(page.run("settled"), R"(["string"])");
+  EXPECT_EQ(page.run("sent.length"), "0");
+}
+
+}  // namespace
+}  // namespace mimble
