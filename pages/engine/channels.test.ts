@@ -253,3 +253,54 @@ describe("the pose's habit", () => {
     e.destroy();
   });
 });
+
+describe("hop", () => {
+  it.each([
+    // ms since the habit started -> hop height
+    [0, 0],
+    [162.5, 9 * Math.sin(Math.PI / 4)],
+    [325, 9],
+    [650, 0],
+    [975, 6],
+    [1137.5, 6 * Math.sin((3 * Math.PI) / 4)],
+    [1300, 0],
+    [1400, 0],
+  ])("%d ms into the bunny's habit: %d units up", (ms, height) => {
+    const { w, e, s } = quiet("bunny");
+    w.t += 1000 / 60;
+    s.groomStart = w.t - ms;
+    s.groomUntil = s.groomStart + 1500;
+    w.frame();
+    expect(s.hop).toBeCloseTo(height, 10);
+    e.destroy();
+  });
+
+  it("only the bunny's habit hops", () => {
+    const { w, e, s } = quiet("dog");
+    w.t += 1000 / 60;
+    s.groomStart = w.t - 325;
+    s.groomUntil = s.groomStart + 2800;
+    w.frame();
+    expect(s.hop).toBe(0);
+    e.destroy();
+  });
+});
+
+describe("yawn", () => {
+  it("the first drowsy frame yawns for 1700 ms, once until an input clears it", () => {
+    const { w, e, s } = quiet();
+    s.yawned = false;
+    s.lastInputAt = w.t - 22600;
+    w.t += 1000 / 60;
+    w.frame();
+    expect([s.yawned, s.yawnUntil - w.t]).toEqual([true, 1700]);
+    expect(e.pose().mouth).toBe("yawn");
+    const until = s.yawnUntil;
+    w.t += 1000 / 60;
+    w.frame();
+    expect(s.yawnUntil).toBe(until);
+    e.handle({ type: "mouseUp", button: "left" });
+    expect([s.yawned, s.yawnUntil]).toEqual([false, 0]);
+    e.destroy();
+  });
+});
