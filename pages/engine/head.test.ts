@@ -122,6 +122,8 @@ describe("strokes", () => {
   it.each([
     // x positions of successive calls, 50 ms apart -> stroked?
     [[170, 180, 190], false], // 20 units
+    [[170, 184, 198], false], // exactly 28 units is not yet a stroke
+    [[170, 184, 198.5], true], // 28.5 units
     [[170, 185, 200], true], // 30 units
     [[170, 160, 170, 160], true], // back and forth adds up: 30
     [[170, 170, 170, 170], false], // vertical travel does not count

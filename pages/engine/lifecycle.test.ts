@@ -36,6 +36,32 @@ describe("redraw decision", () => {
     e.destroy();
   });
 
+  it("a running habit redraws every frame, so the hop is drawn although no spring moves", () => {
+    const w = new World();
+    const e = makeEngine(w, { page: null, animal: "bunny" });
+    const s = e.state;
+    w.advance(5000); // settled, before the first habit is due
+    s.nextBlinkAt = s.nextEarMoveAt = s.nextTwitchAt = s.nextGlanceAt = Infinity;
+    w.advance(1000);
+    let redraws = 0;
+    e.subscribe(() => redraws++);
+    w.advance(200);
+    expect(redraws).toBe(0);
+    s.groomStart = w.t;
+    s.groomUntil = w.t + 1500;
+    // the habit's head tilt (2) and smile already in place: only the habit itself changes
+    Object.assign(s.tilt, { x: 2, v: 0 });
+    Object.assign(s.bob, { x: 0, v: 0 });
+    Object.assign(s.ear, { x: 1.6, v: 0 });
+    s.mouth = "smile";
+    for (let i = 0; i < 30; i++) {
+      w.t += FRAME_MS;
+      w.frame();
+    }
+    expect(redraws).toBe(30);
+    e.destroy();
+  });
+
   it("the first frames after creation redraw until the pet has settled", () => {
     const w = new World();
     const e = makeEngine(w, { page: null });
