@@ -164,8 +164,9 @@ function PopupLayer({ engine, showKeycaps }: { engine: BehaviourEngine; showKeyc
   const [list, setList] = useState<readonly Popup[]>(() => engine.popups());
   // Setting the same list is a no-op, so frame redraws cost this layer nothing.
   useLayoutEffect(() => engine.subscribe(() => setList(engine.popups())), [engine]);
+  // The holder confines the layout work of popups coming and going to itself.
   return (
-    <>
+    <div class="mb-popups">
       {list.map((p) =>
         p.kind === "key" && !showKeycaps ? null : (
           <div
@@ -177,7 +178,7 @@ function PopupLayer({ engine, showKeycaps }: { engine: BehaviourEngine; showKeyc
           </div>
         ),
       )}
-    </>
+    </div>
   );
 }
 
