@@ -1,4 +1,5 @@
 import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
+import { installFakeHost } from "./fake-host";
 
 /** Scene space of every drawing: 362 × 322 units. */
 export const SCENE_W = 362;
@@ -15,6 +16,8 @@ export interface PetPageOptions {
   clock?: boolean;
   /** The page address after the base (default the bare entry). */
   path?: string;
+  /** Load the page as the host's pet window (a recording stand-in for the host's object). */
+  hosted?: boolean;
 }
 
 export interface PetPage {
@@ -30,11 +33,12 @@ export interface PetPage {
 }
 
 /**
- * Opens the standalone pet view in its own browser context (an empty storage partition), with
+ * Opens the pet view (standalone unless asked otherwise) in its own browser context (an empty storage partition), with
  * optional stored settings and an optional fake clock, and waits until the scene is drawn.
  */
 export async function openPetView(browser: Browser, baseUrl: string, options: PetPageOptions = {}): Promise<PetPage> {
   const context = await browser.newContext({ viewport: { width: 1000, height: 900 } });
+  if (options.hosted) await installFakeHost(context);
   if (options.settings) {
     await context.addInitScript((text: string) => {
       // Only before the first load: a reload must see what the page itself saved.

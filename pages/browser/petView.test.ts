@@ -220,4 +220,40 @@ describe("pet view in Chromium", () => {
       await pet.close();
     }
   });
+
+  it("Ctrl + Alt + H hides the pet behind a note and brings it back, across a reload", async () => {
+    const pet = await openPetView(browser, base);
+    try {
+      const page = pet.page;
+      const note = page.locator(".mb-hidden-note");
+      const holder = page.locator(".mb-scene-holder");
+      expect(await note.count()).toBe(0);
+      await page.keyboard.press("Control+Alt+KeyH");
+      await expect.poll(() => note.textContent()).toBe("Pet hidden. Press Ctrl + Alt + H to bring it back.");
+      expect(await holder.evaluate((e) => getComputedStyle(e).visibility)).toBe("hidden");
+      expect(await holder.evaluate((e) => getComputedStyle(e).pointerEvents)).toBe("none");
+      await page.reload();
+      await pet.drawing.waitFor({ state: "attached" });
+      await expect.poll(() => note.count()).toBe(1);
+      await page.keyboard.press("Control+Alt+KeyH");
+      await expect.poll(() => note.count()).toBe(0);
+      expect(await holder.evaluate((e) => getComputedStyle(e).visibility)).toBe("visible");
+      expect(await page.evaluate(() => localStorage.getItem("mimble.hidden"))).toBe("0");
+    } finally {
+      await pet.close();
+    }
+  });
+
+  it("standalone, offers the dashboard link and draws at the stored opacity", async () => {
+    const pet = await openPetView(browser, base, { settings: { opacity: 0.3 } });
+    try {
+      const page = pet.page;
+      const link = page.locator("a.mb-open-dash");
+      expect(await link.textContent()).toBe("Open dashboard");
+      expect(await link.getAttribute("href")).toBe("?view=dashboard");
+      expect(await page.locator(".pet-root").evaluate((e) => getComputedStyle(e).opacity)).toBe("0.3");
+    } finally {
+      await pet.close();
+    }
+  });
 });
