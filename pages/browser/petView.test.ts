@@ -256,4 +256,47 @@ describe("pet view in Chromium", () => {
       await pet.close();
     }
   });
+
+  it("at scale 2 the scene is 724 × 644 and presses still land in scene units", async () => {
+    const pet = await openPetView(browser, base, { clock: true, settings: { scale: 2 } });
+    try {
+      const box = await pet.scene.boundingBox();
+      expect(box?.width).toBeCloseTo(724, 1);
+      expect(box?.height).toBeCloseTo(644, 1);
+      await pet.page.clock.runFor(200);
+      // The centre of the box is scene point (181, 161): the chest.
+      await pet.page.mouse.move(box!.x + 362, box!.y + 322);
+      await pet.page.mouse.down();
+      await pet.page.mouse.up();
+      await pet.page.clock.runFor(50);
+      expect(await drawn(pet, "mouth")).toBe("open");
+      await pet.page.clock.runFor(1000);
+      await tapAt(pet, CAT_HEAD.x, CAT_HEAD.y - 25, 0);
+      expect(await drawn(pet, "eyes")).toBe("happy");
+    } finally {
+      await pet.close();
+    }
+  });
+
+  it("with showKeycaps false fast typing still throws sparks", async () => {
+    const pet = await openPetView(browser, base, { clock: true, settings: { showKeycaps: false } });
+    try {
+      const page = pet.page;
+      await page.clock.runFor(100);
+      // Fourteen keys in about 1.1 s: the excitement passes 0.6 and every third key sparks.
+      let sparks = 0;
+      for (const key of "asdfjklqwertyu") {
+        await page.keyboard.down(key);
+        await page.clock.runFor(40);
+        await page.keyboard.up(key);
+        await page.clock.runFor(40);
+        sparks = Math.max(sparks, await page.locator(".scene .popup-spark").count());
+      }
+      expect(sparks).toBeGreaterThan(0);
+      expect(await page.locator(".scene .popup-spark").first().textContent()).toBe("✦");
+      expect(await page.locator(".scene .popup-key").count()).toBe(0);
+    } finally {
+      await pet.close();
+    }
+  });
 });

@@ -11,41 +11,53 @@ const REDRAW_MARK = "mb-redraw";
 const TYPING_MS = 8000;
 const SETTLED_FRAMES = 180;
 
-const TRACE_CATEGORIES = [
-  "toplevel",
-  "devtools.timeline",
-  "disabled-by-default-devtools.timeline",
-  "blink.user_timing",
-];
+// As few categories as give the frames, their rendering steps and the marks: tracing itself
+// costs main-thread time.
+const TRACE_CATEGORIES = ["toplevel", "devtools.timeline", "blink.user_timing"];
 
 function log(message: string): void {
   process.stderr.write(`render bench: ${message}\n`);
 }
 
 /**
- * Watches the scene: every batch of DOM mutations leaves a user-timing mark (so the trace can
- * tell redraw frames apart) and is counted against the animation frame it happened in.
+ * Marks every batch of DOM mutations in the scene with a user-timing mark, so the trace can
+ * tell redraw frames apart from the rest.
  */
-async function observeScene(page: Page): Promise<void> {
+async function markRedraws(page: Page): Promise<void> {
   await page.evaluate((mark) => {
     const scene = document.querySelector(".scene");
     if (!scene) throw new Error("no scene on the page");
-    const perFrame: number[] = [];
-    let current = 0;
-    const observer = new MutationObserver((records) => {
-      current += records.length;
-      performance.mark(mark);
+    new MutationObserver(() => performance.mark(mark)).observe(scene, {
+      subtree: true,
+      attributes: true,
+      childList: true,
+      characterData: true,
     });
-    observer.observe(scene, { subtree: true, attributes: true, childList: true, characterData: true });
-    const tick = () => {
-      current += observer.takeRecords().length;
-      perFrame.push(current);
-      current = 0;
-      requestAnimationFrame(tick);
-    };
-    requestAnimationFrame(tick);
-    (window as unknown as { __mbFrames: number[] }).__mbFrames = perFrame;
   }, REDRAW_MARK);
+}
+
+/** The DOM mutations in the scene in each of the next `frames` animation frames. */
+function mutationsPerFrame(page: Page, frames: number): Promise<number[]> {
+  return page.evaluate((count) => {
+    const scene = document.querySelector(".scene");
+    if (!scene) throw new Error("no scene on the page");
+    const observer = new MutationObserver(() => {});
+    observer.observe(scene, { subtree: true, attributes: true, childList: true, characterData: true });
+    const perFrame: number[] = [];
+    return new Promise<number[]>((done) => {
+      const tick = () => {
+        perFrame.push(observer.takeRecords().length);
+        if (perFrame.length <= count) {
+          requestAnimationFrame(tick);
+        } else {
+          observer.disconnect();
+          // The first reading covers the time before the first frame: not a frame of its own.
+          done(perFrame.slice(1));
+        }
+      };
+      requestAnimationFrame(tick);
+    });
+  }, frames);
 }
 
 /** Types like a busy user: a key every 85 ms on both halves of the keyboard, each held 55 ms. */
@@ -78,7 +90,7 @@ export async function main(): Promise<void> {
     await page.goto(server.url + "/");
     await page.locator(".scene svg.mb-drawing").waitFor();
     await page.waitForTimeout(500);
-    await observeScene(page);
+    await markRedraws(page);
 
     await startTyping(page);
     await page.waitForTimeout(1500); // into the busy mood before measuring
@@ -105,12 +117,7 @@ export async function main(): Promise<void> {
     await page.evaluate(() => window.dispatchEvent(new CustomEvent("pet-demo", { detail: "nap" })));
     await page.locator(".scene .zzz").waitFor({ state: "attached", timeout: 15_000 });
     await page.waitForTimeout(9000);
-    const settled = await page.evaluate(async (count) => {
-      const frames = (window as unknown as { __mbFrames: number[] }).__mbFrames;
-      const start = frames.length;
-      while (frames.length < start + count) await new Promise((r) => setTimeout(r, 50));
-      return frames.slice(start, start + count);
-    }, SETTLED_FRAMES);
+    const settled = await mutationsPerFrame(page, SETTLED_FRAMES);
     const asleep = await page.locator(".scene svg.mb-drawing").getAttribute("data-mood");
     if (asleep !== "asleep") throw new Error(`the pet did not stay asleep (mood ${asleep})`);
     const busiestSettled = Math.max(...settled);
