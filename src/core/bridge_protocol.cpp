@@ -86,7 +86,9 @@ PageMessage parse_page_message(std::string_view text) {
 }
 
 std::string result_ok_message(std::int64_t id, const json& value) {
-  ordered_json message = {{"t", "result"}, {"id", id}, {"ok", true}, {"value", value}};
+  // Through text, so the value's members keep their order on the way to ordered_json.
+  ordered_json message = {{"t", "result"}, {"id", id}, {"ok", true},
+                          {"value", ordered_json::parse(dump(value), nullptr, false)}};
   return dump(message);
 }
 

@@ -3,7 +3,8 @@
  * view of the process: once a page has loaded, it subscribes to the host events through the
  * page's own window.__MIMBLE__ bridge and writes each delivery as one JSON line to
  * $MIMBLE_PROBE_DIR/events.jsonl. Commands arrive as lines on the FIFO $MIMBLE_PROBE_DIR/cmd:
- *   eval <id> <label> <script>   run the script in that window's page, report its value
+ *   eval <id> <label> <body>     run the function body (it may await) in that window's page,
+ *                                report the value it returns
  *   xtest <id> <keycode>         press and release a key through XTEST, report the time
  */
 #include <X11/extensions/XTest.h>
@@ -74,6 +75,21 @@ static gboolean on_load_changed(GSignalInvocationHint *hint, guint n, const GVal
   return TRUE;
 }
 
+/* The size a window has when it is first mapped, before its page can ask for another. */
+static gboolean on_map(GSignalInvocationHint *hint, guint n, const GValue *params, gpointer d) {
+  (void)hint; (void)n; (void)d;
+  GObject *object = g_value_get_object(&params[0]);
+  if (!GTK_IS_WINDOW(object)) return TRUE;
+  const char *role = gtk_window_get_role(GTK_WINDOW(object));
+  int width = 0, height = 0;
+  gtk_window_get_size(GTK_WINDOW(object), &width, &height);
+  char *line = g_strdup_printf("{\"k\":\"map\",\"role\":\"%s\",\"width\":%d,\"height\":%d,\"t\":%.3f}",
+                               role ? role : "", width, height, (double)g_get_real_time() / 1000.0);
+  write_line(line);
+  g_free(line);
+  return TRUE;
+}
+
 typedef struct {
   char *id;
   char *label;
@@ -82,7 +98,7 @@ typedef struct {
 static void on_eval_done(GObject *source, GAsyncResult *result, gpointer data) {
   EvalTag *tag = data;
   GError *error = NULL;
-  JSCValue *value = webkit_web_view_evaluate_javascript_finish(WEBKIT_WEB_VIEW(source), result, &error);
+  JSCValue *value = webkit_web_view_call_async_javascript_function_finish(WEBKIT_WEB_VIEW(source), result, &error);
   GString *line = g_string_new("{\"k\":\"eval\",\"id\":\"");
   g_string_append(line, tag->id);
   g_string_append(line, "\",\"label\":\"");
@@ -129,7 +145,7 @@ static void run_eval(const char *id, const char *label, const char *script) {
     EvalTag *tag = g_new0(EvalTag, 1);
     tag->id = g_strdup(id);
     tag->label = g_strdup(label);
-    webkit_web_view_evaluate_javascript(view, script, -1, NULL, NULL, NULL, on_eval_done, tag);
+    webkit_web_view_call_async_javascript_function(view, script, -1, NULL, NULL, NULL, NULL, on_eval_done, tag);
     found = 1;
   }
   g_list_free(views);
@@ -205,5 +221,6 @@ G_MODULE_EXPORT void gtk_module_init(gint *argc, gchar ***argv) {
   if (fd >= 0) g_unix_fd_add(fd, G_IO_IN, on_command_input, NULL);
   g_type_class_ref(WEBKIT_TYPE_WEB_VIEW);
   g_signal_add_emission_hook(g_signal_lookup("load-changed", WEBKIT_TYPE_WEB_VIEW), 0, on_load_changed, NULL, NULL);
+  g_signal_add_emission_hook(g_signal_lookup("map", GTK_TYPE_WIDGET), 0, on_map, NULL, NULL);
   write_line("{\"k\":\"probe\"}");
 }

@@ -1,5 +1,7 @@
 #include "platform/linux/web_window.h"
 
+#include <gdk/gdkx.h>
+
 #include <cmath>
 
 #include "core/bridge_protocol.h"
@@ -65,12 +67,10 @@ std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const Wi
   gtk_window_set_title(self->window_, title.c_str());
   gtk_window_set_role(self->window_, std::string(config.label).c_str());
   gtk_window_set_decorated(self->window_, config.decorated);
-  gtk_window_set_resizable(self->window_, config.resizable);
   gtk_window_set_keep_above(self->window_, config.always_on_top);
   gtk_window_set_skip_taskbar_hint(self->window_, config.skip_taskbar);
   gtk_window_set_skip_pager_hint(self->window_, config.skip_taskbar);
   gtk_window_set_focus_on_map(self->window_, config.focused);
-  if (config.centred) gtk_window_set_position(self->window_, GTK_WIN_POS_CENTER);
   if (config.transparent) {
     GdkScreen* screen = gtk_widget_get_screen(window);
     if (GdkVisual* rgba = gdk_screen_get_rgba_visual(screen)) gtk_widget_set_visual(window, rgba);
@@ -118,15 +118,13 @@ std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const Wi
     const GdkRGBA clear{0, 0, 0, 0};
     webkit_web_view_set_background_color(self->view_, &clear);
   }
-  if (config.resizable) {
-    gtk_window_set_default_size(self->window_, config.width, config.height);
-    if (config.min_size) {
-      gtk_widget_set_size_request(view, config.min_size->width, config.min_size->height);
-    }
-  } else {
-    // A window the user cannot resize takes its content's requested size.
-    gtk_widget_set_size_request(view, config.width, config.height);
-  }
+  // Sizes are held by the window's geometry, never by the web view's requisition: WebKit
+  // reports the page's content size as the view's natural size, which would otherwise
+  // decide the size of a window the user cannot resize.
+  self->apply_size_hints(config.width, config.height, config.min_size);
+  gtk_window_set_default_size(self->window_, config.width, config.height);
+  gtk_window_resize(self->window_, config.width, config.height);
+  if (config.centred) self->centre(config.width, config.height);
   gtk_container_add(GTK_CONTAINER(window), view);
   gtk_widget_show(view);
 
@@ -201,15 +199,48 @@ void WebWindow::show() {
 void WebWindow::present() {
   if (destroyed_) return;
   guint32 time = gtk_get_current_event_time();
-  gtk_window_present_with_time(window_, time ? time : GDK_CURRENT_TIME);
+  // Requests from the tray arrive over D-Bus with no X event behind them. GTK would then use
+  // the last user time it saw itself, which the X server ignores once the user has focused
+  // another window since; the server's own time is that of this request.
+  GdkWindow* gdk = gtk_widget_get_window(GTK_WIDGET(window_));
+  if (time == GDK_CURRENT_TIME && gdk && GDK_IS_X11_WINDOW(gdk)) time = gdk_x11_get_server_time(gdk);
+  gtk_window_present_with_time(window_, time);
 }
 
 void WebWindow::set_size(WindowSize size) {
   if (destroyed_) return;
   const int width = std::max(1, static_cast<int>(std::lround(size.width)));
   const int height = std::max(1, static_cast<int>(std::lround(size.height)));
-  if (!resizable_) gtk_widget_set_size_request(GTK_WIDGET(view_), width, height);
+  if (!resizable_) apply_size_hints(width, height, std::nullopt);
   gtk_window_resize(window_, width, height);
+}
+
+void WebWindow::apply_size_hints(int width, int height, std::optional<LogicalSize> min_size) {
+  GdkGeometry geometry{};
+  int hints = 0;
+  if (!resizable_) {
+    // Minimum and maximum alike: the window manager offers no resizing.
+    geometry.min_width = geometry.max_width = width;
+    geometry.min_height = geometry.max_height = height;
+    hints = GDK_HINT_MIN_SIZE | GDK_HINT_MAX_SIZE;
+  } else if (min_size) {
+    geometry.min_width = min_size->width;
+    geometry.min_height = min_size->height;
+    hints = GDK_HINT_MIN_SIZE;
+  }
+  gtk_window_set_geometry_hints(window_, nullptr, &geometry, static_cast<GdkWindowHints>(hints));
+}
+
+void WebWindow::centre(int width, int height) {
+  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
+  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
+  if (!monitor && gdk_display_get_n_monitors(display) > 0) {
+    monitor = gdk_display_get_monitor(display, 0);
+  }
+  if (!monitor) return;
+  GdkRectangle area;
+  gdk_monitor_get_workarea(monitor, &area);
+  gtk_window_move(window_, area.x + (area.width - width) / 2, area.y + (area.height - height) / 2);
 }
 
 void WebWindow::start_drag() {

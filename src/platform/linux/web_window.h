@@ -65,6 +65,8 @@ public:
 private:
   WebWindow(const WindowConfig& config, Hooks hooks);
   void connect(gpointer instance, const char* signal, GCallback callback);
+  void apply_size_hints(int width, int height, std::optional<LogicalSize> min_size);
+  void centre(int width, int height);
 
   static void on_destroy(GtkWidget*, gpointer self);
   static gboolean on_configure(GtkWidget*, GdkEventConfigure*, gpointer self);

@@ -1,0 +1,412 @@
+// Scenarios of the running program under Xvfb, with input injected through XTEST (xdotool)
+// and the tray driven over the private D-Bus session. The pages are observed through the
+// probe module (probe.c), which GTK loads from GTK_MODULES: it listens through each page's
+// own window.__MIMBLE__ bridge, so what it sees is what any page sees.
+import { execFileSync, spawn } from "node:child_process";
+import { closeSync, existsSync, mkdirSync, openSync, readFileSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+
+const APP = process.env.MIMBLE_APP;
+const WORK = process.env.MIMBLE_E2E_WORK;
+const PROBE = process.env.MIMBLE_PROBE_MODULE;
+const WATCHER = process.env.MIMBLE_SNI_WATCHER;
+const DATA = join(WORK, "data");
+
+function run(cmd, ...args) {
+  return execFileSync(cmd, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] }).trim();
+}
+const xdotool = (...args) => run("xdotool", ...args);
+
+async function until(what, check, timeoutMs = 8000) {
+  const end = Date.now() + timeoutMs;
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
+    await sleep(25);
+  }
+}
+
+function assert(condition, message) {
+  if (!condition) throw new Error(message);
+}
+function assertEqual(actual, expected, message) {
+  const a = JSON.stringify(actual);
+  const e = JSON.stringify(expected);
+  if (a !== e) throw new Error(`${message}: expected ${e}, got ${a}`);
+}
+
+// ---- the program under test ---------------------------------------------------------------
+
+let runs = 0;
+class App {
+  constructor() {
+    this.dir = join(WORK, `run${++runs}`);
+    mkdirSync(this.dir, { recursive: true });
+    run("mkfifo", join(this.dir, "cmd"));
+    this.eventsPath = join(this.dir, "events.jsonl");
+    writeFileSync(this.eventsPath, "");
+    this.events = [];
+    this.read = 0;
+    this.nextId = 1;
+    this.stderr = "";
+    this.proc = spawn(APP, [], {
+      env: {
+        ...process.env,
+        XDG_DATA_HOME: DATA,
+        XDG_CACHE_HOME: join(WORK, "cache"),
+        GTK_MODULES: PROBE,
+        MIMBLE_PROBE_DIR: this.dir,
+      },
+      stdio: ["ignore", "ignore", "pipe"],
+    });
+    this.proc.stderr.on("data", (d) => (this.stderr += d));
+    this.exited = new Promise((resolve) => this.proc.on("exit", (code, signal) => resolve({ code, signal })));
+    // Kept open so the probe's FIFO never reports end of file.
+    this.cmd = openSync(join(this.dir, "cmd"), "w");
+  }
+
+  poll() {
+    const text = readFileSync(this.eventsPath, "utf8");
+    const lines = text.slice(this.read).split("\n");
+    const complete = lines.slice(0, -1);
+    this.read += complete.reduce((n, l) => n + l.length + 1, 0);
+    for (const line of complete) if (line) this.events.push(JSON.parse(line));
+    return this.events;
+  }
+
+  mark() {
+    return this.poll().length;
+  }
+  since(mark, filter = () => true) {
+    return this.poll().slice(mark).filter(filter);
+  }
+  pageEvents(mark, label, event) {
+    return this.since(mark, (e) => e.k === "event" && e.label === label && e.event === event).map((e) => e.payload);
+  }
+
+  async eval(label, body) {
+    const id = String(this.nextId++);
+    const mark = this.mark();
+    writeFileSync(this.cmd, `eval ${id} ${label} ${body.replace(/\n/g, " ")}\n`);
+    const reply = await until(`eval ${id} in ${label}`, () =>
+      this.since(mark).find((e) => e.k === "eval" && e.id === id));
+    if (!reply.ok) throw new Error(`eval in ${label} failed: ${reply.error}`);
+    return reply.value;
+  }
+
+  async loaded(label) {
+    return until(`the ${label} page`, () => this.poll().find((e) => e.k === "loaded" && e.label === label));
+  }
+
+  async stop() {
+    if (this.proc.exitCode === null && this.proc.signalCode === null) this.proc.kill("SIGTERM");
+    await this.exited;
+    closeSync(this.cmd);
+  }
+}
+
+// ---- the X side ---------------------------------------------------------------------------
+
+function windowsByRole() {
+  let ids = [];
+  try {
+    ids = xdotool("search", "--name", "^Mimble$").split("\n").filter(Boolean);
+  } catch {
+    return {};
+  }
+  const roles = {};
+  for (const id of ids) {
+    const role = run("xprop", "-id", id, "WM_WINDOW_ROLE").match(/"(.*)"/);
+    if (role) (roles[role[1]] ??= []).push(id);
+  }
+  return roles;
+}
+function windowInfo(id) {
+  const text = run("xwininfo", "-id", id);
+  const num = (re) => Number(text.match(re)[1]);
+  return {
+    mapState: text.match(/Map State: (\w+)/)[1],
+    x: num(/Absolute upper-left X:\s+(-?\d+)/),
+    y: num(/Absolute upper-left Y:\s+(-?\d+)/),
+    width: num(/Width:\s+(\d+)/),
+    height: num(/Height:\s+(\d+)/),
+    depth: num(/Depth:\s+(\d+)/),
+  };
+}
+const focusedWindow = () => String(Number(xdotool("getwindowfocus")));
+
+// Another X client to hold the focus while keys are typed.
+function startOtherClient() {
+  const proc = spawn("xev", ["-geometry", "200x100+900+600", "-name", "other-client"], { stdio: "ignore" });
+  return proc;
+}
+
+// ---- the tray, over D-Bus ------------------------------------------------------------------
+
+function startWatcher() {
+  const proc = spawn(WATCHER, [], { stdio: ["ignore", "pipe", "inherit"] });
+  let out = "";
+  proc.stdout.on("data", (d) => (out += d));
+  return { proc, lines: () => out.split("\n").filter(Boolean) };
+}
+const gdbus = (...args) => run("gdbus", "call", "--session", ...args);
+const activate = (service) =>
+  gdbus("--dest", service, "--object-path", "/StatusNotifierItem", "--method", "org.kde.StatusNotifierItem.Activate", "--", "0", "0");
+const menuEvent = (service, id) =>
+  gdbus("--dest", service, "--object-path", "/MenuBar", "--method", "com.canonical.dbusmenu.Event", "--", String(id), "clicked", "<int32 0>", "0");
+function menuLayout(service) {
+  return gdbus("--dest", service, "--object-path", "/MenuBar", "--method", "com.canonical.dbusmenu.GetLayout", "--", "0", "-1", "@as []");
+}
+function menuItemId(service, label) {
+  const layout = menuLayout(service);
+  const re = new RegExp(`\\((\\d+), \\{[^}]*'label': <'${label.replace(/[()]/g, "\\$&")}'>`);
+  const match = layout.match(re);
+  assert(match, `menu item "${label}" not in ${layout}`);
+  return Number(match[1]);
+}
+function lockChecked(service) {
+  const id = menuItemId(service, "Lock (click-through)");
+  const value = gdbus("--dest", service, "--object-path", "/MenuBar", "--method", "com.canonical.dbusmenu.GetProperty", "--", String(id), "toggle-state");
+  return /<1>/.test(value);
+}
+
+// ---- scenarios -------------------------------------------------------------------------------
+
+const results = [];
+async function scenario(name, body) {
+  const started = Date.now();
+  try {
+    await body();
+    results.push({ name, ok: true });
+    console.log(`ok   ${name} (${Date.now() - started} ms)`);
+  } catch (error) {
+    results.push({ name, ok: false });
+    console.log(`FAIL ${name}: ${error.message}`);
+  }
+}
+
+const watcher = startWatcher();
+await until("the stand-in tray host", () => watcher.lines().includes("ready"));
+const other = startOtherClient();
+
+let app = new App();
+const service = () => {
+  const line = watcher.lines().reverse().find((l) => l.startsWith("org.kde.StatusNotifierItem-") && l.includes(`-${app.proc.pid}-`));
+  return line && line.split(" ")[0];
+};
+let pet;
+
+await scenario("start-up: the pet window is shown above others, undecorated, transparent, off the taskbar", async () => {
+  await app.loaded("main");
+  pet = await until("the pet window", () => windowsByRole().main?.[0]);
+  const info = await until("the pet window mapped", () => {
+    const i = windowInfo(pet);
+    return i.mapState === "IsViewable" && i;
+  });
+  const mapped = app.poll().find((e) => e.k === "map" && e.role === "main");
+  assertEqual([mapped.width, mapped.height], [362, 322], "pet window size when shown");
+  assertEqual(info.depth, 32, "pet window visual depth (RGBA)");
+  const state = run("xprop", "-id", pet, "_NET_WM_STATE");
+  for (const flag of ["_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"]) {
+    assert(state.includes(flag), `${flag} missing from ${state}`);
+  }
+  const hints = run("xprop", "-id", pet, "WM_NORMAL_HINTS");
+  assert(/program specified minimum size: 362 by 322/.test(hints) && /program specified maximum size: 362 by 322/.test(hints),
+    `pet window must not be resizable: ${hints}`);
+  assertEqual(await app.eval("main", "return await window.__MIMBLE__.invoke('is_hidden');"), false, "is_hidden at start");
+  assert(await until("tray registration", service), "the tray item registered with the tray host");
+});
+
+await scenario("a key typed while another client has the focus reaches the page as pet-input", async () => {
+  const otherId = await until("the other client's window", () => {
+    try { return xdotool("search", "--name", "^other-client$").split("\n")[0]; } catch { return null; }
+  });
+  xdotool("windowfocus", "--sync", otherId);
+  assertEqual(focusedWindow(), String(Number(otherId)), "focus is on the other client");
+  const mark = app.mark();
+  xdotool("key", "a");
+  xdotool("key", "shift+1");
+  const inputs = await until("four key events", () => {
+    const got = app.pageEvents(mark, "main", "pet-input");
+    return got.length >= 6 && got;
+  });
+  const keys = inputs.filter((p) => p.code === "KeyA" || p.code === "Num1");
+  assertEqual(keys, [
+    { type: "keyDown", code: "KeyA", label: "A" },
+    { type: "keyUp", code: "KeyA" },
+    { type: "keyDown", code: "Num1", label: "!" },
+    { type: "keyUp", code: "Num1" },
+  ], "pet-input payloads, members in order");
+  assertEqual(focusedWindow(), String(Number(otherId)), "the focus stayed with the other client");
+});
+
+await scenario("a held key repeats and ends with one keyUp", async () => {
+  const mark = app.mark();
+  xdotool("keydown", "b");
+  await sleep(1100);
+  xdotool("keyup", "b");
+  const inputs = await until("the key's release", () => {
+    const got = app.pageEvents(mark, "main", "pet-input").filter((p) => p.code === "KeyB");
+    return got.some((p) => p.type === "keyUp") && got;
+  });
+  const downs = inputs.filter((p) => p.type === "keyDown");
+  assert(downs.length >= 5, `expected the press and several repeats, got ${downs.length} keyDown`);
+  assertEqual(inputs.filter((p) => p.type === "keyUp").length, 1, "keyUp count");
+  assertEqual(inputs.at(-1).type, "keyUp", "the release comes last");
+});
+
+await scenario("a relative mouse move arrives as move with screen coordinates", async () => {
+  xdotool("mousemove", "700", "500");
+  await sleep(50);
+  const mark = app.mark();
+  xdotool("mousemove_relative", "25", "15");
+  const move = await until("a move", () =>
+    app.pageEvents(mark, "main", "pet-input").find((p) => p.type === "move"));
+  assertEqual(move, { type: "move", x: 725, y: 515 }, "move payload");
+  const wheelMark = app.mark();
+  xdotool("click", "4");
+  xdotool("click", "5");
+  xdotool("click", "7");
+  const wheels = await until("three wheel turns", () => {
+    const got = app.pageEvents(wheelMark, "main", "pet-input").filter((p) => p.type === "wheel");
+    return got.length >= 3 && got;
+  });
+  assertEqual(wheels, [{ type: "wheel", dy: 1 }, { type: "wheel", dy: -1 }, { type: "wheel", dy: 0 }], "wheel payloads");
+});
+
+await scenario("Ctrl+Alt+H hides the pet window and shows it again; pet-hidden reaches the page", async () => {
+  let mark = app.mark();
+  xdotool("key", "ctrl+alt+h");
+  await until("the window unmapped", () => windowInfo(pet).mapState === "IsUnMapped");
+  await until("pet-hidden true", () => app.pageEvents(mark, "main", "pet-hidden").includes(true));
+  assertEqual(await app.eval("main", "return await window.__MIMBLE__.invoke('is_hidden');"), true, "is_hidden");
+  mark = app.mark();
+  xdotool("key", "ctrl+alt+h");
+  await until("the window mapped again", () => windowInfo(pet).mapState === "IsViewable");
+  await until("pet-hidden false", () => app.pageEvents(mark, "main", "pet-hidden").includes(false));
+  assert(run("xprop", "-id", pet, "_NET_WM_STATE").includes("_NET_WM_STATE_ABOVE"), "still above others");
+});
+
+async function clickReachesPet() {
+  const info = windowInfo(pet);
+  xdotool("mousemove", String(info.x + 40), String(info.y + 40));
+  await sleep(100);
+  const mark = app.mark();
+  xdotool("click", "1");
+  await sleep(400);
+  return app.since(mark, (e) => e.k === "dom" && e.label === "main" && e.type === "mousedown").length > 0;
+}
+
+await scenario("Ctrl+Alt+L makes the pet click-through and back, with the tray's check mark", async () => {
+  assert(await clickReachesPet(), "a click reaches the pet page before locking");
+  let mark = app.mark();
+  xdotool("key", "ctrl+alt+l");
+  await until("pet-locked true", () => app.pageEvents(mark, "main", "pet-locked").includes(true));
+  assert(lockChecked(service()), "the lock item is checked");
+  assert(!(await clickReachesPet()), "a click passes through the locked pet");
+  mark = app.mark();
+  xdotool("key", "ctrl+alt+l");
+  await until("pet-locked false", () => app.pageEvents(mark, "main", "pet-locked").includes(false));
+  assert(!lockChecked(service()), "the lock item is unchecked");
+  assert(await clickReachesPet(), "a click reaches the pet page again");
+});
+
+await scenario("window operations from the page: size checks and set size", async () => {
+  const refused = await app.eval("main",
+    "try { await window.__MIMBLE__.invoke('window_set_size', {width: 1e9, height: 100}); return 'resolved'; } catch (e) { return e; }");
+  assert(typeof refused === "string" && refused.includes("window_set_size") && refused.includes("width"), `error text: ${refused}`);
+  await app.eval("main", "return await window.__MIMBLE__.invoke('window_set_size', {width: 181, height: 161});");
+  await until("the window resized", () => windowInfo(pet).width === 181 && windowInfo(pet).height === 161);
+  await app.eval("main", "try { await window.__MIMBLE__.invoke('window_set_size', {width: 100, height: -1}); } catch (e) {} return 1;");
+  await sleep(200);
+  assertEqual([windowInfo(pet).width, windowInfo(pet).height], [181, 161], "size unchanged after a bad request");
+  await app.eval("main", "return await window.__MIMBLE__.invoke('window_set_size', {width: 362, height: 322});");
+  const position = await app.eval("main", "return await window.__MIMBLE__.invoke('window_outer_position');");
+  const info = windowInfo(pet);
+  assertEqual({ x: position.x, y: position.y }, { x: info.x, y: info.y }, "outer position");
+  assertEqual(await app.eval("main", "return await window.__MIMBLE__.invoke('window_scale_factor');"), 1, "scale factor");
+  const unknown = await app.eval("main", "try { await window.__MIMBLE__.invoke('rm_rf', {}); return 'resolved'; } catch (e) { return e; }");
+  assert(String(unknown).includes("rm_rf"), `unknown command error: ${unknown}`);
+});
+
+let dashboard;
+await scenario("activating the tray item opens the dashboard; a second activation focuses the same window", async () => {
+  activate(service());
+  await app.loaded("dashboard");
+  dashboard = await until("the dashboard window", () => windowsByRole().dashboard?.[0]);
+  const info = await until("the dashboard mapped", () => {
+    const i = windowInfo(dashboard);
+    return i.mapState === "IsViewable" && i;
+  });
+  // The size it opens with; its page may ask for another size afterwards.
+  const mapped = app.poll().find((e) => e.k === "map" && e.role === "dashboard");
+  assertEqual([mapped.width, mapped.height], [980, 700], "dashboard size when opened");
+  assertEqual([info.x, info.y], [(1280 - 980) / 2, (800 - 700) / 2], "dashboard centred");
+  assert(/program specified minimum size: 820 by 560/.test(run("xprop", "-id", dashboard, "WM_NORMAL_HINTS")),
+    "dashboard minimum size");
+  assert(!run("xprop", "-id", dashboard, "_NET_WM_STATE").includes("_NET_WM_STATE_ABOVE"), "dashboard not above others");
+  const otherId = xdotool("search", "--name", "^other-client$").split("\n")[0];
+  xdotool("windowfocus", "--sync", otherId);
+  activate(service());
+  await until("the dashboard focused", () => focusedWindow() === String(Number(dashboard)));
+  assertEqual(windowsByRole().dashboard?.length, 1, "one dashboard window");
+  const mark = app.mark();
+  xdotool("key", "z");
+  await until("pet-input in the dashboard too", () =>
+    app.pageEvents(mark, "dashboard", "pet-input").some((p) => p.code === "KeyZ"));
+});
+
+await scenario("a setting saved in one window is read by the other", async () => {
+  const mark = app.mark();
+  await app.eval("main", "localStorage.setItem('mimble.e2e.shared', 'from-main'); return true;");
+  // Local storage reaches the other window's process shortly after the write.
+  await until("the value read by the dashboard", async () =>
+    (await app.eval("dashboard", "return localStorage.getItem('mimble.e2e.shared');")) === "from-main", 3000);
+  await until("the dashboard's storage event", () =>
+    app.since(mark, (e) => e.k === "storage" && e.label === "dashboard" && e.key === "mimble.e2e.shared").length > 0);
+  const emitted = app.mark();
+  await app.eval("dashboard", "window.__MIMBLE__.emit('settings-changed', {scale: 1.5, animal: 'cat'}); return true;");
+  await until("settings-changed in both pages", () =>
+    ["main", "dashboard"].every((l) => app.pageEvents(emitted, l, "settings-changed").some((p) => p.scale === 1.5)));
+});
+
+await scenario("navigations away from the app origin and new windows are refused", async () => {
+  await app.eval("main", "location.href = 'https://elsewhere.invalid/'; return true;");
+  await app.eval("main", "const a = document.createElement('a'); a.href = 'https://elsewhere.invalid/x'; a.target = '_blank'; document.body.append(a); a.click(); return window.open('https://elsewhere.invalid/') === null;");
+  await sleep(700);
+  assertEqual(await app.eval("main", "return location.href;"), "app://main/index.html", "the page stays");
+  assertEqual(await app.eval("main", "return typeof window.__MIMBLE__;"), "object", "the bridge stays");
+  let blocked;
+  try {
+    blocked = await app.eval("main", "try { await fetch('app://main/index.html'); return 'fetched'; } catch (e) { return 'blocked'; }");
+  } catch (e) {
+    blocked = "blocked";
+  }
+  assertEqual(blocked, "blocked", "network requests are forbidden by the page's policy");
+  assertEqual(Object.keys(windowsByRole()).sort(), ["dashboard", "main"], "no new window appeared");
+});
+
+await scenario("\"Quit Mimble\" ends the program with exit code 0", async () => {
+  await sleep(300);  // let the storage write above settle as a user's would
+  menuEvent(service(), menuItemId(service(), "Quit Mimble"));
+  const exit = await Promise.race([app.exited, sleep(8000).then(() => null)]);
+  assert(exit, "the program did not exit");
+  assertEqual(exit, { code: 0, signal: null }, "exit status");
+  await app.stop();
+});
+
+await scenario("the saved setting survives a restart", async () => {
+  app = new App();
+  await app.loaded("main");
+  assertEqual(await app.eval("main", "return localStorage.getItem('mimble.e2e.shared');"), "from-main", "value after restart");
+  await app.stop();
+});
+
+other.kill();
+watcher.proc.kill();
+const failed = results.filter((r) => !r.ok);
+console.log(`${results.length - failed.length} of ${results.length} end-to-end scenarios passed`);
+if (failed.length && app.stderr) console.log(`program stderr:\n${app.stderr}`);
+process.exit(failed.length ? 1 : 0);
