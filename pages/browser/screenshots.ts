@@ -25,6 +25,37 @@ async function sceneShot(pet: PetPage): Promise<Buffer> {
   return pet.scene.screenshot({ animations: "allow" });
 }
 
+/**
+ * The page's clock is fake but style animations run in real time, so a picture would catch
+ * popups and sleep marks at whatever moment the machine got to it. Pin them instead: each
+ * popup early in its float (older ones a little further on) and the sleep marks at a moment
+ * when all three letters show.
+ */
+async function pinOverlayAnimations(page: Page): Promise<void> {
+  await page.evaluate(() => {
+    const popups = [...document.querySelectorAll(".scene .popup")].reverse();
+    popups.forEach((el, age) => {
+      for (const a of el.getAnimations()) {
+        a.pause();
+        a.currentTime = 130 + 90 * age;
+      }
+    });
+    for (const el of document.querySelectorAll(".scene .zzz > span")) {
+      for (const a of el.getAnimations()) {
+        a.pause();
+        a.currentTime = 3000;
+      }
+    }
+  });
+}
+
+/** Lets page time pass until the eyes are plainly open (not mid-blink), within a second. */
+async function openEyes(pet: PetPage): Promise<void> {
+  for (let i = 0; i < 20 && (await pet.drawing.getAttribute("data-eyes")) !== "open"; i++) {
+    await pet.page.clock.runFor(50);
+  }
+}
+
 /** Plays the four states on one freshly loaded pet, driving its clock by hand. */
 async function shootCoat(browser: Browser, base: string, animal: string, coat: string): Promise<Shot[]> {
   const pet = await openPetView(browser, base, {
@@ -35,7 +66,9 @@ async function shootCoat(browser: Browser, base: string, animal: string, coat: s
   const shots: Shot[] = [];
   const take = async (state: State) => shots.push({ animal, coat, state, png: await sceneShot(pet) });
   try {
-    await page.clock.runFor(700);
+    // Past the first 2.2 s, in which the engine's left paw still rests on the mouse.
+    await page.clock.runFor(2600);
+    await openEyes(pet);
     await take("awake");
 
     // Typing: a few keys on both sides, one still held when the picture is taken.
@@ -47,6 +80,7 @@ async function shootCoat(browser: Browser, base: string, animal: string, coat: s
     }
     await page.keyboard.down("f");
     await page.clock.runFor(80);
+    await pinOverlayAnimations(page);
     await take("mid-typing");
     await page.keyboard.up("f");
     await page.clock.runFor(1500);
@@ -64,6 +98,7 @@ async function shootCoat(browser: Browser, base: string, animal: string, coat: s
     // Asleep: past the nap time, then long enough for the slow sleep spring to settle.
     await page.clock.fastForward(NAP_SEC * 1000 + 500);
     await page.clock.runFor(4000);
+    await pinOverlayAnimations(page);
     await take("asleep");
   } finally {
     await pet.close();
