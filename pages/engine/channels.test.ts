@@ -65,6 +65,24 @@ describe("gaze", () => {
     e.destroy();
   });
 
+  it.each([
+    // ms since the key -> the gaze goes to the key (else to the live cursor on the other side)
+    [590, true],
+    [610, false],
+  ])("a key %d ms ago draws the gaze: %s", (ago, toKey) => {
+    const { w, e, s } = quiet();
+    s.lastKeyAt = w.t + 1000 / 60 - ago;
+    s.lastKeyPos.x = eyeX - 200;
+    s.lastKeyPos.y = eyeY;
+    s.cursor.x = eyeX + 200;
+    s.cursor.y = eyeY;
+    s.lastMouseAt = w.t - 100;
+    w.t += 1000 / 60;
+    w.frame();
+    expect(s.look.x).toBeCloseTo(toKey ? -0.16 : 0.16, 10);
+    e.destroy();
+  });
+
   it("no point and not idle: the resting gaze (0, 0.1) before 3.5 s of silence", () => {
     const { w, e, s } = quiet();
     s.lastInputAt = w.t - 3400;

@@ -62,6 +62,74 @@ describe("redraw decision", () => {
     e.destroy();
   });
 
+  // A settled pet at a time where sin(now / 140) = 0, so excitement does not sway the head.
+  const T = 140 * Math.PI * 400;
+  type Settled = ReturnType<typeof makeEngine>["state"];
+  const nudges: Array<[string, (s: Settled) => void, boolean]> = [
+    ["nothing", () => {}, false],
+    // with v = 0 and the target 0, a spring's moving sum after one step equals its x
+    ["earL 0.016 (threshold 0.02)", (s) => void (s.earL.x = 0.016), false],
+    ["earL 0.024", (s) => void (s.earL.x = 0.024), true],
+    ["earR 0.016", (s) => void (s.earR.x = 0.016), false],
+    ["earR 0.024", (s) => void (s.earR.x = 0.024), true],
+    ["wheel 0.008 (threshold 0.01)", (s) => void (s.wheel.x = 0.008), false],
+    ["wheel 0.012", (s) => void (s.wheel.x = 0.012), true],
+    ["sleep 0.0024 (threshold 0.003)", (s) => void (s.sleepS.x = 0.0024), false],
+    ["sleep 0.0036", (s) => void (s.sleepS.x = 0.0036), true],
+    ["round 0.0024 (threshold 0.003)", (s) => void (s.roundS.x = 0.0024), false],
+    ["round 0.0036", (s) => void (s.roundS.x = 0.0036), true],
+    ["ear 0.008 (threshold 0.01)", (s) => void (s.ear.x = 0.008), false],
+    ["ear 0.012", (s) => void (s.ear.x = 0.012), true],
+    ["tilt 0.008 (threshold 0.01)", (s) => void (s.tilt.x = 0.008), false],
+    ["tilt 0.012", (s) => void (s.tilt.x = 0.012), true],
+    // bob: its ear swing (8 x bob) stays under the ear's threshold in both rows
+    ["bob settling (sum 0.0029, threshold 0.004)", (s) => Object.assign(s.bob, { x: 0.0025, v: -0.003 }), false],
+    ["bob moving (sum 0.0050)", (s) => Object.assign(s.bob, { x: 0.0025, v: -0.0045 }), true],
+    // look and pupil move 16 % and 12 % of the way per frame; what is left is compared with 0.005
+    ["look 0.0057 off (0.0048 left)", (s) => void (s.look.y = 0.1 + 0.0057), false],
+    ["look 0.0063 off (0.0053 left)", (s) => void (s.look.y = 0.1 + 0.0063), true],
+    ["pupil 0.0054 off (0.0048 left)", (s) => void (s.pupil = 1.0054), false],
+    ["pupil 0.006 off (0.0053 left)", (s) => void (s.pupil = 1.006), true],
+    ["keyboard shake 0.0225 (0.0194 after its decay, threshold 0.02)", (s) => void (s.shake = 0.0225), false],
+    ["keyboard shake 0.0245 (0.0211 after its decay)", (s) => void (s.shake = 0.0245), true],
+    // a lean back towards the keyboard (the resting paw does not follow it); one smoothing step
+    // of 1/60 s from rest leaves a moving sum of 1.0055 x the lean
+    ["lean -0.0028 (threshold 0.003)", (s) => void (s.lean.x = -0.0028), false],
+    ["lean -0.0031", (s) => void (s.lean.x = -0.0031), true],
+    ["excitement still at its target 0.125 (five keys) sways the head", (s) => {
+      for (let i = 0; i < 5; i++) s.keyTimes.push(T - 100);
+      s.excite = 0.125;
+    }, true],
+    ["excitement 0.0105 falling towards 0 (0.0097 left, threshold 0.01)", (s) => void (s.excite = 0.0105), false],
+    ["excitement 0.0115 falling towards 0 (0.0106 left)", (s) => void (s.excite = 0.0115), true],
+  ];
+  it.each(nudges)("a settled pet nudged by %s: redraw %s", (_name, nudge, redraw) => {
+    const w = new World(T - 2000);
+    const e = makeEngine(w, { page: null });
+    const s = e.state;
+    w.advance(2000 - FRAME_MS);
+    // settle every channel exactly and park everything spontaneous
+    s.nextBlinkAt = s.nextEarMoveAt = s.nextTwitchAt = s.nextGroomAt = s.nextGlanceAt = Infinity;
+    s.lastInputAt = w.t - 1000;
+    s.blinkUntil = s.twitchUntil = s.earMoveUntil = 0;
+    for (const spring of [s.tilt, s.bob, s.lean, s.sleepS, s.ear, s.earL, s.earR, s.roundS, s.wheel]) {
+      spring.x = 0;
+      spring.v = 0;
+    }
+    for (const paw of [s.left, s.right]) Object.assign(paw, { x: paw.tx, y: paw.ty, vx: 0, vy: 0, press: 0 });
+    Object.assign(s.look, { x: 0, y: 0.1 });
+    s.pupil = 1;
+    s.excite = 0;
+    Object.assign(s, { eyes: "open", mood: "calm", mouth: "closed", twitch: 0 });
+    w.t = T;
+    nudge(s);
+    let redraws = 0;
+    e.subscribe(() => redraws++);
+    w.frame();
+    expect(redraws).toBe(redraw ? 1 : 0);
+    e.destroy();
+  });
+
   it("the first frames after creation redraw until the pet has settled", () => {
     const w = new World();
     const e = makeEngine(w, { page: null });

@@ -30,7 +30,8 @@ const conditions = {
     s.earMoveR = 0;
     s.earMoveUntil = t + 150;
   },
-  mouse: (s: EngineState, t: number) => void (s.lastMouseAt = t - 100),
+  mouse: (s: EngineState, t: number) => void (s.lastMouseAt = t - 390),
+  mouseOld: (s: EngineState, t: number) => void (s.lastMouseAt = t - 410),
   shaking: (s: EngineState, t: number) => void (s.shakeHeadUntil = t + 375),
 } as const;
 
@@ -136,6 +137,7 @@ describe("ears: the first state that holds wins", () => {
     [["idle", "earMove", "mouse"], 0, 0],
     [["earMove", "mouse"], 16, 0],
     [["mouse"], -5, -5],
+    [["mouseOld"], 0, 0],
     [[], 0, 0],
   ] as [Condition[], number, number][])("%j -> left %d, right %d", (list, l, r) => {
     const e = frameWith(list);

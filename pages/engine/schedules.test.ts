@@ -121,13 +121,20 @@ describe("habit cycle", () => {
     e.destroy();
   });
 
-  it("not while someone typed recently", () => {
+  it.each([
+    // ms since the last key, the last mouse event, the last input -> habit starts?
+    [2600, 2600, 3100, true],
+    [2400, 2600, 3100, false],
+    [2600, 2400, 3100, false],
+    [2600, 2600, 2900, false],
+  ])("last key %d ms ago, mouse %d, input %d: starts %s", (key, mouse, input, starts) => {
     const { w, e, s } = quiet();
-    s.lastInputAt = w.t - 4000;
-    s.lastKeyAt = w.t - 2000;
+    s.lastKeyAt = w.t - key;
+    s.lastMouseAt = w.t - mouse;
+    s.lastInputAt = w.t - input;
     s.nextGroomAt = 0;
     w.frame();
-    expect(s.groomUntil).toBe(0);
+    expect(s.groomUntil > 0).toBe(starts);
     e.destroy();
   });
 
