@@ -3,7 +3,7 @@
 // probe module (probe.c), which GTK loads from GTK_MODULES: it listens through each page's
 // own window.__MIMBLE__ bridge, so what it sees is what any page sees.
 import { execFileSync, spawn } from "node:child_process";
-import { closeSync, existsSync, mkdirSync, openSync, readFileSync, writeFileSync } from "node:fs";
+import { closeSync, mkdirSync, openSync, readFileSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 
@@ -41,7 +41,7 @@ function assertEqual(actual, expected, message) {
 
 let runs = 0;
 class App {
-  constructor() {
+  constructor(env = {}) {
     this.dir = join(WORK, `run${++runs}`);
     mkdirSync(this.dir, { recursive: true });
     run("mkfifo", join(this.dir, "cmd"));
@@ -58,6 +58,7 @@ class App {
         XDG_CACHE_HOME: join(WORK, "cache"),
         GTK_MODULES: PROBE,
         MIMBLE_PROBE_DIR: this.dir,
+        ...env,
       },
       stdio: ["ignore", "ignore", "pipe"],
     });
@@ -216,6 +217,9 @@ await scenario("start-up: the pet window is shown above others, undecorated, tra
   assert(/program specified minimum size: 362 by 322/.test(hints) && /program specified maximum size: 362 by 322/.test(hints),
     `pet window must not be resizable: ${hints}`);
   assertEqual(await app.eval("main", "return await window.__MIMBLE__.invoke('is_hidden');"), false, "is_hidden at start");
+  // The bundle's module script ran under the page's own policy and drew into the page.
+  await until("the page's script to render", () =>
+    app.eval("main", "return (document.querySelector('#app, #root') ?? document.body).childElementCount > 0;"));
   assert(await until("tray registration", service), "the tray item registered with the tray host");
 });
 
@@ -402,6 +406,25 @@ await scenario("the saved setting survives a restart", async () => {
   await app.loaded("main");
   assertEqual(await app.eval("main", "return localStorage.getItem('mimble.e2e.shared');"), "from-main", "value after restart");
   await app.stop();
+});
+
+await scenario("without a session bus (so without any tray host) the program still runs", async () => {
+  const bare = new App({ DBUS_SESSION_BUS_ADDRESS: "unix:path=/nonexistent/bus" });
+  try {
+    await bare.loaded("main");
+    const id = await until("its pet window mapped", () => {
+      const mine = (windowsByRole().main ?? []).find((w) => windowInfo(w).mapState === "IsViewable");
+      return mine;
+    });
+    assert(id, "pet window shown");
+    const mark = bare.mark();
+    xdotool("key", "q");
+    await until("pet-input without a tray", () => bare.pageEvents(mark, "main", "pet-input").some((p) => p.code === "KeyQ"));
+    assertEqual(bare.proc.exitCode, null, "still running");
+    assert(!/listener failed/.test(bare.stderr), `no listener failure: ${bare.stderr}`);
+  } finally {
+    await bare.stop();
+  }
 });
 
 other.kill();
