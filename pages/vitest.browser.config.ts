@@ -12,5 +12,7 @@ export default defineConfig({
     hookTimeout: 120_000,
     fileParallelism: false,
     maxWorkers: 1,
+    // Page round trips can be slow on a loaded machine; a polled expectation waits for them.
+    expect: { poll: { timeout: 10_000 } },
   },
 });

@@ -47,20 +47,29 @@ async function tapAt(pet: PetPage, x: number, y: number, heldMs: number): Promis
 
 describe("pet view in Chromium", () => {
   it("a key typed in the page presses its drawn key in the accent colour and floats its keycap", async () => {
-    const pet = await openPetView(browser, base);
+    const pet = await openPetView(browser, base, { clock: true });
     try {
+      const page = pet.page;
       const key = keyForCode("KeyA");
       expect(key.id).toBe("2-1");
-      expect(await keyFaceFill(pet.page, key.id)).not.toBe(ACCENT);
-      await pet.page.keyboard.down("a");
-      await expect.poll(() => keyFaceFill(pet.page, key.id)).toBe(ACCENT);
+      await page.clock.runFor(100);
+      expect(await keyFaceFill(page, key.id)).not.toBe(ACCENT);
+      await page.keyboard.down("a");
+      await page.clock.runFor(50);
+      expect(await keyFaceFill(page, key.id)).toBe(ACCENT);
       // Only that key: its neighbours keep their own colours.
-      expect(await keyFaceFill(pet.page, "2-2")).not.toBe(ACCENT);
-      expect(await keyFaceFill(pet.page, "1-1")).not.toBe(ACCENT);
-      const popup = pet.page.locator(".scene .popup.popup-key");
-      await expect.poll(() => popup.allTextContents()).toEqual(["A"]);
-      await pet.page.keyboard.up("a");
-      await expect.poll(() => keyFaceFill(pet.page, key.id)).not.toBe(ACCENT);
+      expect(await keyFaceFill(page, "2-2")).not.toBe(ACCENT);
+      expect(await keyFaceFill(page, "1-1")).not.toBe(ACCENT);
+      const popup = page.locator(".scene .popup.popup-key");
+      expect(await popup.allTextContents()).toEqual(["A"]);
+      await page.keyboard.up("a");
+      await page.clock.runFor(50);
+      expect(await keyFaceFill(page, key.id)).not.toBe(ACCENT);
+      // The keycap floats for 950 ms from the press (100 ms ago) and is gone after.
+      await page.clock.runFor(800);
+      expect(await popup.count()).toBe(1);
+      await page.clock.runFor(100);
+      expect(await popup.count()).toBe(0);
     } finally {
       await pet.close();
     }
@@ -180,15 +189,16 @@ describe("pet view in Chromium", () => {
   });
 
   it("with showKeycaps false a typed key shows no keycap popup", async () => {
-    const pet = await openPetView(browser, base, { settings: { showKeycaps: false } });
+    const pet = await openPetView(browser, base, { clock: true, settings: { showKeycaps: false } });
     try {
-      const key = keyForCode("KeyA");
-      await pet.page.keyboard.down("a");
+      const page = pet.page;
+      await page.clock.runFor(100);
+      await page.keyboard.down("a");
+      await page.clock.runFor(50);
       // The key itself is pressed, so the input did arrive.
-      await expect.poll(() => keyFaceFill(pet.page, key.id)).toBe(ACCENT);
-      await pet.page.waitForTimeout(150);
-      expect(await pet.page.locator(".scene .popup-key").count()).toBe(0);
-      await pet.page.keyboard.up("a");
+      expect(await keyFaceFill(page, keyForCode("KeyA").id)).toBe(ACCENT);
+      expect(await page.locator(".scene .popup-key").count()).toBe(0);
+      await page.keyboard.up("a");
     } finally {
       await pet.close();
     }
