@@ -81,3 +81,24 @@ TEST(KeyRepeat, ANewPressTakesOverAndNonRepeatingKeysStopIt) {
 
 }  // namespace
 }  // namespace mimble::linux_shell
+
+#include "platform/linux/app_icon.h"
+
+namespace mimble::linux_shell {
+namespace {
+
+TEST(AppIcon, TheEmbeddedImagesLoadSmallestFirst) {
+  const AppIcon icon = load_app_icon();
+  ASSERT_FALSE(icon.images.empty()) << "icons/*.png are embedded in the program";
+  int previous = 0;
+  for (const auto& image : icon.images) {
+    const int width = gdk_pixbuf_get_width(image.get());
+    EXPECT_GT(width, previous);
+    EXPECT_EQ(width, gdk_pixbuf_get_height(image.get()));
+    previous = width;
+  }
+  EXPECT_EQ(previous, 256);
+}
+
+}  // namespace
+}  // namespace mimble::linux_shell

@@ -221,6 +221,12 @@ await scenario("start-up: the pet window is shown above others, undecorated, tra
   await until("the page's script to render", () =>
     app.eval("main", "return (document.querySelector('#app, #root') ?? document.body).childElementCount > 0;"));
   assert(await until("tray registration", service), "the tray item registered with the tray host");
+  const prop = (name) => gdbus("--dest", service(), "--object-path", "/StatusNotifierItem", "--method",
+    "org.freedesktop.DBus.Properties.Get", "--", "org.kde.StatusNotifierItem", name);
+  assertEqual(prop("Id"), "(<'mimble'>,)", "tray id");
+  assert(prop("ToolTip").includes("'Mimble'"), "tray tooltip");
+  // The embedded icon images are the item's icon; no themed name stands in for them.
+  assertEqual(prop("IconName"), "(<''>,)", "tray icon name");
 });
 
 await scenario("a key typed while another client has the focus reaches the page as pet-input", async () => {
@@ -331,6 +337,11 @@ await scenario("window operations from the page: size checks and set size", asyn
   const info = windowInfo(pet);
   assertEqual({ x: position.x, y: position.y }, { x: info.x, y: info.y }, "outer position");
   assertEqual(await app.eval("main", "return await window.__MIMBLE__.invoke('window_scale_factor');"), 1, "scale factor");
+  const mark = app.mark();
+  xdotool("windowmove", pet, "300", "200");
+  const moved = await until("window-moved", () => app.pageEvents(mark, "main", "window-moved").at(-1));
+  assertEqual({ x: moved.x, y: moved.y }, { x: 300, y: 200 }, "window-moved position");
+  xdotool("windowmove", pet, "0", "0");
   const unknown = await app.eval("main", "try { await window.__MIMBLE__.invoke('rm_rf', {}); return 'resolved'; } catch (e) { return e; }");
   assert(String(unknown).includes("rm_rf"), `unknown command error: ${unknown}`);
 });

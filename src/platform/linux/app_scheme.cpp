@@ -12,9 +12,8 @@ namespace mimble::linux_shell {
 namespace {
 
 void finish_not_found(WebKitURISchemeRequest* request, const char* why) {
-  GError* error = g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, why);
-  webkit_uri_scheme_request_finish_error(request, error);
-  g_error_free(error);
+  const Handle<GError, g_error_free> error(g_error_new_literal(G_IO_ERROR, G_IO_ERROR_NOT_FOUND, why));
+  webkit_uri_scheme_request_finish_error(request, error.get());
 }
 
 void serve(WebKitURISchemeRequest* request, gpointer) {

@@ -180,9 +180,8 @@ void WebWindow::set_keep_above(bool on) {
 void WebWindow::set_click_through(bool on) {
   if (destroyed_) return;
   if (on) {
-    cairo_region_t* nothing = cairo_region_create();
-    gtk_widget_input_shape_combine_region(GTK_WIDGET(window_), nothing);
-    cairo_region_destroy(nothing);
+    const Handle<cairo_region_t, cairo_region_destroy> nothing(cairo_region_create());
+    gtk_widget_input_shape_combine_region(GTK_WIDGET(window_), nothing.get());
   } else {
     gtk_widget_input_shape_combine_region(GTK_WIDGET(window_), nullptr);
   }
