@@ -83,6 +83,18 @@ describe("gaze", () => {
     e.destroy();
   });
 
+  it("idle with nothing to look at, the gaze lifts to (0, -0.15)", () => {
+    const { w, e, s } = quiet();
+    s.lastInputAt = w.t - 15000;
+    s.nextGlanceAt = 0; // an idle pet does not glance around
+    w.t += 1000 / 60;
+    w.frame();
+    expect(s.look.x).toBe(0);
+    expect(s.look.y).toBeCloseTo(-0.15 * 0.16, 12);
+    expect(s.nextGlanceAt).toBe(0);
+    e.destroy();
+  });
+
   it("no point and not idle: the resting gaze (0, 0.1) before 3.5 s of silence", () => {
     const { w, e, s } = quiet();
     s.lastInputAt = w.t - 3400;

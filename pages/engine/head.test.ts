@@ -140,6 +140,19 @@ describe("strokes", () => {
     e.destroy();
   });
 
+  it("while a stroke lasts every frame counts as input, also after the pointer stops", () => {
+    const { w, e, s } = setup();
+    e.strokeHead(150);
+    e.strokeHead(190);
+    const last = w.t;
+    w.advance(300);
+    expect(s.lastInputAt).toBe(s.lastFrame);
+    expect(s.lastInputAt).toBeGreaterThan(last + 280);
+    w.advance(200); // 450 ms after the last call the stroke is over
+    expect(s.lastInputAt).toBeLessThanOrEqual(last + 450);
+    e.destroy();
+  });
+
   it("a pause over 850 ms starts the count afresh", () => {
     const { w, e, s } = setup();
     e.strokeHead(170);

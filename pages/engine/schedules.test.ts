@@ -23,11 +23,12 @@ describe("ear moves", () => {
   ])("draws %j: ears (%d, %d) for %d ms, next in %d ms", (draws, l, r, len, next) => {
     const { w, e, s } = quiet();
     s.nextEarMoveAt = w.t - 1;
-    w.queueRandom(...draws);
+    w.queueRandom(...draws, 0.777); // the sentinel must be left: no draw more than these
     w.frame();
     const t = w.t;
     expect([s.earMoveL, s.earMoveR, s.earMoveUntil - t]).toEqual([l, r, len]);
     expect(s.nextEarMoveAt - t).toBeCloseTo(next, 6);
+    expect(w.random()).toBe(0.777);
     e.destroy();
   });
 
@@ -51,11 +52,24 @@ describe("blinks, twitches and glances", () => {
     const { w, e, s } = quiet();
     if (state === "idle") s.lastInputAt = w.t - 15000;
     s.nextBlinkAt = w.t - 1;
-    w.queueRandom(...draws);
+    w.queueRandom(...draws, 0.777);
     w.frame();
+    expect(w.random()).toBe(0.777);
     expect(s.blinkUntil - w.t).toBe(120);
     expect(s.nextBlinkAt - w.t).toBeCloseTo(next, 6);
     expect(e.pose().eyes).toBe("blink");
+    e.destroy();
+  });
+
+  it.each([
+    ["drowsy", 30000],
+    ["asleep", 46000],
+  ])("no blink while %s: the due blink waits", (_state, silence) => {
+    const { w, e, s } = quiet();
+    s.lastInputAt = w.t - silence;
+    s.nextBlinkAt = w.t - 1;
+    w.frame();
+    expect([s.blinkUntil, s.nextBlinkAt]).toEqual([0, w.t - 1]);
     e.destroy();
   });
 
@@ -78,8 +92,9 @@ describe("blinks, twitches and glances", () => {
     const { w, e, s } = quiet();
     s.lastInputAt = w.t - 4000;
     s.nextGlanceAt = w.t - 1;
-    w.queueRandom(...draws);
+    w.queueRandom(...draws.slice(0, draws[0]! < 0.35 ? 2 : 4), 0.777);
     w.frame();
+    expect(w.random()).toBe(0.777);
     expect(s.glance.x).toBeCloseTo(x, 6);
     expect(s.glance.y).toBeCloseTo(y, 6);
     expect(s.nextGlanceAt - w.t).toBeCloseTo(1600 + 1400, 6);
