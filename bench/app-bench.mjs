@@ -57,13 +57,35 @@ function pssMb(root) {
   }
   return kb / 1024;
 }
-// Percent of one core used by the tree while `during` runs, with the split by process.
+function threadTicks(pids) {
+  const ticks = new Map();
+  for (const pid of pids) {
+    let tasks = [];
+    try { tasks = readdirSync(`/proc/${pid}/task`); } catch { continue; }
+    for (const tid of tasks) {
+      const t = cpuTicks(`${pid}/task/${tid}`);
+      if (t !== null) ticks.set(`${nameOf(pid)}/${nameOf(`${pid}/task/${tid}`)}#${tid}`, t);
+    }
+  }
+  return ticks;
+}
+// Percent of one core used by the tree while `during` runs, with the split by process and
+// the busiest threads.
 async function cpuPercent(root, during) {
   const pids = tree(root);
   const before = new Map(pids.map((p) => [p, cpuTicks(p)]));
+  const threadsBefore = threadTicks(pids);
   const started = performance.now();
   await during();
   const seconds = (performance.now() - started) / 1000;
+  const threads = [];
+  for (const [name, end] of threadTicks(pids)) {
+    const start = threadsBefore.get(name);
+    if (start === undefined) continue;
+    threads.push([name.replace(/#\d+$/, ""), ((end - start) / TICK / seconds) * 100]);
+  }
+  threads.sort((a, b) => b[1] - a[1]);
+  const busiest = threads.slice(0, 5).map(([n, pct]) => `${n} ${pct.toFixed(2)} %`).join(", ");
   const split = [];
   let total = 0;
   for (const pid of pids) {
@@ -73,7 +95,7 @@ async function cpuPercent(root, during) {
     total += pct;
     split.push(`${nameOf(pid)} ${pct.toFixed(2)} %`);
   }
-  return { total, split: split.join(", ") };
+  return { total, split: `${split.join(", ")}; busiest threads: ${busiest}` };
 }
 
 // ---- programs ----------------------------------------------------------------------------------

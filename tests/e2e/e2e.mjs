@@ -342,6 +342,20 @@ await scenario("window operations from the page: size checks and set size", asyn
   const moved = await until("window-moved", () => app.pageEvents(mark, "main", "window-moved").at(-1));
   assertEqual({ x: moved.x, y: moved.y }, { x: 300, y: 200 }, "window-moved position");
   xdotool("windowmove", pet, "0", "0");
+  await until("back at the origin", () => windowInfo(pet).x === 0 && windowInfo(pet).y === 0);
+  // A press on the page that asks for a drag: the window follows the pointer until release.
+  await app.eval("main", `document.addEventListener("mousedown", () => window.__MIMBLE__.invoke("window_start_drag"), { once: true, capture: true }); return true;`);
+  xdotool("mousemove", "60", "60");
+  await sleep(100);
+  xdotool("mousedown", "1");
+  await sleep(300);
+  xdotool("mousemove_relative", "--", "40", "30");
+  await sleep(200);
+  xdotool("mousemove_relative", "--", "40", "30");
+  await sleep(200);
+  xdotool("mouseup", "1");
+  await until("the window dragged", () => windowInfo(pet).x === 80 && windowInfo(pet).y === 60);
+  xdotool("windowmove", pet, "0", "0");
   const unknown = await app.eval("main", "try { await window.__MIMBLE__.invoke('rm_rf', {}); return 'resolved'; } catch (e) { return e; }");
   assert(String(unknown).includes("rm_rf"), `unknown command error: ${unknown}`);
 });
