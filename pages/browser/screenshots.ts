@@ -21,8 +21,21 @@ interface Shot {
 
 const NAP_SEC = 10;
 
+/** Room around the scene for what rises out of it (the sleep marks) or leans past its edge. */
+const MARGIN = { x: 24, top: 56, bottom: 8 };
+
 async function sceneShot(pet: PetPage): Promise<Buffer> {
-  return pet.scene.screenshot({ animations: "allow" });
+  const box = await pet.scene.boundingBox();
+  if (!box) throw new Error("the scene has no box");
+  return pet.page.screenshot({
+    animations: "allow",
+    clip: {
+      x: box.x - MARGIN.x,
+      y: box.y - MARGIN.top,
+      width: box.width + 2 * MARGIN.x,
+      height: box.height + MARGIN.top + MARGIN.bottom,
+    },
+  });
 }
 
 /**
@@ -63,6 +76,8 @@ async function shootCoat(browser: Browser, base: string, animal: string, coat: s
     settings: { animal, coatId: coat, sleepAfterSec: NAP_SEC },
   });
   const page: Page = pet.page;
+  // The pet view puts the scene at the page's corner; move it in so the margin is page too.
+  await page.addStyleTag({ content: `.mb-scene-holder { left: ${MARGIN.x}px; top: ${MARGIN.top}px; }` });
   const shots: Shot[] = [];
   const take = async (state: State) => shots.push({ animal, coat, state, png: await sceneShot(pet) });
   try {
