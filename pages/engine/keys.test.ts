@@ -317,6 +317,21 @@ describe("mouse input", () => {
     e.destroy();
   });
 
+  it.each([
+    [{ type: "move", x: 5, y: 5 }, true],
+    [{ type: "wheel", dy: 1 }, true],
+    [{ type: "mouseDown", button: "right" }, true],
+    [{ type: "mouseUp", button: "left" }, false],
+    [{ type: "keyUp", code: "KeyA" }, false],
+  ])("%j while the left paw types: takes it to the mouse %s", (input, takes) => {
+    const { w, e, s } = setup();
+    e.handle(down("KeyA"));
+    w.advance(100);
+    e.handle(input);
+    expect(s.leftTyping).toBe(!takes);
+    e.destroy();
+  });
+
   it("a move or a click takes the left paw off the keyboard to the mouse", () => {
     const { w, e, s } = setup();
     e.handle(down("KeyA"));
