@@ -2,5 +2,4 @@ import { render } from "preact";
 import { PetView } from "./views/PetView";
 
 // Until the page picks its body from the window, every page load shows the pet view.
-const mount = document.getElementById("root") ?? document.getElementById("app") ?? document.body;
-render(<PetView />, mount);
+render(<PetView />, document.getElementById("root")!);
