@@ -30,12 +30,6 @@ public:
     if (object) g_object_ref(object);
     return GRef(object);
   }
-  // Floating references (GtkWidget, GVariant-like initially unowned objects) are sunk.
-  static GRef sink(T* object) {
-    if (object) g_object_ref_sink(object);
-    return GRef(object);
-  }
-
   GRef(const GRef& other) : object_(other.object_) {
     if (object_) g_object_ref(object_);
   }
@@ -50,11 +44,10 @@ public:
 
   T* get() const { return object_; }
   explicit operator bool() const { return object_ != nullptr; }
-  void reset() { GRef().swap_with(*this); }
+  void reset() { *this = GRef(); }
 
 private:
   explicit GRef(T* object) : object_(object) {}
-  void swap_with(GRef& other) noexcept { std::swap(object_, other.object_); }
   T* object_ = nullptr;
 };
 
