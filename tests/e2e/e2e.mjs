@@ -12,6 +12,7 @@ const WORK = process.env.MIMBLE_E2E_WORK;
 const PROBE = process.env.MIMBLE_PROBE_MODULE;
 const WATCHER = process.env.MIMBLE_SNI_WATCHER;
 const DATA = join(WORK, "data");
+mkdirSync(join(WORK, "home"), { recursive: true });
 
 function run(cmd, ...args) {
   return execFileSync(cmd, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] }).trim();
@@ -56,6 +57,7 @@ class App {
         ...process.env,
         XDG_DATA_HOME: DATA,
         XDG_CACHE_HOME: join(WORK, "cache"),
+        HOME: join(WORK, "home"),
         GTK_MODULES: PROBE,
         MIMBLE_PROBE_DIR: this.dir,
         ...env,
@@ -299,28 +301,35 @@ await scenario("Ctrl+Alt+H hides the pet window and shows it again; pet-hidden r
   assert(run("xprop", "-id", pet, "_NET_WM_STATE").includes("_NET_WM_STATE_ABOVE"), "still above others");
 });
 
-async function clickReachesPet() {
+// Whether a click over the pet window reaches its page: waits for the page when a click is
+// expected, and long enough to be sure when none is.
+async function clickReachesPet(expected) {
   const info = windowInfo(pet);
   xdotool("mousemove", String(info.x + 40), String(info.y + 40));
   await sleep(100);
   const mark = app.mark();
   xdotool("click", "1");
-  await sleep(400);
-  return app.since(mark, (e) => e.k === "dom" && e.label === "main" && e.type === "mousedown").length > 0;
+  const reached = () => app.since(mark, (e) => e.k === "dom" && e.label === "main" && e.type === "mousedown").length > 0;
+  if (expected) {
+    try { await until("the click on the page", reached, 3000); } catch { return false; }
+    return true;
+  }
+  await sleep(1000);
+  return reached();
 }
 
 await scenario("Ctrl+Alt+L makes the pet click-through and back, with the tray's check mark", async () => {
-  assert(await clickReachesPet(), "a click reaches the pet page before locking");
+  assert(await clickReachesPet(true), "a click reaches the pet page before locking");
   let mark = app.mark();
   xdotool("key", "ctrl+alt+l");
   await until("pet-locked true", () => app.pageEvents(mark, "main", "pet-locked").includes(true));
   assert(lockChecked(service()), "the lock item is checked");
-  assert(!(await clickReachesPet()), "a click passes through the locked pet");
+  assert(!(await clickReachesPet(false)), "a click passes through the locked pet");
   mark = app.mark();
   xdotool("key", "ctrl+alt+l");
   await until("pet-locked false", () => app.pageEvents(mark, "main", "pet-locked").includes(false));
   assert(!lockChecked(service()), "the lock item is unchecked");
-  assert(await clickReachesPet(), "a click reaches the pet page again");
+  assert(await clickReachesPet(true), "a click reaches the pet page again");
 });
 
 await scenario("window operations from the page: size checks and set size", async () => {
@@ -415,6 +424,25 @@ await scenario("navigations away from the app origin and new windows are refused
   }
   assertEqual(blocked, "blocked", "network requests are forbidden by the page's policy");
   assertEqual(Object.keys(windowsByRole()).sort(), ["dashboard", "main"], "no new window appeared");
+});
+
+function mappedTopLevels() {
+  return run("xwininfo", "-root", "-children").split("\n").filter((l) => /^\s+0x/.test(l))
+    .map((l) => l.trim().split(" ")[0]).filter((id) => windowInfo(id).mapState === "IsViewable");
+}
+
+await scenario("the web view's context menu never appears", async () => {
+  // The page's own handlers may cancel the menu themselves; hide the click from them so
+  // that only the host decides.
+  await app.eval("main", `window.addEventListener("contextmenu", (e) => e.stopImmediatePropagation(), { capture: true, once: true }); window.addEventListener("mousedown", (e) => { if (e.button === 2) e.stopImmediatePropagation(); }, { capture: true, once: true }); window.addEventListener("pointerdown", (e) => { if (e.button === 2) e.stopImmediatePropagation(); }, { capture: true, once: true }); return true;`);
+  const before = mappedTopLevels();
+  const info = windowInfo(pet);
+  xdotool("mousemove", String(info.x + 20), String(info.y + 20));
+  await sleep(100);
+  xdotool("click", "3");
+  await sleep(600);
+  const extra = mappedTopLevels().filter((id) => !before.includes(id));
+  assertEqual(extra, [], "windows that appeared after a right click (a context menu would be one)");
 });
 
 await scenario("\"Quit Mimble\" ends the program with exit code 0", async () => {
