@@ -164,7 +164,7 @@ function menuLayout(service) {
 }
 function menuItemId(service, label) {
   const layout = menuLayout(service);
-  const re = new RegExp(`\\((\\d+), \\{[^}]*'label': <'${label.replace(/[()]/g, "\\$&")}'>`);
+  const re = new RegExp(`\\((\\d+), \\{[^}]*'label': <'${label.replace(/[.*+?^${}()|[\]\\/]/g, "\\$&")}'>`);
   const match = layout.match(re);
   assert(match, `menu item "${label}" not in ${layout}`);
   return Number(match[1]);
@@ -367,6 +367,26 @@ await scenario("window operations from the page: size checks and set size", asyn
   xdotool("windowmove", pet, "0", "0");
   const unknown = await app.eval("main", "try { await window.__MIMBLE__.invoke('rm_rf', {}); return 'resolved'; } catch (e) { return e; }");
   assert(String(unknown).includes("rm_rf"), `unknown command error: ${unknown}`);
+});
+
+await scenario("the tray menu hides, shows and locks the pet; a right click opens no dashboard", async () => {
+  gdbus("--dest", service(), "--object-path", "/StatusNotifierItem", "--method", "org.kde.StatusNotifierItem.ContextMenu", "--", "0", "0");
+  await sleep(500);
+  assertEqual(windowsByRole().dashboard, undefined, "dashboard after a right click");
+  let mark = app.mark();
+  menuEvent(service(), menuItemId(service(), "Hide pet (Ctrl+Alt+H)"));
+  await until("the window unmapped", () => windowInfo(pet).mapState === "IsUnMapped");
+  await until("pet-hidden true", () => app.pageEvents(mark, "main", "pet-hidden").includes(true));
+  mark = app.mark();
+  menuEvent(service(), menuItemId(service(), "Show pet / bring to front"));
+  await until("the window mapped", () => windowInfo(pet).mapState === "IsViewable");
+  await until("pet-hidden false", () => app.pageEvents(mark, "main", "pet-hidden").includes(false));
+  for (const locked of [true, false]) {
+    mark = app.mark();
+    menuEvent(service(), menuItemId(service(), "Lock (click-through)"));
+    await until(`pet-locked ${locked}`, () => app.pageEvents(mark, "main", "pet-locked").includes(locked));
+    assertEqual(lockChecked(service()), locked, "lock check mark");
+  }
 });
 
 let dashboard;
