@@ -100,7 +100,8 @@ class App {
   }
 
   async loaded(label) {
-    return until(`the ${label} page`, () => this.poll().find((e) => e.k === "loaded" && e.label === label));
+    // A cold start (fonts, shader caches) on a busy machine takes a while.
+    return until(`the ${label} page`, () => this.poll().find((e) => e.k === "loaded" && e.label === label), 20000);
   }
 
   async stop() {
