@@ -25,11 +25,15 @@ export interface FrameTask {
   cpuMs: number;
   /** CPU time of the same task spent in style recalculation, layout and paint, ms. */
   renderMs: number;
+  /** CPU time of each named step inside the task (frame callbacks, microtasks, rendering), ms. */
+  stepMs: Record<string, number>;
   marked: boolean;
 }
 
 const TOP_LEVEL_TASKS = new Set(["ThreadControllerImpl::RunTask", "RunTask"]);
 const RENDER_STEPS = new Set(["UpdateLayoutTree", "Layout", "PrePaint", "Paint", "Layerize", "UpdateLayer"]);
+/** Script steps of a frame: its animation-frame callbacks and the microtasks after them (renders). */
+const SCRIPT_STEPS = new Set(["FireAnimationFrame", "RunMicrotasks"]);
 
 function traceEvents(json: unknown): TraceEvent[] {
   if (Array.isArray(json)) return json as TraceEvent[];
@@ -53,16 +57,24 @@ export function frameTasks(json: unknown, markName: string): FrameTask[] {
   const frames = events.filter((e) => onMain(e) && e.name === "FireAnimationFrame");
   const marks = events.filter((e) => e.name === markName);
   const steps = events.filter((e) => onMain(e) && e.ph === "X" && RENDER_STEPS.has(e.name));
+  const named = events.filter(
+    (e) => onMain(e) && e.ph === "X" && (RENDER_STEPS.has(e.name) || SCRIPT_STEPS.has(e.name)),
+  );
 
   const result: FrameTask[] = [];
   for (const task of tasks) {
     if (!frames.some((f) => inside(task, f))) continue;
     const renderUs = steps.filter((s) => inside(task, s)).reduce((sum, s) => sum + (s.tdur ?? s.dur ?? 0), 0);
+    const stepMs: Record<string, number> = {};
+    for (const s of named) {
+      if (inside(task, s)) stepMs[s.name] = (stepMs[s.name] ?? 0) + (s.tdur ?? s.dur ?? 0) / 1000;
+    }
     result.push({
       ts: task.ts,
       durMs: (task.dur ?? 0) / 1000,
       cpuMs: (task.tdur ?? task.dur ?? 0) / 1000,
       renderMs: renderUs / 1000,
+      stepMs,
       marked: marks.some((m) => inside(task, m)),
     });
   }

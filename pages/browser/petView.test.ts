@@ -1,6 +1,6 @@
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
-import { keyCaps, keyForCode } from "../scene/keyboard";
+import { keyForCode } from "../scene/keyboard";
 import { launchChromium } from "./chromium";
 import { openPetView, type PetPage } from "./pet-page";
 
@@ -23,17 +23,13 @@ async function drawn(pet: PetPage, what: "eyes" | "mouth" | "mood"): Promise<str
   return pet.drawing.getAttribute(`data-${what}`);
 }
 
-/**
- * The fill of the face of the drawn key `id`. The keyboard draws one group per key in table
- * order, the face being the group's last shape.
- */
+/** The fill of the face of the drawn key `id` (the last shape of the key's group). */
 function keyFaceFill(page: Page, id: string): Promise<string | null> {
-  const index = keyCaps.findIndex((k) => k.id === id);
-  return page.evaluate((nth) => {
-    const key = document.querySelector(`.scene .mb-keyboard > g:nth-of-type(${nth})`);
-    const face = key ? key.querySelector("rect:last-of-type") : null;
+  return page.evaluate((key) => {
+    const group = document.querySelector(`.scene .mb-keyboard > g[data-key="${key}"]`);
+    const face = group ? group.querySelector("rect:last-of-type") : null;
     return face ? face.getAttribute("fill") : null;
-  }, index + 1);
+  }, id);
 }
 
 async function tapAt(pet: PetPage, x: number, y: number, heldMs: number): Promise<void> {

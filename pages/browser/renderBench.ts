@@ -112,6 +112,13 @@ export async function main(): Promise<void> {
         `max CPU ${Math.max(...cost).toFixed(3)} ms`,
     );
 
+    const steps = new Map<string, number>();
+    for (const f of redraws) for (const [name, ms] of Object.entries(f.stepMs)) steps.set(name, (steps.get(name) ?? 0) + ms);
+    log(
+      "mean CPU per redraw frame by step: " +
+        [...steps.entries()].map(([name, ms]) => `${name} ${(ms / redraws.length).toFixed(3)} ms`).join(", "),
+    );
+
     // Asleep and settled: no blink, twitch, glance or ear move is due, so no frame should
     // touch the DOM.
     await page.evaluate(() => window.dispatchEvent(new CustomEvent("pet-demo", { detail: "nap" })));

@@ -1,4 +1,5 @@
 // The forelegs every figure draws in its front layer, over the keyboard.
+import { Component } from "preact";
 import { armFrom, armShape, reachOutFor, type PawPoint } from "./arm";
 import { num, type Point } from "./matrix";
 
@@ -18,9 +19,59 @@ export interface ArmProps {
   reachOut: number;
 }
 
+/**
+ * The edge gradient runs from the shoulder's centre-line point to the one 40 % down the leg.
+ * Written as one transform of a unit gradient (0, 0) → (1, 0) instead of four end-point
+ * attributes: the leg moves on most frames, and one write costs less than four. A turn and
+ * stretch keep the gradient's bands square to its axis, so it draws exactly as the end points.
+ */
+function edgeGradientTransform(shape: { gradFrom: Point; gradTo: Point }): string {
+  const x0 = Number(num(shape.gradFrom.x, 2));
+  const y0 = Number(num(shape.gradFrom.y, 2));
+  const dx = Number(num(shape.gradTo.x, 2)) - x0;
+  const dy = Number(num(shape.gradTo.y, 2)) - y0;
+  return `matrix(${num(dx, 2)} ${num(dy, 2)} ${num(-dy, 2)} ${num(dx, 2)} ${x0} ${y0})`;
+}
+
 const PAW_D = "M-13 2.5C-13.5 -6.5 -6 -8.5 0 -8.5C6 -8.5 13.5 -6.5 13 2.5C12.5 6.5 -12.5 6.5 -13 2.5Z";
 
-export function Arm(props: ArmProps) {
+/** Equal when every input is: the shoulder and paw compared by value (they are new records each frame). */
+function sameArm(a: ArmProps, b: ArmProps): boolean {
+  return (
+    a.from.x === b.from.x &&
+    a.from.y === b.from.y &&
+    a.paw.x === b.paw.x &&
+    a.paw.y === b.paw.y &&
+    a.paw.press === b.paw.press &&
+    a.side === b.side &&
+    a.fill === b.fill &&
+    a.gradId === b.gradId &&
+    a.edgeColor === b.edgeColor &&
+    a.paws === b.paws &&
+    a.pawEdge === b.pawEdge &&
+    a.pads === b.pads &&
+    a.edgeW === b.edgeW &&
+    a.spots === b.spots &&
+    a.slim === b.slim &&
+    a.reachOut === b.reachOut
+  );
+}
+
+/**
+ * One foreleg. While the pet types, one paw often rests while the other moves: a leg whose
+ * inputs are unchanged is neither rebuilt nor compared with the document.
+ */
+export class Arm extends Component<ArmProps> {
+  override shouldComponentUpdate(next: ArmProps): boolean {
+    return !sameArm(this.props, next);
+  }
+
+  override render(props: ArmProps) {
+    return armDrawing(props);
+  }
+}
+
+function armDrawing(props: ArmProps) {
   const { from, paw, side, fill, gradId, edgeColor, paws, pawEdge, pads, edgeW, spots, slim, reachOut } = props;
   const shape = armShape(from, paw, side, slim);
   const press = paw.press;
@@ -33,10 +84,11 @@ export function Arm(props: ArmProps) {
         <linearGradient
           id={gradId}
           gradientUnits="userSpaceOnUse"
-          x1={num(shape.gradFrom.x, 2)}
-          y1={num(shape.gradFrom.y, 2)}
-          x2={num(shape.gradTo.x, 2)}
-          y2={num(shape.gradTo.y, 2)}
+          x1={0}
+          y1={0}
+          x2={1}
+          y2={0}
+          gradientTransform={edgeGradientTransform(shape)}
         >
           <stop offset="0" stop-color={edgeColor} stop-opacity="0" />
           <stop offset="1" stop-color={edgeColor} stop-opacity="0.95" />

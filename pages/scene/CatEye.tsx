@@ -63,8 +63,11 @@ export function CatEye({ cx, cy, side, pose, iris, fur, slit, furLuma, lidLine }
     return <path d={arc(cx, cy, 12, 3, -8)} fill="none" stroke={line} stroke-width={3} stroke-linecap="round" />;
   }
 
-  const px = cx + 7.5 * pose.look.x;
-  const py = cy + 3 * pose.look.y;
+  // The pupil and its highlights follow the gaze together: one offset on their group instead of
+  // six coordinates to write on every frame the gaze moves.
+  const dx = 7.5 * pose.look.x;
+  const dy = 3 * pose.look.y;
+  const gaze = dx || dy ? `translate(${num(dx)} ${num(dy)})` : undefined;
   let rx: number;
   let ry: number;
   if (slit) {
@@ -87,9 +90,11 @@ export function CatEye({ cx, cy, side, pose, iris, fur, slit, furLuma, lidLine }
         stroke={furLuma > 0.3 ? "#3a2614" : "none"}
         stroke-width={1.6}
       />
-      <ellipse cx={num(px)} cy={num(py)} rx={num(rx)} ry={num(ry)} fill="#0b0b0b" />
-      <circle cx={num(px + 3.4)} cy={num(py - 3.6)} r={2.6} fill="#ffffff" />
-      <circle cx={num(px - 2.6)} cy={num(py + 3.4)} r={1.1} fill="#ffffff" opacity={0.85} />
+      <g transform={gaze}>
+        <ellipse cx={cx} cy={cy} rx={num(rx)} ry={num(ry)} fill="#0b0b0b" />
+        <circle cx={num(cx + 3.4)} cy={num(cy - 3.6)} r={2.6} fill="#ffffff" />
+        <circle cx={num(cx - 2.6)} cy={num(cy + 3.4)} r={1.1} fill="#ffffff" opacity={0.85} />
+      </g>
       {eyes === "sleepy" && (
         <path
           d={`M${num(cx - 17)} ${num(cy - 14)}H${num(cx + 17)}V${num(cy - 1)}Q${num(cx)} ${num(cy + 2)} ${num(cx - 17)} ${num(cy - 1)}Z`}

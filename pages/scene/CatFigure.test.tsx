@@ -2,6 +2,7 @@
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import type { Pose } from "../engine/pose";
+import { armFrom, armShape } from "./arm";
 import { catPalette } from "./catColors";
 import { catEarTransforms, CatFigure } from "./CatFigure";
 import { restPose } from "./testPose";
@@ -81,7 +82,7 @@ describe("CatFigure back layer", () => {
     const irises = svg.querySelectorAll('circle[r="13.5"]');
     expect(irises).toHaveLength(2);
     expect(irises[0]!.getAttribute("stroke")).toBe("none");
-    const pupil = irises[0]!.nextElementSibling!;
+    const pupil = svg.querySelector('ellipse[fill="#0b0b0b"]')!;
     expect([pupil.getAttribute("rx"), pupil.getAttribute("ry")]).toEqual(["3.5", "8.6"]);
   });
 
@@ -91,8 +92,24 @@ describe("CatFigure back layer", () => {
     [0, 1.2, "5.04", "8.6"],
   ])("slit pupil at round %d, pupil %d: %s × %s", (round, pupil, rx, ry) => {
     const svg = draw(restPose({ round, pupil }), "back");
-    const p = svg.querySelector('circle[r="13.5"]')!.nextElementSibling!;
+    const p = svg.querySelector('ellipse[fill="#0b0b0b"]')!;
     expect([p.getAttribute("rx"), p.getAttribute("ry")]).toEqual([rx, ry]);
+  });
+
+  it("the pupil and both highlights follow the gaze as one group", () => {
+    const svg = draw(restPose({ look: { x: 1, y: -1 } }), "back");
+    const pupil = svg.querySelector('ellipse[fill="#0b0b0b"]')!;
+    const group = pupil.parentElement!;
+    expect(group.getAttribute("transform")).toBe("translate(7.5 -3)");
+    expect([pupil.getAttribute("cx"), pupil.getAttribute("cy")]).toEqual(["149", "74"]);
+    const lights = Array.from(group.querySelectorAll('circle[fill="#ffffff"]')).map((c) => [c.getAttribute("cx"), c.getAttribute("cy")]);
+    expect(lights).toEqual([
+      ["152.4", "70.4"],
+      ["146.4", "77.4"],
+    ]);
+    // A centred gaze leaves the group where it is.
+    const still = draw(restPose({ look: { x: 0, y: 0 } }), "back").querySelector('ellipse[fill="#0b0b0b"]')!;
+    expect(still.parentElement!.hasAttribute("transform")).toBe(false);
   });
 
   it("light fur rings its iris and gets pink inner ears", () => {
@@ -207,6 +224,25 @@ describe("CatFigure front layer", () => {
     // Fill in the fur, edge in the outline colour (light grey for dark fur).
     expect(legs[0]!.children[2]!.getAttribute("fill")).toBe("#111111");
     expect(svg.querySelector("stop")!.getAttribute("stop-color")).toBe("rgb(148,148,148)");
+  });
+
+  it("runs each edge gradient from the shoulder's centre-line point to the one 40 % down the leg", () => {
+    const pose = restPose({ lean: 0.6, leftPaw: { x: 80, y: 275, press: 0.4 } });
+    const svg = draw(pose, "front");
+    const legs = [
+      ["pet-cat-legedge-l", armShape(armFrom(-1, pose.lean), pose.leftPaw, -1, 0.86)],
+      ["pet-cat-legedge-r", armShape(armFrom(1, pose.lean), pose.rightPaw, 1, 0.86)],
+    ] as const;
+    for (const [id, shape] of legs) {
+      const g = svg.querySelector(`#${id}`)!;
+      expect([g.getAttribute("x1"), g.getAttribute("y1"), g.getAttribute("x2"), g.getAttribute("y2")]).toEqual(["0", "0", "1", "0"]);
+      const [a, b, c, d, e, f] = g.getAttribute("gradientTransform")!.slice(7, -1).split(" ").map(Number);
+      // A turn and stretch only: the gradient's bands stay square to its axis.
+      expect([c, d]).toEqual([-b!, a]);
+      expect([e, f]).toEqual([shape.gradFrom.x, shape.gradFrom.y].map((v) => Math.round(v * 100) / 100));
+      expect(a! + e!).toBeCloseTo(shape.gradTo.x, 1);
+      expect(b! + f!).toBeCloseTo(shape.gradTo.y, 1);
+    }
   });
 
   it("shows the pink pad only on a paw pressing harder than 0.3", () => {

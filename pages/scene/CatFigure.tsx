@@ -76,130 +76,206 @@ export function CatFigure({ pose, layer, colors, idPrefix }: FigureProps) {
   return <CatBack pose={pose} palette={palette} idPrefix={idPrefix} />;
 }
 
+// Parts that never change: one element each for the figure's life, which the renderer skips.
+const COLLAR = <path d="M134 116Q170 134 206 116" fill="none" stroke="#ff7a59" stroke-width={7} stroke-linecap="round" />;
+const BELL = (
+  <>
+    <circle cx={170} cy={133.5} r={5.6} fill="#f6c544" stroke="#c9962a" stroke-width={1} />
+    <path d="M165.5 133H174.5" stroke="#c9962a" stroke-width={1} />
+    <circle cx={170} cy={136.2} r={1.3} fill="#8a6418" />
+    <circle cx={168} cy={131.4} r={1.2} fill="#fff6d6" />
+  </>
+);
+const NOSE = <path d={NOSE_D} fill="#f29bab" stroke="#f29bab" stroke-width={1} stroke-linejoin="round" />;
+
+/**
+ * The back layer. It redraws on every frame the engine publishes, but most of the cat does not
+ * move with the pose: each part is built once per change of the pose fields it reads (and of
+ * the colours), so an unchanged part is the same element as last frame and the renderer skips
+ * it without comparing its attributes. The per-frame placements are single transforms on the
+ * few groups that carry them.
+ */
 function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette; idPrefix: string }) {
   const asleep = pose.mood === "asleep";
   const ears = catEarTransforms(pose);
-  const headClip = `${idPrefix}-head`;
-  const bodyClip = `${idPrefix}-body`;
-  const patches = palette.coat.patches;
-  const bodyPatches = patches.filter((p) => p.spot === "bodyL" || p.spot === "back");
-  const headPatches = patches.filter((p) => p.spot === "headL" || p.spot === "headR");
-  const unlean = svgMatrix(unleanTransform(pose.lean));
+  const leftFootHidden = pose.lean > 0.12;
+  const { eyes, mouth, pupil, round } = pose;
+  const lookX = pose.look.x;
+  const lookY = pose.look.y;
+
+  const clips = useMemo(() => catClips(palette, idPrefix, ears.left, ears.right), [palette, idPrefix, ears.left, ears.right]);
+  const tail = useMemo(
+    () => (
+      <g class="mb-tail">
+        {palette.edge && <CatTail asleep={asleep} color={palette.edge} width={17 + 2 * EDGE_W} />}
+        <CatTail asleep={asleep} color={palette.tail} width={17} />
+      </g>
+    ),
+    [palette, asleep],
+  );
+  const body = useMemo(() => catBody(palette, idPrefix), [palette, idPrefix]);
+  const feet = useMemo(() => catFeet(palette, leftFootHidden), [palette, leftFootHidden]);
+  const earShapes = useMemo(() => catEars(palette, ears.left, ears.right), [palette, ears.left, ears.right]);
+  const head = useMemo(() => catHead(palette, idPrefix), [palette, idPrefix]);
+  const innerEars = useMemo(
+    () =>
+      palette.dark ? null : (
+        <g fill="#f3a7b4" opacity={0.95}>
+          <path d={INNER_EAR_D.left} transform={ears.left} />
+          <path d={INNER_EAR_D.right} transform={ears.right} />
+        </g>
+      ),
+    [palette, ears.left, ears.right],
+  );
+  const eyePair = useMemo(() => {
+    const eyePose = { eyes, mouth, pupil, round, look: { x: lookX, y: lookY } };
+    return CAT_EYES.map((e, i) => (
+      <CatEye
+        key={i}
+        cx={e.x}
+        cy={e.y}
+        side={i === 0 ? -1 : 1}
+        pose={eyePose}
+        iris={palette.iris}
+        fur={palette.fur}
+        slit={palette.coat.pupil === "slit"}
+        furLuma={palette.furLuma}
+        lidLine={palette.lidLine}
+      />
+    ));
+    // A yawn closes the eyes, so the mouth is read only as "yawning or not".
+  }, [palette, eyes, mouth === "yawn", pupil, round, lookX, lookY]);
+  const mouthShape = useMemo(() => <CatMouth mouth={mouth} line={palette.mouthLine} />, [mouth, palette]);
+  const whiskers = useMemo(
+    () => (
+      <path
+        class="mb-whiskers"
+        d={WHISKERS_D}
+        fill="none"
+        stroke={palette.whisker}
+        stroke-width={1.1}
+        stroke-linecap="round"
+        opacity={0.85}
+      />
+    ),
+    [palette],
+  );
 
   return (
     <g class={petClasses("mb-cat", pose.mood)} transform={SCALE_TRANSFORM}>
-      {/* Clip regions exist only for coats with patches: an unused clip that follows the ears
-          would still be rebuilt on every frame they move. */}
-      {(headPatches.length > 0 || bodyPatches.length > 0) && (
-        <defs>
-          {headPatches.length > 0 && (
-            <clipPath id={headClip}>
-              <path d={HEAD_D} />
-              <path d={EAR_D.left} transform={ears.left} />
-              <path d={EAR_D.right} transform={ears.right} />
-            </clipPath>
-          )}
-          {bodyPatches.length > 0 && (
-            <clipPath id={bodyClip}>
-              <path d={BODY_D} />
-            </clipPath>
-          )}
-        </defs>
-      )}
-
-      <g transform={svgMatrix(tailTransform(pose))}>
-        <g class="mb-tail">
-          {palette.edge && <CatTail asleep={asleep} color={palette.edge} width={17 + 2 * EDGE_W} />}
-          <CatTail asleep={asleep} color={palette.tail} width={17} />
-        </g>
-      </g>
-
+      {clips}
+      <g transform={svgMatrix(tailTransform(pose))}>{tail}</g>
       <g transform={svgMatrix(bodyTransform(pose))}>
         <g class="mb-breathe">
-          <path d={BODY_D} fill={palette.fur} />
-          {bodyPatches.length > 0 && (
-            <g clip-path={`url(#${bodyClip})`}>
-              {bodyPatches.map((p) => {
-                const s = CAT_SPOTS[p.spot as "bodyL" | "back"];
-                return <ellipse key={p.spot} cx={s.cx} cy={s.cy} rx={s.rx} ry={s.ry} fill={p.color} />;
-              })}
-            </g>
-          )}
-          {palette.edge && <path d={BODY_D} fill="none" stroke={palette.edge} stroke-width={EDGE_W} />}
-          <g transform={unlean}>
-            {CAT_FEET.map((f, i) => (
-              <g key={i} opacity={i === 0 && pose.lean > 0.12 ? 0 : undefined}>
-                <ellipse cx={f.x} cy={f.y} rx={13} ry={8} fill={palette.paw} />
-                <path
-                  d={`M${f.x - 12} ${f.y + 1}Q${f.x - 8} ${f.y + 8} ${f.x + 2} ${f.y + 8}`}
-                  fill="none"
-                  stroke={palette.outline}
-                  stroke-width={1.2}
-                  opacity={0.8}
-                />
-              </g>
-            ))}
-          </g>
-          <path d="M134 116Q170 134 206 116" fill="none" stroke="#ff7a59" stroke-width={7} stroke-linecap="round" />
-          <g transform={`rotate(${num(-0.6 * pose.tilt + 4 * pose.bob, 2)} 170 128)`}>
-            <circle cx={170} cy={133.5} r={5.6} fill="#f6c544" stroke="#c9962a" stroke-width={1} />
-            <path d="M165.5 133H174.5" stroke="#c9962a" stroke-width={1} />
-            <circle cx={170} cy={136.2} r={1.3} fill="#8a6418" />
-            <circle cx={168} cy={131.4} r={1.2} fill="#fff6d6" />
-          </g>
+          {body}
+          <g transform={svgMatrix(unleanTransform(pose.lean))}>{feet}</g>
+          {COLLAR}
+          <g transform={`rotate(${num(-0.6 * pose.tilt + 4 * pose.bob, 2)} 170 128)`}>{BELL}</g>
           <g transform={svgMatrix(headTransform(pose, CAT_NECK))}>
-            <g fill={palette.fur} stroke={palette.edge} stroke-width={palette.edge ? EDGE_W : undefined} stroke-linejoin="round">
-              <path d={EAR_D.left} transform={ears.left} />
-              <path d={EAR_D.right} transform={ears.right} />
-            </g>
-            <path d={HEAD_D} fill={palette.fur} />
-            {headPatches.length > 0 && (
-              <g clip-path={`url(#${headClip})`}>
-                {headPatches.map((p) => {
-                  const s = CAT_SPOTS[p.spot as "headL" | "headR"];
-                  return <ellipse key={p.spot} cx={s.cx} cy={s.cy} rx={s.rx} ry={s.ry} fill={p.color} />;
-                })}
-              </g>
-            )}
-            {palette.edge && (
-              <path d={HEAD_D} fill="none" stroke={palette.edge} stroke-width={EDGE_W} stroke-linejoin="round" />
-            )}
-            {!palette.dark && (
-              <g fill="#f3a7b4" opacity={0.95}>
-                <path d={INNER_EAR_D.left} transform={ears.left} />
-                <path d={INNER_EAR_D.right} transform={ears.right} />
-              </g>
-            )}
+            {earShapes}
+            {head}
+            {innerEars}
             <g transform={pose.sleep ? `translate(0 ${num(20 * pose.sleep, 2)})` : undefined}>
-              {CAT_EYES.map((e, i) => (
-                <CatEye
-                  key={i}
-                  cx={e.x}
-                  cy={e.y}
-                  side={i === 0 ? -1 : 1}
-                  pose={pose}
-                  iris={palette.iris}
-                  fur={palette.fur}
-                  slit={palette.coat.pupil === "slit"}
-                  furLuma={palette.furLuma}
-                  lidLine={palette.lidLine}
-                />
-              ))}
-              <path d={NOSE_D} fill="#f29bab" stroke="#f29bab" stroke-width={1} stroke-linejoin="round" />
-              <CatMouth mouth={pose.mouth} line={palette.mouthLine} />
-              <path
-                class="mb-whiskers"
-                d={WHISKERS_D}
-                fill="none"
-                stroke={palette.whisker}
-                stroke-width={1.1}
-                stroke-linecap="round"
-                opacity={0.85}
-              />
+              {eyePair}
+              {NOSE}
+              {mouthShape}
+              {whiskers}
             </g>
           </g>
         </g>
       </g>
     </g>
+  );
+}
+
+const bodyPatchesOf = (palette: CatPalette) => palette.coat.patches.filter((p) => p.spot === "bodyL" || p.spot === "back");
+const headPatchesOf = (palette: CatPalette) => palette.coat.patches.filter((p) => p.spot === "headL" || p.spot === "headR");
+
+/**
+ * Clip regions exist only for coats with patches: an unused clip that follows the ears would
+ * still be rebuilt on every frame they move.
+ */
+function catClips(palette: CatPalette, idPrefix: string, earLeft: string | undefined, earRight: string | undefined) {
+  const head = headPatchesOf(palette).length > 0;
+  const body = bodyPatchesOf(palette).length > 0;
+  if (!head && !body) return null;
+  return (
+    <defs>
+      {head && (
+        <clipPath id={`${idPrefix}-head`}>
+          <path d={HEAD_D} />
+          <path d={EAR_D.left} transform={earLeft} />
+          <path d={EAR_D.right} transform={earRight} />
+        </clipPath>
+      )}
+      {body && (
+        <clipPath id={`${idPrefix}-body`}>
+          <path d={BODY_D} />
+        </clipPath>
+      )}
+    </defs>
+  );
+}
+
+/** The body, its patches and, for light fur, its edge. */
+function catBody(palette: CatPalette, idPrefix: string) {
+  const patches = bodyPatchesOf(palette);
+  return (
+    <>
+      <path d={BODY_D} fill={palette.fur} />
+      {patches.length > 0 && (
+        <g clip-path={`url(#${idPrefix}-body)`}>
+          {patches.map((p) => {
+            const s = CAT_SPOTS[p.spot as "bodyL" | "back"];
+            return <ellipse key={p.spot} cx={s.cx} cy={s.cy} rx={s.rx} ry={s.ry} fill={p.color} />;
+          })}
+        </g>
+      )}
+      {palette.edge && <path d={BODY_D} fill="none" stroke={palette.edge} stroke-width={EDGE_W} />}
+    </>
+  );
+}
+
+/** The hind feet; the left one hides behind the body while it leans far left. */
+function catFeet(palette: CatPalette, leftHidden: boolean) {
+  return CAT_FEET.map((f, i) => (
+    <g key={i} opacity={i === 0 && leftHidden ? 0 : undefined}>
+      <ellipse cx={f.x} cy={f.y} rx={13} ry={8} fill={palette.paw} />
+      <path
+        d={`M${f.x - 12} ${f.y + 1}Q${f.x - 8} ${f.y + 8} ${f.x + 2} ${f.y + 8}`}
+        fill="none"
+        stroke={palette.outline}
+        stroke-width={1.2}
+        opacity={0.8}
+      />
+    </g>
+  ));
+}
+
+function catEars(palette: CatPalette, earLeft: string | undefined, earRight: string | undefined) {
+  return (
+    <g fill={palette.fur} stroke={palette.edge} stroke-width={palette.edge ? EDGE_W : undefined} stroke-linejoin="round">
+      <path d={EAR_D.left} transform={earLeft} />
+      <path d={EAR_D.right} transform={earRight} />
+    </g>
+  );
+}
+
+/** The head outline, its patches (clipped to head and ears) and, for light fur, its edge. */
+function catHead(palette: CatPalette, idPrefix: string) {
+  const patches = headPatchesOf(palette);
+  return (
+    <>
+      <path d={HEAD_D} fill={palette.fur} />
+      {patches.length > 0 && (
+        <g clip-path={`url(#${idPrefix}-head)`}>
+          {patches.map((p) => {
+            const s = CAT_SPOTS[p.spot as "headL" | "headR"];
+            return <ellipse key={p.spot} cx={s.cx} cy={s.cy} rx={s.rx} ry={s.ry} fill={p.color} />;
+          })}
+        </g>
+      )}
+      {palette.edge && <path d={HEAD_D} fill="none" stroke={palette.edge} stroke-width={EDGE_W} stroke-linejoin="round" />}
+    </>
   );
 }

@@ -30,6 +30,10 @@ describe("Keyboard", () => {
     const svg = draw(<Keyboard {...colors} pressed="" />);
     const faces = keyFaces(svg);
     expect(faces).toHaveLength(52);
+    // Each key's group is named by its id, in table order.
+    expect(Array.from(svg.querySelectorAll(".mb-keyboard > g")).map((g) => g.getAttribute("data-key"))).toEqual(
+      keyCaps.map((k) => k.id),
+    );
     expect(faces.map((f) => f.getAttribute("fill"))).toEqual(
       keyCaps.map((k) => ({ white: colors.keycap, grey: colors.keyboardFrame, orange: colors.accent })[k.tone]),
     );
@@ -42,13 +46,12 @@ describe("Keyboard", () => {
 
   it("pushes a held key down 1.2 units and paints it in the accent colour", () => {
     const svg = draw(<Keyboard {...colors} pressed="2-1" />);
-    const i = keyCaps.findIndex((k) => k.id === "2-1");
-    const g = svg.querySelectorAll(".mb-keyboard > g")[i]!;
+    const g = svg.querySelector('.mb-keyboard > g[data-key="2-1"]')!;
     const [side, face] = [g.children[0]!, g.children[1]!];
     expect(face.getAttribute("fill")).toBe(colors.accent);
     expect(face.getAttribute("height")).toBe("6.2");
     expect(side.getAttribute("fill")).toBe("rgb(222,106,77)");
-    const cap = keyCaps[i]!;
+    const cap = keyCaps.find((k) => k.id === "2-1")!;
     expect(Number(side.getAttribute("y"))).toBeCloseTo(cap.y - cap.h / 2 + 0.35 + 1.2, 3);
   });
 

@@ -61,8 +61,9 @@ class Key extends Component<KeyProps> {
     const top = cap.y - cap.h / 2 + 0.35 + (down ? 1.2 : 0);
     const w = cap.w - 0.7;
     const h = cap.h - 0.7;
+    // The id names the key for whoever reads the drawing (tests, tools); it never changes.
     return (
-      <g>
+      <g data-key={cap.id}>
         <rect x={num(left)} y={num(top)} width={num(w)} height={num(h)} rx={KEYBOARD.radius} fill={side} />
         <rect
           x={num(left + 1.1)}

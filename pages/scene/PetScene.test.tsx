@@ -1,10 +1,11 @@
 // @vitest-environment happy-dom
 import { render } from "preact";
 import { act } from "preact/test-utils";
-import { afterEach, describe, expect, it } from "vitest";
+import { afterEach, describe, expect, it, vi } from "vitest";
 import { defaultSettings, type Settings } from "../settings";
 import { keyForCode } from "./keyboard";
 import { PetScene } from "./PetScene";
+import { popKeyframes } from "./popupFloat";
 
 let host: HTMLElement | undefined;
 
@@ -73,6 +74,30 @@ describe("PetScene", () => {
     const labels = Array.from(el.querySelectorAll(".popup")).map((p) => p.textContent);
     expect(labels).toEqual(["A", "J"]);
     expect(el.querySelector(".popup")).toBe(first);
+  });
+
+  it("starts each popup's float once, when it appears, with its own drift and kind's length", () => {
+    const animate = vi.fn();
+    const had = Object.prototype.hasOwnProperty.call(HTMLElement.prototype, "animate");
+    const previous = HTMLElement.prototype.animate;
+    HTMLElement.prototype.animate = animate as unknown as typeof previous;
+    try {
+      const el = mount();
+      type("KeyA", "a");
+      type("KeyJ", "j");
+      // More redraws of the scene and the list do not restart a float.
+      mount();
+      const popups = Array.from(el.querySelectorAll<HTMLElement>(".popup"));
+      expect(animate).toHaveBeenCalledTimes(2);
+      popups.forEach((popup, i) => {
+        const drift = Number(popup.style.getPropertyValue("--drift"));
+        expect(animate.mock.contexts[i]).toBe(popup);
+        expect(animate.mock.calls[i]).toEqual([popKeyframes(drift), { duration: 950, fill: "both" }]);
+      });
+    } finally {
+      if (had) HTMLElement.prototype.animate = previous;
+      else delete (HTMLElement.prototype as { animate?: unknown }).animate;
+    }
   });
 
   it("shows no keycaps while showKeycaps is off", () => {

@@ -9,6 +9,7 @@ import { Desk } from "./Desk";
 import type { FigureColors, FigureProps } from "./figure";
 import { SCENE_HEIGHT, SCENE_WIDTH } from "./geometry";
 import { pawRest } from "./keyboard";
+import { startPopFloat } from "./popupFloat";
 import { HeadGestures, scenePoint, type PointerCursor } from "./scenePointer";
 import "./PetScene.css";
 
@@ -167,17 +168,25 @@ function PopupLayer({ engine, showKeycaps }: { engine: BehaviourEngine; showKeyc
   // The holder confines the layout work of popups coming and going to itself.
   return (
     <div class="mb-popups">
-      {list.map((p) =>
-        p.kind === "key" && !showKeycaps ? null : (
-          <div
-            key={p.id}
-            class={`popup popup-${p.kind}`}
-            style={{ left: `${p.x}px`, top: `${p.y}px`, "--drift": String(p.drift) }}
-          >
-            {p.label}
-          </div>
-        ),
-      )}
+      {list.map((p) => (p.kind === "key" && !showKeycaps ? null : <PopupItem key={p.id} popup={p} />))}
+    </div>
+  );
+}
+
+/** One popup; its float starts when its element is created and is never restarted. */
+function PopupItem({ popup }: { popup: Popup }) {
+  const ref = useRef<HTMLDivElement>(null);
+  useLayoutEffect(() => {
+    if (ref.current) startPopFloat(ref.current, popup.kind, popup.drift);
+    // Mounted once per popup id: the popup's kind and drift never change.
+  }, []);
+  return (
+    <div
+      ref={ref}
+      class={`popup popup-${popup.kind}`}
+      style={{ left: `${popup.x}px`, top: `${popup.y}px`, "--drift": String(popup.drift) }}
+    >
+      {popup.label}
     </div>
   );
 }
