@@ -1,22 +1,13 @@
-import type { Browser, Page } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
+import type { Page } from "playwright-core";
+import { describe, expect, it } from "vitest";
 import { keyForCode } from "../scene/keyboard";
-import { launchChromium } from "./chromium";
-import { openPetView, type PetPage } from "./pet-page";
+import { petViews } from "./pet-views";
+import type { PetPage } from "./pet-page";
 
 const ACCENT = "#ff7a59";
 const CAT_HEAD = { x: 170, y: 95.14, r: 43.5 };
 
-let browser: Browser;
-const base = inject("pagesUrl");
-
-beforeAll(async () => {
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-});
+const openPetView = petViews();
 
 /** What the scene last drew, as its drawing reports it. */
 async function drawn(pet: PetPage, what: "eyes" | "mouth" | "mood"): Promise<string | null> {
@@ -43,7 +34,7 @@ async function tapAt(pet: PetPage, x: number, y: number, heldMs: number): Promis
 
 describe("pet view in Chromium", () => {
   it("a key typed in the page presses its drawn key in the accent colour and floats its keycap", async () => {
-    const pet = await openPetView(browser, base, { clock: true });
+    const pet = await openPetView({ clock: true });
     try {
       const page = pet.page;
       const key = keyForCode("KeyA");
@@ -72,7 +63,7 @@ describe("pet view in Chromium", () => {
   });
 
   it("a quick tap on the upper head pats: happy eyes", async () => {
-    const pet = await openPetView(browser, base, { clock: true });
+    const pet = await openPetView({ clock: true });
     try {
       await pet.page.clock.runFor(200);
       expect(await drawn(pet, "eyes")).not.toBe("happy");
@@ -85,7 +76,7 @@ describe("pet view in Chromium", () => {
   });
 
   it("a quick tap on the lower head boops: squeezed eyes", async () => {
-    const pet = await openPetView(browser, base, { clock: true });
+    const pet = await openPetView({ clock: true });
     try {
       await pet.page.clock.runFor(200);
       await tapAt(pet, CAT_HEAD.x, CAT_HEAD.y + 15, 0);
@@ -99,7 +90,7 @@ describe("pet view in Chromium", () => {
     ["upper", CAT_HEAD.y - 25],
     ["lower", CAT_HEAD.y + 15],
   ])("a press on the %s head held 260 ms is only a hold", async (_where, y) => {
-    const pet = await openPetView(browser, base, { clock: true });
+    const pet = await openPetView({ clock: true });
     try {
       await pet.page.clock.runFor(200);
       const p = await pet.at(CAT_HEAD.x, y);
@@ -118,7 +109,7 @@ describe("pet view in Chromium", () => {
   });
 
   it("a press on the chest pokes: a startled open mouth", async () => {
-    const pet = await openPetView(browser, base, { clock: true });
+    const pet = await openPetView({ clock: true });
     try {
       await pet.page.clock.runFor(200);
       expect(await drawn(pet, "mouth")).toBe("closed");
@@ -134,7 +125,7 @@ describe("pet view in Chromium", () => {
   });
 
   it("Ctrl + wheel grows and shrinks the scene by tenths, saved, within 0.5 to 2.5", async () => {
-    const pet = await openPetView(browser, base, { settings: { scale: 2.45 } });
+    const pet = await openPetView({ settings: { scale: 2.45 } });
     try {
       const page = pet.page;
       const width = async () => (await pet.scene.boundingBox())?.width ?? 0;
@@ -167,7 +158,7 @@ describe("pet view in Chromium", () => {
   });
 
   it("Ctrl + wheel down at 0.55 stops at 0.5", async () => {
-    const pet = await openPetView(browser, base, { settings: { scale: 0.55 } });
+    const pet = await openPetView({ settings: { scale: 0.55 } });
     try {
       const page = pet.page;
       const p = await pet.at(100, 100);
@@ -185,7 +176,7 @@ describe("pet view in Chromium", () => {
   });
 
   it("with showKeycaps false a typed key shows no keycap popup", async () => {
-    const pet = await openPetView(browser, base, { clock: true, settings: { showKeycaps: false } });
+    const pet = await openPetView({ clock: true, settings: { showKeycaps: false } });
     try {
       const page = pet.page;
       await page.clock.runFor(100);
@@ -201,7 +192,7 @@ describe("pet view in Chromium", () => {
   });
 
   it("a pet left alone falls asleep after its nap time and shows the sleep marks", async () => {
-    const pet = await openPetView(browser, base, { clock: true });
+    const pet = await openPetView({ clock: true });
     try {
       const page = pet.page;
       await page.clock.runFor(200);
@@ -228,7 +219,7 @@ describe("pet view in Chromium", () => {
   });
 
   it("Ctrl + Alt + H hides the pet behind a note and brings it back, across a reload", async () => {
-    const pet = await openPetView(browser, base);
+    const pet = await openPetView();
     try {
       const page = pet.page;
       const note = page.locator(".mb-hidden-note");
@@ -251,7 +242,7 @@ describe("pet view in Chromium", () => {
   });
 
   it("standalone, offers the dashboard link and draws at the stored opacity", async () => {
-    const pet = await openPetView(browser, base, { settings: { opacity: 0.3 } });
+    const pet = await openPetView({ settings: { opacity: 0.3 } });
     try {
       const page = pet.page;
       const link = page.locator("a.mb-open-dash");
@@ -264,7 +255,7 @@ describe("pet view in Chromium", () => {
   });
 
   it("at scale 2 the scene is 724 × 644 and presses still land in scene units", async () => {
-    const pet = await openPetView(browser, base, { clock: true, settings: { scale: 2 } });
+    const pet = await openPetView({ clock: true, settings: { scale: 2 } });
     try {
       const box = await pet.scene.boundingBox();
       expect(box?.width).toBeCloseTo(724, 1);
@@ -285,7 +276,7 @@ describe("pet view in Chromium", () => {
   });
 
   it("with showKeycaps false fast typing still throws sparks", async () => {
-    const pet = await openPetView(browser, base, { clock: true, settings: { showKeycaps: false } });
+    const pet = await openPetView({ clock: true, settings: { showKeycaps: false } });
     try {
       const page = pet.page;
       await page.clock.runFor(100);

@@ -1,25 +1,14 @@
-import type { Browser } from "playwright-core";
-import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "./chromium";
+import { describe, expect, it } from "vitest";
+import { petViews } from "./pet-views";
 import { hostCalls, hostEvent, type HostCall } from "./fake-host";
-import { openPetView } from "./pet-page";
 
-let browser: Browser;
-const base = inject("pagesUrl");
-
-beforeAll(async () => {
-  browser = await launchChromium();
-});
-
-afterAll(async () => {
-  await browser?.close();
-});
+const openPetView = petViews();
 
 const named = (calls: HostCall[], ...names: string[]) => calls.filter((c) => names.includes(c[0]));
 
 describe("pet view in the host's window", () => {
   it("sizes its window from the stored scale and pushes a stored click-through at start", async () => {
-    const pet = await openPetView(browser, base, { hosted: true, settings: { scale: 1.25, locked: true } });
+    const pet = await openPetView({ hosted: true, settings: { scale: 1.25, locked: true } });
     try {
       await expect
         .poll(async () => named(await hostCalls(pet.page), "window_set_size", "set_locked"))
@@ -40,7 +29,7 @@ describe("pet view in the host's window", () => {
   });
 
   it("sends no click-through when the stored state is off", async () => {
-    const pet = await openPetView(browser, base, { hosted: true, settings: { locked: false } });
+    const pet = await openPetView({ hosted: true, settings: { locked: false } });
     try {
       await expect.poll(async () => named(await hostCalls(pet.page), "window_set_size").length).toBe(1);
       expect(named(await hostCalls(pet.page), "set_locked")).toEqual([]);
@@ -50,7 +39,7 @@ describe("pet view in the host's window", () => {
   });
 
   it("resizes the window after a Ctrl + wheel step and tells every page", async () => {
-    const pet = await openPetView(browser, base, { hosted: true, settings: { scale: 1.25 } });
+    const pet = await openPetView({ hosted: true, settings: { scale: 1.25 } });
     try {
       const page = pet.page;
       await page.evaluate(() => {
@@ -77,7 +66,7 @@ describe("pet view in the host's window", () => {
   });
 
   it("a right-click opens the dashboard and shows no context menu", async () => {
-    const pet = await openPetView(browser, base, { hosted: true });
+    const pet = await openPetView({ hosted: true });
     try {
       const page = pet.page;
       await page.evaluate(() => {
@@ -97,7 +86,7 @@ describe("pet view in the host's window", () => {
   });
 
   it("a press beside the head or on the chest drags the window; one on the head does not", async () => {
-    const pet = await openPetView(browser, base, { hosted: true });
+    const pet = await openPetView({ hosted: true });
     try {
       const page = pet.page;
       const drags = async () => named(await hostCalls(page), "window_start_drag").length;
@@ -121,7 +110,7 @@ describe("pet view in the host's window", () => {
   });
 
   it("types along with the host's pet-input events and ignores the page's own keys", async () => {
-    const pet = await openPetView(browser, base, { hosted: true });
+    const pet = await openPetView({ hosted: true });
     try {
       const page = pet.page;
       const popups = page.locator(".scene .popup-key");
