@@ -100,7 +100,7 @@ function armDrawing(props: ArmProps) {
         stroke={`url(#${gradId})`}
         stroke-width={edgeW}
         stroke-linejoin="round"
-        opacity={num((shape.raised ? 0.4 : 1) * (1 - reachOut), 3)}
+        stroke-opacity={num((shape.raised ? 0.4 : 1) * (1 - reachOut), 3)}
       />
       <path d={shape.outline} fill={fill} />
       {reachOut > 0 && edgeW > 0 && (
@@ -111,7 +111,7 @@ function armDrawing(props: ArmProps) {
           stroke-width={num(0.55 * edgeW, 3)}
           stroke-linecap="round"
           stroke-linejoin="round"
-          opacity={num(0.7 * reachOut, 3)}
+          stroke-opacity={num(0.7 * reachOut, 3)}
         />
       )}
       {spots &&
@@ -123,7 +123,7 @@ function armDrawing(props: ArmProps) {
         {pawEdge && (
           <path d="M-4.5 -1V4M4.5 -1V4" fill="none" stroke={pawEdge} stroke-width={1} stroke-linecap="round" />
         )}
-        {pads && press > 0.3 && <ellipse cx={0} cy={1.5} rx={5} ry={2.2} fill={pads} opacity={num(press, 3)} />}
+        {pads && press > 0.3 && <ellipse cx={0} cy={1.5} rx={5} ry={2.2} fill={pads} fill-opacity={num(press, 3)} />}
       </g>
     </g>
   );

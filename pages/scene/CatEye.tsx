@@ -93,7 +93,7 @@ export function CatEye({ cx, cy, side, pose, iris, fur, slit, furLuma, lidLine }
       <g transform={gaze}>
         <ellipse cx={cx} cy={cy} rx={num(rx)} ry={num(ry)} fill="#0b0b0b" />
         <circle cx={num(cx + 3.4)} cy={num(cy - 3.6)} r={2.6} fill="#ffffff" />
-        <circle cx={num(cx - 2.6)} cy={num(cy + 3.4)} r={1.1} fill="#ffffff" opacity={0.85} />
+        <circle cx={num(cx - 2.6)} cy={num(cy + 3.4)} r={1.1} fill="#ffffff" fill-opacity={0.85} />
       </g>
       {eyes === "sleepy" && (
         <path

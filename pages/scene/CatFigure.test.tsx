@@ -121,10 +121,10 @@ describe("CatFigure back layer", () => {
   it("hides the left hind foot only while leaning left beyond 0.12", () => {
     const feet = (lean: number) =>
       Array.from(draw(restPose({ lean }), "back").querySelectorAll('ellipse[rx="13"]')).map((e) =>
-        e.parentElement!.getAttribute("opacity"),
+        e.parentElement!.getAttribute("visibility"),
       );
     expect(feet(0.12)).toEqual([null, null]);
-    expect(feet(0.13)).toEqual(["0", null]);
+    expect(feet(0.13)).toEqual(["hidden", null]);
     expect(feet(-1)).toEqual([null, null]);
   });
 

@@ -120,7 +120,7 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
   const innerEars = useMemo(
     () =>
       palette.dark ? null : (
-        <g fill="#f3a7b4" opacity={0.95}>
+        <g fill="#f3a7b4" fill-opacity={0.95}>
           <path d={INNER_EAR_D.left} transform={ears.left} />
           <path d={INNER_EAR_D.right} transform={ears.right} />
         </g>
@@ -155,7 +155,7 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
         stroke={palette.whisker}
         stroke-width={1.1}
         stroke-linecap="round"
-        opacity={0.85}
+        stroke-opacity={0.85}
       />
     ),
     [palette],
@@ -239,14 +239,14 @@ function catBody(palette: CatPalette, idPrefix: string) {
 /** The hind feet; the left one hides behind the body while it leans far left. */
 function catFeet(palette: CatPalette, leftHidden: boolean) {
   return CAT_FEET.map((f, i) => (
-    <g key={i} opacity={i === 0 && leftHidden ? 0 : undefined}>
+    <g key={i} visibility={i === 0 && leftHidden ? "hidden" : undefined}>
       <ellipse cx={f.x} cy={f.y} rx={13} ry={8} fill={palette.paw} />
       <path
         d={`M${f.x - 12} ${f.y + 1}Q${f.x - 8} ${f.y + 8} ${f.x + 2} ${f.y + 8}`}
         fill="none"
         stroke={palette.outline}
         stroke-width={1.2}
-        opacity={0.8}
+        stroke-opacity={0.8}
       />
     </g>
   ));

@@ -15,7 +15,7 @@ export function cheekOpacity(pose: Pick<Pose, "excite" | "eyes">): number {
 
 export function Cheeks({ x, y, color, pose }: CheeksProps) {
   return (
-    <g opacity={num(cheekOpacity(pose), 3)}>
+    <g fill-opacity={num(cheekOpacity(pose), 3)}>
       {x.map((cx) => (
         <ellipse key={cx} cx={cx} cy={y} rx={8} ry={4.5} fill={color} />
       ))}

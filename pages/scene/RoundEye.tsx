@@ -47,7 +47,7 @@ export function RoundEye({ cx, cy, r, pose, iris, lid, line, ring }: RoundEyePro
       <circle cx={cx} cy={cy} r={r} fill={iris} />
       <circle cx={num(px)} cy={num(py)} r={num(0.78 * r * Math.min(pose.pupil, 1.15))} fill="#120c09" />
       <circle cx={num(px + 0.3 * r)} cy={num(py - 0.34 * r)} r={num(0.28 * r)} fill="#ffffff" />
-      <circle cx={num(px - 0.28 * r)} cy={num(py + 0.3 * r)} r={num(0.12 * r)} fill="#ffffff" opacity={0.8} />
+      <circle cx={num(px - 0.28 * r)} cy={num(py + 0.3 * r)} r={num(0.12 * r)} fill="#ffffff" fill-opacity={0.8} />
       {(eyes === "sleepy" || eyes === "squint") && (
         <rect x={num(cx - r - 3)} y={num(cy - r - 3)} width={num(2 * r + 6)} height={num(r + 2)} fill={lid} />
       )}

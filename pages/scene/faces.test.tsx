@@ -68,7 +68,7 @@ describe("Cheeks", () => {
 
   it("draws one blush per listed x", () => {
     const g = draw(<Cheeks x={[140, 200]} y={95} color="#f4a6a6" pose={restPose({ excite: 0.5 })} />);
-    expect(g.getAttribute("opacity")).toBe("0.5");
+    expect(g.getAttribute("fill-opacity")).toBe("0.5");
     expect(Array.from(g.children).map((c) => [c.getAttribute("cx"), c.getAttribute("rx"), c.getAttribute("ry")])).toEqual([
       ["140", "8", "4.5"],
       ["200", "8", "4.5"],
