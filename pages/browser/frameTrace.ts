@@ -1,5 +1,5 @@
 // Reads a Chromium performance trace: the renderer main thread's top-level tasks that ran
-// animation frames, and which of them carried a user-timing mark of a given name.
+// animation frames, with their CPU time by step.
 
 interface TraceEvent {
   name: string;
@@ -27,7 +27,6 @@ export interface FrameTask {
   renderMs: number;
   /** CPU time of each named step inside the task (frame callbacks, microtasks, rendering), ms. */
   stepMs: Record<string, number>;
-  marked: boolean;
 }
 
 const TOP_LEVEL_TASKS = new Set(["ThreadControllerImpl::RunTask", "RunTask"]);
@@ -42,7 +41,7 @@ function traceEvents(json: unknown): TraceEvent[] {
 }
 
 /** The top-level tasks of the page's main thread that ran requestAnimationFrame callbacks. */
-export function frameTasks(json: unknown, markName: string): FrameTask[] {
+export function frameTasks(json: unknown): FrameTask[] {
   const events = traceEvents(json);
   const mainThreads = new Set(
     events
@@ -55,7 +54,6 @@ export function frameTasks(json: unknown, markName: string): FrameTask[] {
     .sort((a, b) => a.ts - b.ts);
   const inside = (task: TraceEvent, e: TraceEvent) => e.ts >= task.ts && e.ts <= task.ts + (task.dur ?? 0);
   const frames = events.filter((e) => onMain(e) && e.name === "FireAnimationFrame");
-  const marks = events.filter((e) => e.name === markName);
   const steps = events.filter((e) => onMain(e) && e.ph === "X" && RENDER_STEPS.has(e.name));
   const named = events.filter(
     (e) => onMain(e) && e.ph === "X" && (RENDER_STEPS.has(e.name) || SCRIPT_STEPS.has(e.name)),
@@ -75,7 +73,6 @@ export function frameTasks(json: unknown, markName: string): FrameTask[] {
       cpuMs: (task.tdur ?? task.dur ?? 0) / 1000,
       renderMs: renderUs / 1000,
       stepMs,
-      marked: marks.some((m) => inside(task, m)),
     });
   }
   return result;

@@ -2,38 +2,30 @@
 // time of each animation frame that redrew the scene (median and 95th percentile), then, once the
 // pet has fallen asleep and settled, the DOM mutations per frame (the most seen in any frame).
 // Prints exactly three "name: value unit" lines on standard output; details go to stderr.
+//
+// The traced window has nothing of the bench's own in the page: a mutation observer on the
+// scene costs about a tenth of a frame while the pet types (a record for every attribute the
+// redraw writes), which the real pet never pays. Which frames redraw is counted in an untraced
+// window just before, under the same typing; the traced frames count as redraws only when
+// (nearly) all of those did.
 import type { Page } from "playwright-core";
 import { launchChromium } from "./chromium";
 import { frameTasks, quantile } from "./frameTrace";
 import { buildAndServePages } from "./serve";
 
-const REDRAW_MARK = "mb-redraw";
 const TYPING_MS = 8000;
+/** Frames counted for the share that redraws while the pet types. */
+const SHARE_FRAMES = 240;
+/** Below this share of redrawing frames the busy figures would mix in idle frames: no figure. */
+const MIN_REDRAW_SHARE = 0.98;
 const SETTLED_FRAMES = 180;
 
 // As few categories as give the frames, their rendering steps and the marks: tracing itself
 // costs main-thread time.
-const TRACE_CATEGORIES = ["toplevel", "devtools.timeline", "blink.user_timing"];
+const TRACE_CATEGORIES = ["toplevel", "devtools.timeline"];
 
 function log(message: string): void {
   process.stderr.write(`render bench: ${message}\n`);
-}
-
-/**
- * Marks every batch of DOM mutations in the scene with a user-timing mark, so the trace can
- * tell redraw frames apart from the rest.
- */
-async function markRedraws(page: Page): Promise<void> {
-  await page.evaluate((mark) => {
-    const scene = document.querySelector(".scene");
-    if (!scene) throw new Error("no scene on the page");
-    new MutationObserver(() => performance.mark(mark)).observe(scene, {
-      subtree: true,
-      attributes: true,
-      childList: true,
-      characterData: true,
-    });
-  }, REDRAW_MARK);
 }
 
 /** The DOM mutations in the scene in each of the next `frames` animation frames. */
@@ -41,12 +33,18 @@ function mutationsPerFrame(page: Page, frames: number): Promise<number[]> {
   return page.evaluate((count) => {
     const scene = document.querySelector(".scene");
     if (!scene) throw new Error("no scene on the page");
-    const observer = new MutationObserver(() => {});
+    // Records reach the callback at each microtask checkpoint; whatever is still queued when
+    // a frame starts is taken then. Both belong to the frame just ended.
+    let pending = 0;
+    const observer = new MutationObserver((records) => {
+      pending += records.length;
+    });
     observer.observe(scene, { subtree: true, attributes: true, childList: true, characterData: true });
     const perFrame: number[] = [];
     return new Promise<number[]>((done) => {
       const tick = () => {
-        perFrame.push(observer.takeRecords().length);
+        perFrame.push(pending + observer.takeRecords().length);
+        pending = 0;
         if (perFrame.length <= count) {
           requestAnimationFrame(tick);
         } else {
@@ -90,23 +88,25 @@ export async function main(): Promise<void> {
     await page.goto(server.url + "/");
     await page.locator(".scene svg.mb-drawing").waitFor();
     await page.waitForTimeout(500);
-    await markRedraws(page);
 
     await startTyping(page);
     await page.waitForTimeout(1500); // into the busy mood before measuring
+    const typed = await mutationsPerFrame(page, SHARE_FRAMES);
+    const share = typed.filter((n) => n > 0).length / typed.length;
+    log(`${(100 * share).toFixed(1)} % of ${typed.length} frames redrew the scene while typing`);
+    if (share < MIN_REDRAW_SHARE) throw new Error(`only ${(100 * share).toFixed(1)} % of frames redrew while typing`);
     await browser.startTracing(page, { categories: TRACE_CATEGORIES });
     await page.waitForTimeout(TYPING_MS);
     const trace = JSON.parse((await browser.stopTracing()).toString("utf8")) as unknown;
     await page.evaluate(() => (window as unknown as { __mbStopTyping: () => void }).__mbStopTyping());
 
-    const frames = frameTasks(trace, REDRAW_MARK);
-    const redraws = frames.filter((f) => f.marked);
-    if (redraws.length === 0) throw new Error(`no redraw frames in the trace (${frames.length} frames)`);
+    const redraws = frameTasks(trace);
+    if (redraws.length === 0) throw new Error("no animation frames in the trace");
     const cost = redraws.map((f) => f.cpuMs);
     const wall = redraws.map((f) => f.durMs);
     const render = redraws.map((f) => f.renderMs);
     log(
-      `${redraws.length} redraw frames of ${frames.length} while typing; style+layout+paint p50 ` +
+      `${redraws.length} frames while typing; style+layout+paint p50 ` +
         `${quantile(render, 0.5).toFixed(3)} ms, p95 ${quantile(render, 0.95).toFixed(3)} ms; ` +
         `wall time p50 ${quantile(wall, 0.5).toFixed(3)} ms, p95 ${quantile(wall, 0.95).toFixed(3)} ms; ` +
         `max CPU ${Math.max(...cost).toFixed(3)} ms`,
