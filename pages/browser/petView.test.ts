@@ -5,6 +5,7 @@ import { petViews } from "./pet-views";
 import type { PetPage } from "./pet-page";
 
 const ACCENT = "#ff7a59";
+const KEYCAP = "#fbfaf6";
 const CAT_HEAD = { x: 170, y: 95.14, r: 43.5 };
 
 const openPetView = petViews();
@@ -14,11 +15,15 @@ async function drawn(pet: PetPage, what: "eyes" | "mouth" | "mood"): Promise<str
   return pet.drawing.getAttribute(`data-${what}`);
 }
 
-/** The fill of the face of the drawn key `id` (the last shape of the key's group). */
+/**
+ * The fill of the face of the drawn key `id`: the last shape of its own group while it is held,
+ * else its row's shared face shape that lists it.
+ */
 function keyFaceFill(page: Page, id: string): Promise<string | null> {
   return page.evaluate((key) => {
-    const group = document.querySelector(`.scene .mb-keyboard > g[data-key="${key}"]`);
-    const face = group ? group.querySelector("rect:last-of-type") : null;
+    const face =
+      document.querySelector(`.scene .mb-keyboard g[data-key="${key}"] > rect:last-of-type`) ??
+      document.querySelector(`.scene .mb-keyboard path.mb-key-faces[data-keys~="${key}"]`);
     return face ? face.getAttribute("fill") : null;
   }, id);
 }
@@ -40,18 +45,18 @@ describe("pet view in Chromium", () => {
       const key = keyForCode("KeyA");
       expect(key.id).toBe("2-1");
       await page.clock.runFor(100);
-      expect(await keyFaceFill(page, key.id)).not.toBe(ACCENT);
+      expect(await keyFaceFill(page, key.id)).toBe(KEYCAP);
       await page.keyboard.down("a");
       await page.clock.runFor(50);
       expect(await keyFaceFill(page, key.id)).toBe(ACCENT);
       // Only that key: its neighbours keep their own colours.
-      expect(await keyFaceFill(page, "2-2")).not.toBe(ACCENT);
-      expect(await keyFaceFill(page, "1-1")).not.toBe(ACCENT);
+      expect(await keyFaceFill(page, "2-2")).toBe(KEYCAP);
+      expect(await keyFaceFill(page, "1-1")).toBe(KEYCAP);
       const popup = page.locator(".scene .popup.popup-key");
       expect(await popup.allTextContents()).toEqual(["A"]);
       await page.keyboard.up("a");
       await page.clock.runFor(50);
-      expect(await keyFaceFill(page, key.id)).not.toBe(ACCENT);
+      expect(await keyFaceFill(page, key.id)).toBe(KEYCAP);
       // The keycap floats for 950 ms from the press (100 ms ago) and is gone after.
       await page.clock.runFor(800);
       expect(await popup.count()).toBe(1);

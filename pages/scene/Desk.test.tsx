@@ -3,7 +3,7 @@ import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import { Desk, pressedKey, type DeskColors } from "./Desk";
 import { keyCaps } from "./keyboard";
-import { Keyboard } from "./Keyboard";
+import { Keyboard, keyBoxes, roundedRectD } from "./Keyboard";
 
 const colors: DeskColors = {
   keyboardBase: "#2b3a55",
@@ -20,47 +20,93 @@ function draw(node: preact.ComponentChild): SVGSVGElement {
   return host.querySelector("svg")!;
 }
 afterEach(() => {
-  render(null, host);
+  if (host) render(null, host);
 });
 
-const keyFaces = (svg: Element) => Array.from(svg.querySelectorAll(".mb-keyboard > g")).map((g) => g.children[1]!);
+/** The fill of the face of key `id`: its own group while held, else its row's face path of that colour. */
+function faceFill(svg: Element, id: string): string | null {
+  const own = svg.querySelector(`.mb-keyboard g[data-key="${id}"] > rect:last-of-type`);
+  const shared = svg.querySelector(`.mb-keyboard path.mb-key-faces[data-keys~="${id}"]`);
+  return (own ?? shared)?.getAttribute("fill") ?? null;
+}
 
-describe("Keyboard", () => {
-  it("draws all 52 keys up, in their tone colours, with the indicator on top", () => {
-    const svg = draw(<Keyboard {...colors} pressed="" />);
-    const faces = keyFaces(svg);
-    expect(faces).toHaveLength(52);
-    // Each key's group is named by its id, in table order.
-    expect(Array.from(svg.querySelectorAll(".mb-keyboard > g")).map((g) => g.getAttribute("data-key"))).toEqual(
-      keyCaps.map((k) => k.id),
-    );
-    expect(faces.map((f) => f.getAttribute("fill"))).toEqual(
-      keyCaps.map((k) => ({ white: colors.keycap, grey: colors.keyboardFrame, orange: colors.accent })[k.tone]),
-    );
-    expect(faces.every((f) => f.getAttribute("height") === "5.4")).toBe(true);
-    const body = svg.querySelector(".mb-keyboard > path")!;
-    expect(body.getAttribute("fill")).toBe(colors.keyboardBase);
-    expect(svg.querySelector(".mb-keyboard > circle")!.getAttribute("cx")).toBe("285");
-    expect(svg.querySelector(".mb-keyboard > circle")!.getAttribute("cy")).toBe("256");
+const TONE_COLOR = { white: colors.keycap, grey: colors.keyboardFrame, orange: colors.accent };
+
+describe("keyBoxes", () => {
+  it.each([
+    // down -> side top offset, face height
+    [false, 0, 5.4],
+    [true, 1.2, 6.2],
+  ])("pressed %s", (down, shift, faceH) => {
+    const cap = keyCaps.find((k) => k.id === "2-1")!;
+    const { side, face } = keyBoxes(cap, down);
+    expect(side.x).toBeCloseTo(cap.x - cap.w / 2 + 0.35, 9);
+    expect(side.y).toBeCloseTo(cap.y - cap.h / 2 + 0.35 + shift, 9);
+    expect([side.w, side.h]).toEqual([cap.w - 0.7, cap.h - 0.7]);
+    expect(face.x).toBeCloseTo(side.x + 1.1, 9);
+    expect(face.y).toBeCloseTo(side.y + 0.8, 9);
+    expect(face.w).toBeCloseTo(side.w - 2.2, 9);
+    expect(face.h).toBeCloseTo(faceH, 9);
   });
 
-  it("pushes a held key down 1.2 units and paints it in the accent colour", () => {
+  it("rounds a rectangle's corners as a rect with rx does", () => {
+    expect(roundedRectD({ x: 10, y: 20, w: 30, h: 8 }, 3)).toBe(
+      "M13 20H37A3 3 0 0 1 40 23V25A3 3 0 0 1 37 28H13A3 3 0 0 1 10 25V23A3 3 0 0 1 13 20Z",
+    );
+  });
+});
+
+describe("Keyboard", () => {
+  it("draws all 52 keys up, row by row, each face in its tone colour, with the indicator on top", () => {
+    const svg = draw(<Keyboard {...colors} pressed="" />);
+    const rows = Array.from(svg.querySelectorAll(".mb-keyboard > .mb-key-row"));
+    expect(rows).toHaveLength(4);
+    // Every key appears in exactly one face path and one side path of its own row.
+    rows.forEach((row, t) => {
+      const ids = (sel: string) =>
+        Array.from(row.querySelectorAll(sel)).flatMap((p) => p.getAttribute("data-keys")!.split(" ")).sort();
+      const rowIds = keyCaps.filter((k) => k.row === t).map((k) => k.id).sort();
+      expect(ids(".mb-key-faces")).toEqual(rowIds);
+      expect(ids(".mb-key-sides")).toEqual(rowIds);
+    });
+    for (const cap of keyCaps) {
+      expect(faceFill(svg, cap.id)).toBe(TONE_COLOR[cap.tone]);
+      const face = svg.querySelector(`path.mb-key-faces[data-keys~="${cap.id}"]`)!;
+      expect(face.getAttribute("d")).toContain(roundedRectD(keyBoxes(cap, false).face, 2.2));
+    }
+    expect(svg.querySelectorAll(".mb-keyboard g[data-key]")).toHaveLength(0);
+    const body = svg.querySelector(".mb-keyboard > path")!;
+    expect(body.getAttribute("fill")).toBe(colors.keyboardBase);
+    const light = svg.querySelector(".mb-keyboard > circle")!;
+    expect([light.getAttribute("cx"), light.getAttribute("cy")]).toEqual(["285", "256"]);
+    expect(light.previousElementSibling!.classList.contains("mb-key-row")).toBe(true);
+  });
+
+  it("pushes a held key down 1.2 units in the accent colour, drawn after its row and before the next", () => {
     const svg = draw(<Keyboard {...colors} pressed="2-1" />);
-    const g = svg.querySelector('.mb-keyboard > g[data-key="2-1"]')!;
+    const g = svg.querySelector('.mb-keyboard g[data-key="2-1"]')!;
     const [side, face] = [g.children[0]!, g.children[1]!];
     expect(face.getAttribute("fill")).toBe(colors.accent);
     expect(face.getAttribute("height")).toBe("6.2");
     expect(side.getAttribute("fill")).toBe("rgb(222,106,77)");
     const cap = keyCaps.find((k) => k.id === "2-1")!;
     expect(Number(side.getAttribute("y"))).toBeCloseTo(cap.y - cap.h / 2 + 0.35 + 1.2, 3);
+    // Out of its row's shared shapes; its neighbours keep their colours.
+    expect(svg.querySelector('[data-keys~="2-1"]')).toBeNull();
+    expect(faceFill(svg, "2-2")).toBe(colors.keycap);
+    // The next row is drawn over its lower edge.
+    const row = g.parentElement!;
+    expect(row.lastElementChild).toBe(g);
+    expect(Array.from(row.parentElement!.querySelectorAll(".mb-key-row")).indexOf(row)).toBe(cap.row);
   });
 
   it("with every key held, every key is accent-coloured", () => {
     const svg = draw(<Keyboard {...colors} pressed={pressedKey(keyCaps.map((k) => k.id))} />);
-    expect(keyFaces(svg).every((f) => f.getAttribute("fill") === colors.accent)).toBe(true);
+    expect(keyCaps.every((k) => faceFill(svg, k.id) === colors.accent)).toBe(true);
+    expect(svg.querySelectorAll(".mb-key-faces")).toHaveLength(0);
   });
 
-  it("is not redrawn while the held keys and colours stay the same", () => {
+  it("is not redrawn while the held keys and colours stay the same, and redraws only the changed row", () => {
     const svg = draw(<Keyboard {...colors} pressed="1-1" />);
     const before = svg.querySelector(".mb-keyboard")!;
     const seen: MutationRecord[] = [];
@@ -71,8 +117,15 @@ describe("Keyboard", () => {
     seen.push(...observer.takeRecords());
     expect(seen).toHaveLength(0);
     expect(svg.querySelector(".mb-keyboard")).toBe(before);
+    // Another key of the same row: only that row changes.
     draw(<Keyboard {...colors} pressed="1-2" />);
-    expect(observer.takeRecords().length).toBeGreaterThan(0);
+    const changed = observer.takeRecords().map((r) => (r.target as Element).closest?.(".mb-key-row") ?? r.target);
+    expect(changed.length).toBeGreaterThan(0);
+    const rows = Array.from(svg.querySelectorAll(".mb-key-row"));
+    expect(new Set(changed)).toEqual(new Set([rows[1]]));
+    // A new colour reaches every row.
+    draw(<Keyboard {...colors} keycap="#eeeeee" pressed="1-2" />);
+    expect(faceFill(svg, "3-1")).toBe("#eeeeee");
     observer.disconnect();
   });
 });

@@ -1,5 +1,11 @@
 // The drawn keyboard. It is the largest part of the scene (52 keys), so it is memoised and
 // redrawn only when the held keys or the desk colours change, not on every frame.
+//
+// Keys that are up are drawn as a few shapes, not two rectangles each: per row, one path for
+// the sides and one for the faces of each colour. The browser then has a handful of shapes to
+// walk and paint on every frame of the scene instead of a hundred, while the picture stays the
+// same (keys of a row never overlap). A held key is drawn on its own, after its row's shapes and
+// before the next row's, which covers a pushed-in key's lower edge as it always did.
 import { Component } from "preact";
 import { darken, lighten } from "./color";
 import { KEYBOARD, keyCaps, type KeyCap } from "./keyboard";
@@ -31,6 +37,52 @@ export const KEYBOARD_BODY_D = roundedPolygon(BODY_CORNERS, 9);
 // The indicator sits 9 in from the right end of the body's top edge, 1.5 above it.
 const LIGHT = { x: KEYBOARD.cx + halfTop - 9, y: KEYBOARD.frameTop - 1.5 };
 
+/** Face corner radius. */
+const FACE_R = 2.2;
+
+/** The rows of the key table, each in table order. */
+const ROWS: readonly (readonly KeyCap[])[] = keyCaps.reduce<KeyCap[][]>((rows, cap) => {
+  (rows[cap.row] ??= []).push(cap);
+  return rows;
+}, []);
+
+export interface Box {
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+}
+
+/** Where a key's side and face lie, up or pushed in (1.2 lower, with a shorter lip). */
+export function keyBoxes(cap: KeyCap, down: boolean): { side: Box; face: Box } {
+  const left = cap.x - cap.w / 2 + 0.35;
+  const top = cap.y - cap.h / 2 + 0.35 + (down ? 1.2 : 0);
+  const w = cap.w - 0.7;
+  const h = cap.h - 0.7;
+  return {
+    side: { x: left, y: top, w, h },
+    face: { x: left + 1.1, y: top + 0.8, w: w - 2.2, h: h - (down ? 2.2 : 3) },
+  };
+}
+
+/** A rectangle with corners rounded by `r`, as path data (the outline a rect with rx = r draws). */
+export function roundedRectD({ x, y, w, h }: Box, r: number): string {
+  const [x0, y0, x1, y1] = [num(x), num(y), num(x + w), num(y + h)];
+  return (
+    `M${num(x + r)} ${y0}H${num(x + w - r)}A${r} ${r} 0 0 1 ${x1} ${num(y + r)}V${num(y + h - r)}` +
+    `A${r} ${r} 0 0 1 ${num(x + w - r)} ${y1}H${num(x + r)}A${r} ${r} 0 0 1 ${x0} ${num(y + h - r)}` +
+    `V${num(y + r)}A${r} ${r} 0 0 1 ${num(x + r)} ${y0}Z`
+  );
+}
+
+/** Each key's side and face when up, as path data: fixed, so written out once. */
+const UP_D: ReadonlyMap<string, { side: string; face: string }> = new Map(
+  keyCaps.map((cap) => {
+    const { side, face } = keyBoxes(cap, false);
+    return [cap.id, { side: roundedRectD(side, KEYBOARD.radius), face: roundedRectD(face, FACE_R) }];
+  }),
+);
+
 function toneColor(key: KeyCap, colors: KeyboardColors): string {
   switch (key.tone) {
     case "grey":
@@ -42,70 +94,104 @@ function toneColor(key: KeyCap, colors: KeyboardColors): string {
   }
 }
 
-interface KeyProps {
-  cap: KeyCap;
-  color: string;
-  side: string;
-  down: boolean;
+interface RowProps {
+  caps: readonly KeyCap[];
+  /** Ids of this row's held keys, in table order, joined by "|". */
+  held: string;
+  colors: KeyboardColors;
 }
 
-/** One key; when another key goes down, this one is left alone. */
-class Key extends Component<KeyProps> {
-  override shouldComponentUpdate(next: KeyProps): boolean {
-    const p = this.props;
-    return next.down !== p.down || next.color !== p.color || next.side !== p.side || next.cap !== p.cap;
+/** One row of keys: redrawn only when its own held keys or the colours change. */
+class KeyRow extends Component<RowProps> {
+  override shouldComponentUpdate(next: RowProps): boolean {
+    const [a, b] = [this.props.colors, next.colors];
+    return (
+      next.held !== this.props.held ||
+      a.keyboardBase !== b.keyboardBase ||
+      a.keycap !== b.keycap ||
+      a.keyboardFrame !== b.keyboardFrame ||
+      a.accent !== b.accent
+    );
   }
 
-  override render({ cap, color, side, down }: KeyProps) {
-    const left = cap.x - cap.w / 2 + 0.35;
-    const top = cap.y - cap.h / 2 + 0.35 + (down ? 1.2 : 0);
-    const w = cap.w - 0.7;
-    const h = cap.h - 0.7;
-    // The id names the key for whoever reads the drawing (tests, tools); it never changes.
+  override render({ caps, held, colors }: RowProps) {
+    const down = new Set(held ? held.split("|") : []);
+    // The up keys of each colour, in table order.
+    const groups = new Map<string, KeyCap[]>();
+    for (const cap of caps) {
+      if (down.has(cap.id)) continue;
+      const color = toneColor(cap, colors);
+      (groups.get(color) ?? groups.set(color, []).get(color)!).push(cap);
+    }
     return (
-      <g data-key={cap.id}>
-        <rect x={num(left)} y={num(top)} width={num(w)} height={num(h)} rx={KEYBOARD.radius} fill={side} />
-        <rect
-          x={num(left + 1.1)}
-          y={num(top + 0.8)}
-          width={num(w - 2.2)}
-          height={num(h - (down ? 2.2 : 3))}
-          rx={2.2}
-          fill={color}
-        />
+      <g class="mb-key-row">
+        {[...groups].map(([color, group]) => {
+          const ids = group.map((cap) => cap.id).join(" ");
+          const shapes = group.map((cap) => UP_D.get(cap.id)!);
+          return [
+            <path
+              key={`s${color}`}
+              class="mb-key-sides"
+              data-keys={ids}
+              d={shapes.map((d) => d.side).join("")}
+              fill={darken(color, 0.13)}
+            />,
+            <path
+              key={`f${color}`}
+              class="mb-key-faces"
+              data-keys={ids}
+              d={shapes.map((d) => d.face).join("")}
+              fill={color}
+            />,
+          ];
+        })}
+        {caps.filter((cap) => down.has(cap.id)).map((cap) => (
+          <HeldKey key={cap.id} cap={cap} color={colors.accent} />
+        ))}
       </g>
     );
   }
 }
 
-function KeyboardDrawing({ pressed, ...colors }: KeyboardProps) {
+/** A pushed-in key in the accent colour; its group is named by the key's id. */
+function HeldKey({ cap, color }: { cap: KeyCap; color: string }) {
+  const { side, face } = keyBoxes(cap, true);
+  return (
+    <g data-key={cap.id}>
+      <rect x={num(side.x)} y={num(side.y)} width={num(side.w)} height={num(side.h)} rx={KEYBOARD.radius} fill={darken(color, 0.13)} />
+      <rect x={num(face.x)} y={num(face.y)} width={num(face.w)} height={num(face.h)} rx={FACE_R} fill={color} />
+    </g>
+  );
+}
+
+function KeyboardDrawing({ pressed, keyboardBase, keycap, keyboardFrame, accent }: KeyboardProps) {
+  const colors: KeyboardColors = { keyboardBase, keycap, keyboardFrame, accent };
   const held = new Set(pressed ? pressed.split("|") : []);
-  // A key's side is its colour darkened; there are only a few colours, so derive each once.
-  const sides = new Map<string, string>();
-  const sideOf = (c: string): string => {
-    let d = sides.get(c);
-    if (d === undefined) sides.set(c, (d = darken(c, 0.13)));
-    return d;
-  };
   const bottomY = KEYBOARD.frameBottom - 2;
   return (
     <g class="mb-keyboard">
-      <path d={KEYBOARD_BODY_D} fill={colors.keyboardBase} />
+      <path d={KEYBOARD_BODY_D} fill={keyboardBase} />
       <path
         d={`M${KEYBOARD.cx - halfBottom + 10} ${bottomY}H${KEYBOARD.cx + halfBottom - 10}`}
-        stroke={lighten(colors.keyboardBase, 0.18)}
+        stroke={lighten(keyboardBase, 0.18)}
         stroke-width={1.6}
         stroke-linecap="round"
       />
-      {keyCaps.map((cap) => {
-        const down = held.has(cap.id);
-        const color = down ? colors.accent : toneColor(cap, colors);
-        return <Key key={cap.id} cap={cap} down={down} color={color} side={sideOf(color)} />;
-      })}
-      <circle cx={LIGHT.x} cy={LIGHT.y} r={5.2} fill={colors.accent} stroke={colors.keyboardBase} stroke-width={1.8} />
+      {ROWS.map((caps, row) => (
+        <KeyRow
+          key={row}
+          caps={caps}
+          held={caps
+            .filter((cap) => held.has(cap.id))
+            .map((cap) => cap.id)
+            .join("|")}
+          colors={colors}
+        />
+      ))}
+      <circle cx={LIGHT.x} cy={LIGHT.y} r={5.2} fill={accent} stroke={keyboardBase} stroke-width={1.8} />
       <path
         d={`M${LIGHT.x} ${num(LIGHT.y - 3.4)}V${num(LIGHT.y - 0.6)}`}
-        stroke={colors.keycap}
+        stroke={keycap}
         stroke-width={1.4}
         stroke-linecap="round"
       />
