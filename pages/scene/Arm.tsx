@@ -1,5 +1,5 @@
 // The forelegs every figure draws in its front layer, over the keyboard.
-import { Component } from "preact";
+import { Component, type VNode } from "preact";
 import { armFrom, armShape, reachOutFor, type PawPoint } from "./arm";
 import { num, type Point } from "./matrix";
 
@@ -62,17 +62,41 @@ function sameArm(a: ArmProps, b: ArmProps): boolean {
  * inputs are unchanged is neither rebuilt nor compared with the document.
  */
 export class Arm extends Component<ArmProps> {
+  /** The parts that follow the colours only, kept as elements the renderer can skip. */
+  private fixed: { key: string; stops: VNode; paw: VNode } | undefined;
+
   override shouldComponentUpdate(next: ArmProps): boolean {
     return !sameArm(this.props, next);
   }
 
   override render(props: ArmProps) {
-    return armDrawing(props);
+    const key = `${props.edgeColor}|${props.paws}|${props.pawEdge ?? ""}`;
+    if (this.fixed?.key !== key) this.fixed = { key, ...fixedParts(props) };
+    return armDrawing(props, this.fixed);
   }
 }
 
-function armDrawing(props: ArmProps) {
-  const { from, paw, side, fill, gradId, edgeColor, paws, pawEdge, pads, edgeW, spots, slim, reachOut } = props;
+function fixedParts({ edgeColor, paws, pawEdge }: ArmProps): { stops: VNode; paw: VNode } {
+  return {
+    stops: (
+      <>
+        <stop offset="0" stop-color={edgeColor} stop-opacity="0" />
+        <stop offset="1" stop-color={edgeColor} stop-opacity="0.95" />
+      </>
+    ),
+    paw: (
+      <>
+        <path d={PAW_D} fill={paws} stroke={pawEdge ?? "none"} stroke-width={1} />
+        {pawEdge && (
+          <path d="M-4.5 -1V4M4.5 -1V4" fill="none" stroke={pawEdge} stroke-width={1} stroke-linecap="round" />
+        )}
+      </>
+    ),
+  };
+}
+
+function armDrawing(props: ArmProps, fixed: { stops: VNode; paw: VNode }) {
+  const { from, paw, side, fill, gradId, edgeColor, pads, edgeW, spots, slim, reachOut } = props;
   const shape = armShape(from, paw, side, slim);
   const press = paw.press;
   const pawTransform =
@@ -90,8 +114,7 @@ function armDrawing(props: ArmProps) {
           y2={0}
           gradientTransform={edgeGradientTransform(shape)}
         >
-          <stop offset="0" stop-color={edgeColor} stop-opacity="0" />
-          <stop offset="1" stop-color={edgeColor} stop-opacity="0.95" />
+          {fixed.stops}
         </linearGradient>
       </defs>
       <path
@@ -119,10 +142,7 @@ function armDrawing(props: ArmProps) {
           <ellipse key={k} cx={num(s.x, 2)} cy={num(s.y, 2)} rx={s.rx} ry={num(0.85 * s.rx, 3)} fill={spots} />
         ))}
       <g transform={pawTransform}>
-        <path d={PAW_D} fill={paws} stroke={pawEdge ?? "none"} stroke-width={1} />
-        {pawEdge && (
-          <path d="M-4.5 -1V4M4.5 -1V4" fill="none" stroke={pawEdge} stroke-width={1} stroke-linecap="round" />
-        )}
+        {fixed.paw}
         {pads && press > 0.3 && <ellipse cx={0} cy={1.5} rx={5} ry={2.2} fill={pads} fill-opacity={num(press, 3)} />}
       </g>
     </g>

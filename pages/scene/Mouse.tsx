@@ -1,5 +1,6 @@
 // The drawn mouse beside the keyboard: it drifts with the real pointer, sinks while a button is
 // held and rolls its wheel. Redrawn on every published frame; it is only a handful of shapes.
+import { useMemo } from "preact/hooks";
 import { mouseAnchor } from "./keyboard";
 import { num, type Point } from "./matrix";
 
@@ -20,11 +21,20 @@ export function Mouse({ offset, down, wheel, body, line, accent }: MouseProps) {
   const x = mouseAnchor.x + offset.x;
   const y = mouseAnchor.y + offset.y + (down ? 0.8 : 0);
   const roll = 0.7 * Math.max(-3, Math.min(3, wheel));
+  // The cable, body and button split follow the colours only: the same elements every frame.
+  const shell = useMemo(
+    () => (
+      <>
+        <path d={CABLE_D} fill="none" stroke={line} stroke-width={1.8} stroke-linecap="round" />
+        <path d={BODY_D} fill={body} stroke={line} stroke-width={2.4} />
+        <path d={SPLIT_D} fill="none" stroke={line} stroke-width={1.6} stroke-linecap="round" />
+      </>
+    ),
+    [body, line],
+  );
   return (
     <g class="mb-mouse" transform={`translate(${num(x)} ${num(y)}) rotate(-18)`}>
-      <path d={CABLE_D} fill="none" stroke={line} stroke-width={1.8} stroke-linecap="round" />
-      <path d={BODY_D} fill={body} stroke={line} stroke-width={2.4} />
-      <path d={SPLIT_D} fill="none" stroke={line} stroke-width={1.6} stroke-linecap="round" />
+      {shell}
       <rect
         x={-2.2}
         y={num(-10.5 + roll)}

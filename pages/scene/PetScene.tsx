@@ -1,4 +1,4 @@
-import type { ComponentType, VNode } from "preact";
+import { Component, createRef, type ComponentType, type VNode } from "preact";
 import { useLayoutEffect, useMemo, useReducer, useRef, useState } from "preact/hooks";
 import { BehaviourEngine, type InputSource } from "../engine/BehaviourEngine";
 import type { Popup } from "../engine/popups";
@@ -173,22 +173,33 @@ function PopupLayer({ engine, showKeycaps }: { engine: BehaviourEngine; showKeyc
   );
 }
 
-/** One popup; its float starts when its element is created and is never restarted. */
-function PopupItem({ popup }: { popup: Popup }) {
-  const ref = useRef<HTMLDivElement>(null);
-  useLayoutEffect(() => {
-    if (ref.current) startPopFloat(ref.current, popup.kind, popup.drift);
-    // Mounted once per popup id: the popup's kind and drift never change.
-  }, []);
-  return (
-    <div
-      ref={ref}
-      class={`popup popup-${popup.kind}`}
-      style={{ left: `${popup.x}px`, top: `${popup.y}px`, "--drift": String(popup.drift) }}
-    >
-      {popup.label}
-    </div>
-  );
+/**
+ * One popup; its float starts when its element is created and is never restarted. A popup
+ * never changes, so the list's later renders (one for every popup added or removed) skip it.
+ */
+class PopupItem extends Component<{ popup: Popup }> {
+  private readonly ref = createRef<HTMLDivElement>();
+
+  override shouldComponentUpdate(next: { popup: Popup }): boolean {
+    return next.popup !== this.props.popup;
+  }
+
+  override componentDidMount(): void {
+    const { kind, drift } = this.props.popup;
+    if (this.ref.current) startPopFloat(this.ref.current, kind, drift);
+  }
+
+  override render({ popup }: { popup: Popup }) {
+    return (
+      <div
+        ref={this.ref}
+        class={`popup popup-${popup.kind}`}
+        style={{ left: `${popup.x}px`, top: `${popup.y}px`, "--drift": String(popup.drift) }}
+      >
+        {popup.label}
+      </div>
+    );
+  }
 }
 
 interface PointerContext {
