@@ -20,8 +20,8 @@ const SHARE_FRAMES = 240;
 const MIN_REDRAW_SHARE = 0.98;
 const SETTLED_FRAMES = 180;
 
-// As few categories as give the frames, their rendering steps and the marks: tracing itself
-// costs main-thread time.
+// As few categories as give the frames and their rendering steps: tracing itself costs
+// main-thread time.
 const TRACE_CATEGORIES = ["toplevel", "devtools.timeline"];
 
 function log(message: string): void {
@@ -71,6 +71,31 @@ async function startTyping(page: Page): Promise<void> {
     }, 85);
     (window as unknown as { __mbStopTyping: () => void }).__mbStopTyping = () => clearInterval(timer);
   });
+}
+
+/**
+ * What a frame costs on this machine with next to nothing to draw: one shape moved by one
+ * attribute per frame, traced the same way. The busy figures read against it.
+ */
+async function floorFrameMs(page: Page): Promise<number> {
+  await page.setContent(
+    `<svg width="362" height="322"><rect width="10" height="10" fill="#888" /></svg>
+     <script>
+       const rect = document.querySelector("rect");
+       let n = 0;
+       const step = () => { rect.setAttribute("x", String(n++ % 100)); requestAnimationFrame(step); };
+       requestAnimationFrame(step);
+     </script>`,
+  );
+  await page.waitForTimeout(500);
+  const browser = page.context().browser()!;
+  await browser.startTracing(page, { categories: TRACE_CATEGORIES });
+  await page.waitForTimeout(3000);
+  const trace = JSON.parse((await browser.stopTracing()).toString("utf8")) as unknown;
+  return quantile(
+    frameTasks(trace).map((f) => f.cpuMs),
+    0.5,
+  );
 }
 
 export async function main(): Promise<void> {
@@ -129,6 +154,10 @@ export async function main(): Promise<void> {
     if (asleep !== "asleep") throw new Error(`the pet did not stay asleep (mood ${asleep})`);
     const busiestSettled = Math.max(...settled);
     log(`${settled.length} settled frames asleep, ${settled.filter((n) => n > 0).length} with mutations`);
+
+    const floorPage = await browser.newPage();
+    log(`a frame moving one shape costs ${(await floorFrameMs(floorPage)).toFixed(3)} ms here (median)`);
+    await floorPage.close();
 
     console.log(`render_busy_ms_p50: ${quantile(cost, 0.5).toFixed(3)} ms`);
     console.log(`render_busy_ms_p95: ${quantile(cost, 0.95).toFixed(3)} ms`);
