@@ -120,6 +120,7 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
   const innerEars = useMemo(
     () =>
       palette.dark ? null : (
+        // The inner ears never overlap, so a fill opacity each inherits draws as a group opacity.
         <g fill="#f3a7b4" fill-opacity={0.95}>
           <path d={INNER_EAR_D.left} transform={ears.left} />
           <path d={INNER_EAR_D.right} transform={ears.right} />

@@ -14,6 +14,8 @@ export function cheekOpacity(pose: Pick<Pose, "excite" | "eyes">): number {
 }
 
 export function Cheeks({ x, y, color, pose }: CheeksProps) {
+  // A fill opacity that each blush inherits: they never overlap, so this draws the same as one
+  // opacity for the whole group, without a compositing effect to redo on every frame it changes.
   return (
     <g fill-opacity={num(cheekOpacity(pose), 3)}>
       {x.map((cx) => (
