@@ -63,21 +63,31 @@ function sameArm(a: ArmProps, b: ArmProps): boolean {
  */
 export class Arm extends Component<ArmProps> {
   /** The parts that follow the colours only, kept as elements the renderer can skip. */
-  private fixed: { key: string; stops: VNode; paw: VNode } | undefined;
+  private fixed: FixedParts | undefined;
 
   override shouldComponentUpdate(next: ArmProps): boolean {
     return !sameArm(this.props, next);
   }
 
   override render(props: ArmProps) {
-    const key = `${props.edgeColor}|${props.paws}|${props.pawEdge ?? ""}`;
-    if (this.fixed?.key !== key) this.fixed = { key, ...fixedParts(props) };
-    return armDrawing(props, this.fixed);
+    const f = this.fixed;
+    if (!f || f.edgeColor !== props.edgeColor || f.paws !== props.paws || f.pawEdge !== props.pawEdge) {
+      this.fixed = fixedParts(props);
+    }
+    return armDrawing(props, this.fixed!);
   }
 }
 
-function fixedParts({ edgeColor, paws, pawEdge }: ArmProps): { stops: VNode; paw: VNode } {
+interface FixedParts extends Pick<ArmProps, "edgeColor" | "paws" | "pawEdge"> {
+  stops: VNode;
+  paw: VNode;
+}
+
+function fixedParts({ edgeColor, paws, pawEdge }: ArmProps): FixedParts {
   return {
+    edgeColor,
+    paws,
+    pawEdge,
     stops: (
       <>
         <stop offset="0" stop-color={edgeColor} stop-opacity="0" />
@@ -95,7 +105,7 @@ function fixedParts({ edgeColor, paws, pawEdge }: ArmProps): { stops: VNode; paw
   };
 }
 
-function armDrawing(props: ArmProps, fixed: { stops: VNode; paw: VNode }) {
+function armDrawing(props: ArmProps, fixed: FixedParts) {
   const { from, paw, side, fill, gradId, edgeColor, pads, edgeW, spots, slim, reachOut } = props;
   const shape = armShape(from, paw, side, slim);
   const press = paw.press;
