@@ -189,8 +189,16 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
   );
 }
 
-const bodyPatchesOf = (palette: CatPalette) => palette.coat.patches.filter((p) => p.spot === "bodyL" || p.spot === "back");
-const headPatchesOf = (palette: CatPalette) => palette.coat.patches.filter((p) => p.spot === "headL" || p.spot === "headR");
+/** A coat patch drawn as one of the clipped spots (the tail's tip is drawn by the tail). */
+interface SpotPatch {
+  spot: keyof typeof CAT_SPOTS;
+  color: string;
+}
+
+const bodyPatchesOf = (palette: CatPalette) =>
+  palette.coat.patches.filter((p): p is SpotPatch => p.spot === "bodyL" || p.spot === "back");
+const headPatchesOf = (palette: CatPalette) =>
+  palette.coat.patches.filter((p): p is SpotPatch => p.spot === "headL" || p.spot === "headR");
 
 /**
  * Clip regions exist only for coats with patches: an unused clip that follows the ears would
@@ -220,21 +228,7 @@ function catClips(palette: CatPalette, idPrefix: string, earLeft: string | undef
 
 /** The body, its patches and, for light fur, its edge. */
 function catBody(palette: CatPalette, idPrefix: string) {
-  const patches = bodyPatchesOf(palette);
-  return (
-    <>
-      <path d={BODY_D} fill={palette.fur} />
-      {patches.length > 0 && (
-        <g clip-path={`url(#${idPrefix}-body)`}>
-          {patches.map((p) => {
-            const s = CAT_SPOTS[p.spot as "bodyL" | "back"];
-            return <ellipse key={p.spot} cx={s.cx} cy={s.cy} rx={s.rx} ry={s.ry} fill={p.color} />;
-          })}
-        </g>
-      )}
-      {palette.edge && <path d={BODY_D} fill="none" stroke={palette.edge} stroke-width={EDGE_W} />}
-    </>
-  );
+  return furPart(BODY_D, bodyPatchesOf(palette), `${idPrefix}-body`, palette);
 }
 
 /** The hind feet; the left one hides behind the body while it leans far left. */
@@ -264,19 +258,29 @@ function catEars(palette: CatPalette, earLeft: string | undefined, earRight: str
 
 /** The head outline, its patches (clipped to head and ears) and, for light fur, its edge. */
 function catHead(palette: CatPalette, idPrefix: string) {
-  const patches = headPatchesOf(palette);
+  return furPart(HEAD_D, headPatchesOf(palette), `${idPrefix}-head`, palette, "round");
+}
+
+/** A furred outline with its patches inside clip `clipId` and, for light fur, its edge. */
+function furPart(
+  d: string,
+  patches: readonly SpotPatch[],
+  clipId: string,
+  palette: CatPalette,
+  edgeJoin?: "round",
+) {
   return (
     <>
-      <path d={HEAD_D} fill={palette.fur} />
+      <path d={d} fill={palette.fur} />
       {patches.length > 0 && (
-        <g clip-path={`url(#${idPrefix}-head)`}>
+        <g clip-path={`url(#${clipId})`}>
           {patches.map((p) => {
-            const s = CAT_SPOTS[p.spot as "headL" | "headR"];
+            const s = CAT_SPOTS[p.spot];
             return <ellipse key={p.spot} cx={s.cx} cy={s.cy} rx={s.rx} ry={s.ry} fill={p.color} />;
           })}
         </g>
       )}
-      {palette.edge && <path d={HEAD_D} fill="none" stroke={palette.edge} stroke-width={EDGE_W} stroke-linejoin="round" />}
+      {palette.edge && <path d={d} fill="none" stroke={palette.edge} stroke-width={EDGE_W} stroke-linejoin={edgeJoin} />}
     </>
   );
 }
