@@ -4,7 +4,7 @@
 import { describe, expect, it } from "vitest";
 import { animalById } from "../scene/catalogue";
 import { pawRest } from "../scene/keyboard";
-import { makeEngine, World } from "./fixture";
+import { quietEngine } from "./fixture";
 import { makeSpring, smoothDamp, stepSpring } from "./motion";
 import { shakeX } from "./outputs";
 
@@ -14,11 +14,7 @@ const eyeY = cat.eyes[0].y;
 
 /** An engine at rest with every spontaneous event parked, input 1 s ago. */
 function quiet(animal = "cat", t = 50000) {
-  const w = new World(t);
-  const e = makeEngine(w, { animal, page: null });
-  const s = e.state;
-  s.nextBlinkAt = s.nextEarMoveAt = s.nextTwitchAt = s.nextGroomAt = s.nextGlanceAt = Infinity;
-  s.lastInputAt = t - 1000;
+  const { w, e, s } = quietEngine(animal, t);
   s.lastFrame = t;
   s.look.x = 0;
   s.look.y = 0;

@@ -145,3 +145,13 @@ export function makeEngine(world: World, setup: EngineSetup = {}): BehaviourEngi
   engine.start();
   return engine;
 }
+
+/** A started engine (no page) with every spontaneous event parked and the last input 1 s ago. */
+export function quietEngine(animal = "cat", t = 50000) {
+  const w = new World(t);
+  const e = makeEngine(w, { animal, page: null });
+  const s = e.state;
+  s.nextBlinkAt = s.nextEarMoveAt = s.nextTwitchAt = s.nextGroomAt = s.nextGlanceAt = Infinity;
+  s.lastInputAt = t - 1000;
+  return { w, e, s };
+}

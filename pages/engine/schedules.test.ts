@@ -1,17 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { animalById } from "../scene/catalogue";
 import { pawRest } from "../scene/keyboard";
-import { makeEngine, World } from "./fixture";
-
-/** An engine whose spontaneous events are all parked, so a test can let one through. */
-function quiet(animal = "cat", t = 50000) {
-  const w = new World(t);
-  const e = makeEngine(w, { animal, page: null });
-  const s = e.state;
-  s.nextBlinkAt = s.nextEarMoveAt = s.nextTwitchAt = s.nextGroomAt = s.nextGlanceAt = Infinity;
-  s.lastInputAt = t - 1000;
-  return { w, e, s };
-}
+import { makeEngine, quietEngine as quiet, World } from "./fixture";
 
 describe("ear moves", () => {
   it.each([
