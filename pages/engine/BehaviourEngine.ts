@@ -28,13 +28,20 @@
  *
  * The second constructor argument replaces the page's clock, random source, frame scheduler,
  * timers, bridge and window, so a test can drive the engine frame by frame.
+ *
+ * Frames come from the page's frame clock (frameClock.ts), shared with every other scene and
+ * motion of the page. The engine takes a frame while anything it draws still moves; once a
+ * frame has moved nothing it sleeps until its next scheduled change (a blink, a glance, the
+ * pet turning drowsy...) or until input, a touch, a demo or new parameters wake it.
  */
 import type { EngineCore, ScreenSize } from "./core";
-import { pageDeps, type EngineDeps } from "./deps";
+import { pageClock, pageDeps, type EngineDeps } from "./deps";
 import { playDemo } from "./demo";
 import { updateFrame } from "./frame";
 import * as head from "./head";
+import { FrameClock, type FrameClient } from "./frameClock";
 import { handleInput } from "./input";
+import { nextChangeAt } from "./nextChange";
 import { buildPose, shakeX } from "./outputs";
 import { readPetInput, type PetInput } from "./petInput";
 import { KEY_POPUP_MS, MAX_POPUPS, withoutPopup, withPopup, type Popup, type PopupInit } from "./popups";
@@ -61,7 +68,8 @@ export class BehaviourEngine implements EngineCore {
   private readonly popupTimers = new Map<number, TimerToken>();
   private redrawListeners: ReadonlyArray<() => void> = [];
   private teardown: Array<() => void> = [];
-  private frameHandle: unknown = null;
+  /** The frame clock the engine draws on. */
+  readonly clock: FrameClock;
   private started = false;
   private destroyed = false;
   private pressedSet: ReadonlySet<string> = new Set();
@@ -77,6 +85,8 @@ export class BehaviourEngine implements EngineCore {
       sleepAfterSec: options.sleepAfterSec,
     };
     this.timers = new Timers(this.deps.setTimer, this.deps.clearTimer);
+    // A scheduler handed in (tests, tools) gets a clock of its own; the page's engines share one.
+    this.clock = deps.clock ?? (deps.requestFrame ? new FrameClock(this.deps) : pageClock());
     const dpr = this.deps.page ? this.deps.page.devicePixelRatio() : 1;
     this.state = makeState(this.deps.now(), options.pawRest, dpr);
   }
@@ -88,6 +98,7 @@ export class BehaviourEngine implements EngineCore {
   /** Hands new parameters to the running engine; the state (paws, springs, timers) stays. */
   setParams(params: Partial<EngineParams>): void {
     this.currentParams = { ...this.currentParams, ...params };
+    this.wake();
   }
 
   /** Calls `onRedraw` whenever the scene must redraw; returns the unsubscribe function. */
@@ -103,7 +114,7 @@ export class BehaviourEngine implements EngineCore {
     if (this.started || this.destroyed) return;
     this.started = true;
     const { bridge, page } = this.deps;
-    this.teardown.push(trackWindow(this.state.win, bridge, page));
+    this.teardown.push(trackWindow(this.state.win, bridge, page, () => this.wake()));
     if (bridge.hosted) {
       if (this.source === "global") this.teardown.push(bridge.listen("pet-input", (p) => this.handle(p)));
     } else if (page) {
@@ -112,15 +123,13 @@ export class BehaviourEngine implements EngineCore {
       );
     }
     this.teardown.push(bridge.listen("pet-demo", (name) => this.demo(name)));
-    this.frameHandle = this.deps.requestFrame(this.onFrame);
+    this.teardown.push(this.clock.add(this.frameClient));
   }
 
   /** Stops everything the engine started; nothing it scheduled has any effect afterwards. */
   destroy(): void {
     if (this.destroyed) return;
     this.destroyed = true;
-    if (this.frameHandle !== null) this.deps.cancelFrame(this.frameHandle);
-    this.frameHandle = null;
     for (const stop of this.teardown) stop();
     this.teardown = [];
     this.timers.cancelAll();
@@ -135,16 +144,22 @@ export class BehaviourEngine implements EngineCore {
 
   // --- the frame loop -----------------------------------------------------------------------
 
-  // One bound callback for the engine's life: requesting a frame allocates no closure.
-  private readonly onFrame = (): void => {
-    this.frameHandle = null;
-    if (this.destroyed) return;
-    const redraw = updateFrame(this.state, this.currentParams, this.deps.now(), this.deps.random);
-    // The loop runs for the engine's whole life, settled or not; ask before drawing so that
-    // a failing redraw cannot stop the pet.
-    this.frameHandle = this.deps.requestFrame(this.onFrame);
-    if (redraw) this.notify();
+  // One client for the engine's life: a frame allocates nothing.
+  private readonly frameClient: FrameClient = {
+    frame: (now) => {
+      if (this.destroyed) return Infinity;
+      const redraw = updateFrame(this.state, this.currentParams, now, this.deps.random);
+      // The next frame is settled before drawing, so a failing redraw cannot stop the pet.
+      const next = redraw ? now : nextChangeAt(this.state, this.currentParams, now);
+      if (redraw) this.notify();
+      return next;
+    },
   };
+
+  /** The state changed outside a frame: draw on the next display frame. */
+  private wake(): void {
+    if (this.started && !this.destroyed) this.clock.wake();
+  }
 
   private notify(): void {
     const listeners = this.redrawListeners;
@@ -157,11 +172,13 @@ export class BehaviourEngine implements EngineCore {
   handle(payload: unknown): void {
     if (this.destroyed) return;
     const input = readPetInput(payload);
-    if (input) handleInput(this, input);
+    if (input) this.handleInput(input);
   }
 
   handleInput(input: PetInput): void {
-    if (!this.destroyed) handleInput(this, input);
+    if (this.destroyed) return;
+    handleInput(this, input);
+    this.wake();
   }
 
   interruptIdle(): void {
@@ -202,28 +219,40 @@ export class BehaviourEngine implements EngineCore {
   // --- head operations and demo actions -----------------------------------------------------
 
   holdHead(on: boolean, x = 0): void {
-    if (!this.destroyed) head.holdHead(this, on, x);
+    if (this.destroyed) return;
+    head.holdHead(this, on, x);
+    this.wake();
   }
 
   strokeHead(x: number): void {
-    if (!this.destroyed) head.strokeHead(this, x);
+    if (this.destroyed) return;
+    head.strokeHead(this, x);
+    this.wake();
   }
 
   pet(): void {
-    if (!this.destroyed) head.pet(this);
+    if (this.destroyed) return;
+    head.pet(this);
+    this.wake();
   }
 
   boop(): void {
-    if (!this.destroyed) head.boop(this);
+    if (this.destroyed) return;
+    head.boop(this);
+    this.wake();
   }
 
   poke(): void {
-    if (!this.destroyed) head.poke(this);
+    if (this.destroyed) return;
+    head.poke(this);
+    this.wake();
   }
 
   /** Plays a demo action by name; unknown names do nothing. */
   demo(name: unknown): void {
-    if (!this.destroyed) playDemo(this, name);
+    if (this.destroyed) return;
+    playDemo(this, name);
+    this.wake();
   }
 
   // --- outputs ------------------------------------------------------------------------------
@@ -274,8 +303,12 @@ export class BehaviourEngine implements EngineCore {
     return this.deps.page ? this.deps.page.screenSize() : null;
   }
 
+  /** A timer of the demo actions and the nap: what it changes is drawn on the next frame. */
   after(ms: number, fn: () => void): TimerToken {
-    return this.timers.after(ms, fn);
+    return this.timers.after(ms, () => {
+      fn();
+      this.wake();
+    });
   }
 
   cancel(token: TimerToken): void {

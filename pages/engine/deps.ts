@@ -2,6 +2,7 @@
 // a clock, random source, frame scheduler and timers they drive by hand.
 import { pageBridge, type PageBridge } from "../bridge";
 import type { ScreenSize } from "./core";
+import { FrameClock } from "./frameClock";
 import type { ClearTimer, SetTimer } from "./timers";
 
 /** The browser window the page runs in, for the standalone input source and window position. */
@@ -27,6 +28,11 @@ export interface EngineDeps {
   bridge: PageBridge;
   /** The browser window; null where there is none. */
   page: PageEnv | null;
+  /**
+   * The frame clock shared by every scene of the page; when absent the engine makes its own
+   * from the scheduler above.
+   */
+  clock?: FrameClock;
 }
 
 function finiteOr(v: unknown, fallback: number): number {
@@ -53,20 +59,28 @@ export function browserPage(): PageEnv | null {
   };
 }
 
-export function pageDeps(): EngineDeps {
-  const page = browserPage();
+function pageScheduler() {
   const raf = typeof requestAnimationFrame === "function";
   return {
     now: () => performance.now(),
-    random: Math.random,
     // Outside a browser a 16 ms timer stands in for the display's frames.
-    requestFrame: raf ? (cb) => requestAnimationFrame(cb) : (cb) => setTimeout(cb, 16),
+    requestFrame: raf ? (cb: () => void) => requestAnimationFrame(cb) : (cb: () => void) => setTimeout(cb, 16),
     cancelFrame: raf
-      ? (h) => cancelAnimationFrame(h as number)
-      : (h) => clearTimeout(h as ReturnType<typeof setTimeout>),
-    setTimer: (cb, ms) => setTimeout(cb, ms),
-    clearTimer: (h) => clearTimeout(h as ReturnType<typeof setTimeout>),
-    bridge: pageBridge(),
-    page,
+      ? (h: unknown) => cancelAnimationFrame(h as number)
+      : (h: unknown) => clearTimeout(h as ReturnType<typeof setTimeout>),
+    setTimer: (cb: () => void, ms: number) => setTimeout(cb, ms),
+    clearTimer: (h: unknown) => clearTimeout(h as ReturnType<typeof setTimeout>),
   };
+}
+
+export function pageDeps(): EngineDeps {
+  return { ...pageScheduler(), random: Math.random, bridge: pageBridge(), page: browserPage() };
+}
+
+let sharedClock: FrameClock | null = null;
+
+/** The page's one frame clock, so that all of its scenes share their frames. */
+export function pageClock(): FrameClock {
+  sharedClock ??= new FrameClock(pageScheduler());
+  return sharedClock;
 }

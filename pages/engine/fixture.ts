@@ -75,8 +75,12 @@ export class World {
     return this.timers.length;
   }
 
+  /** How many display frames ran a callback so far. */
+  framesRun = 0;
+
   /** Runs the frame callbacks requested so far, at the current time. */
   frame(): void {
+    if (this.frameCallbacks.size > 0) this.framesRun++;
     const due = [...this.frameCallbacks.values()];
     this.frameCallbacks.clear();
     for (const cb of due) cb();

@@ -24,8 +24,13 @@ export type Wakefulness = "awake" | "idle" | "sleepy" | "asleep";
 export function wakefulness(sinceInput: number, napMs: number): Wakefulness {
   if (sinceInput > napMs) return "asleep";
   if (sinceInput > 0.5 * napMs) return "sleepy";
-  if (sinceInput > Math.max(10000, 0.28 * napMs)) return "idle";
+  if (sinceInput > idleAfterMs(napMs)) return "idle";
   return "awake";
+}
+
+/** How long without input before an awake pet turns idle, for a nap time of `napMs`. */
+export function idleAfterMs(napMs: number): number {
+  return Math.max(10000, 0.28 * napMs);
 }
 
 /** Returns true when the scene must be redrawn for this frame. */

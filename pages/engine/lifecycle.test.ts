@@ -17,21 +17,19 @@ function pointerEvent(type: string, props: Record<string, number>): Event {
 const settle = () => new Promise<void>((r) => setTimeout(r, 0));
 
 describe("redraw decision", () => {
-  it("a settled engine requests no redraw, while its frame loop keeps running", () => {
+  it("a settled engine sleeps: no frame and no timer while asleep; a key wakes it for the next frame", () => {
     const w = new World();
     const e = makeEngine(w, { page: null, sleepAfterSec: 10 });
     let redraws = 0;
     e.subscribe(() => redraws++);
     w.advance(30000); // asleep and settled
     redraws = 0;
-    for (let i = 0; i < 120; i++) {
-      w.t += FRAME_MS;
-      w.frame();
-    }
-    expect(redraws).toBe(0);
-    expect(w.pendingFrames).toBe(1);
+    expect(w.pendingFrames).toBe(0);
+    expect(w.pendingTimers).toBe(0);
     e.handle({ type: "keyDown", code: "KeyA", label: "" });
-    w.advance(FRAME_MS);
+    expect(w.pendingFrames).toBe(1);
+    w.t += FRAME_MS;
+    w.frame();
     expect(redraws).toBe(1);
     e.destroy();
   });
@@ -54,6 +52,7 @@ describe("redraw decision", () => {
     Object.assign(s.bob, { x: 0, v: 0 });
     Object.assign(s.ear, { x: 1.6, v: 0 });
     s.mouth = "smile";
+    e.clock.wake(); // the state was changed behind the engine's back
     for (let i = 0; i < 30; i++) {
       w.t += FRAME_MS;
       w.frame();
@@ -125,6 +124,7 @@ describe("redraw decision", () => {
     nudge(s);
     let redraws = 0;
     e.subscribe(() => redraws++);
+    e.clock.wake(); // the state was changed behind the engine's back
     w.frame();
     expect(redraws).toBe(redraw ? 1 : 0);
     e.destroy();

@@ -16,6 +16,11 @@ export class TimeWindow {
     return this.size;
   }
 
+  /** The oldest stamp kept, or null when there is none. */
+  get oldest(): number | null {
+    return this.size > 0 ? this.times[this.head]! : null;
+  }
+
   push(t: number): void {
     const cap = this.times.length;
     if (this.size === cap) {

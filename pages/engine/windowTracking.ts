@@ -6,10 +6,15 @@ import type { EngineState } from "./state";
 
 /**
  * Keeps `win` current and returns the function that stops doing so. Hosted, the host is asked
- * at once and after every move; a failed query keeps the previous value. Standalone, the
- * browser window's position is read once.
+ * at once and after every move (`onChange` follows every answer applied); a failed query keeps
+ * the previous value. Standalone, the browser window's position is read once.
  */
-export function trackWindow(win: EngineState["win"], bridge: PageBridge, page: PageEnv | null): () => void {
+export function trackWindow(
+  win: EngineState["win"],
+  bridge: PageBridge,
+  page: PageEnv | null,
+  onChange: () => void = () => {},
+): () => void {
   if (bridge.hosted) {
     let stopped = false;
     let asked = 0;
@@ -24,6 +29,7 @@ export function trackWindow(win: EngineState["win"], bridge: PageBridge, page: P
         win.x = position.x;
         win.y = position.y;
         win.scale = scale;
+        onChange();
       });
     };
     query();

@@ -6,6 +6,9 @@
  *   eval <id> <label> <body>     run the function body (it may await) in that window's page,
  *                                report the value it returns
  *   xtest <id> <keycode>         press and release a key through XTEST, report the time
+ *   keys <id> <keycode> <count> <interval ms>
+ *                                press and release a key `count` times, one every interval,
+ *                                report when the last release is sent
  */
 #include <X11/extensions/XTest.h>
 #include <fcntl.h>
@@ -168,6 +171,36 @@ static void run_xtest(const char *id, int keycode) {
   g_free(line);
 }
 
+typedef struct {
+  char *id;
+  unsigned keycode;
+  int left;
+} KeyRun;
+
+static gboolean on_key_tick(gpointer data) {
+  KeyRun *run = data;
+  Display *display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
+  XTestFakeKeyEvent(display, run->keycode, True, CurrentTime);
+  XTestFakeKeyEvent(display, run->keycode, False, CurrentTime);
+  XFlush(display);
+  if (--run->left > 0) return G_SOURCE_CONTINUE;
+  char *line = g_strdup_printf("{\"k\":\"keys\",\"id\":\"%s\"}", run->id);
+  write_line(line);
+  g_free(line);
+  g_free(run->id);
+  g_free(run);
+  return G_SOURCE_REMOVE;
+}
+
+static void run_keys(const char *id, int keycode, int count, int interval_ms) {
+  if (count <= 0) return;
+  KeyRun *run = g_new0(KeyRun, 1);
+  run->id = g_strdup(id);
+  run->keycode = (unsigned)keycode;
+  run->left = count;
+  g_timeout_add(interval_ms > 0 ? (guint)interval_ms : 1, on_key_tick, run);
+}
+
 static void run_command(char *line) {
   char *rest = NULL;
   char *verb = strtok_r(line, " ", &rest);
@@ -180,6 +213,12 @@ static void run_command(char *line) {
     char *id = strtok_r(NULL, " ", &rest);
     char *code = strtok_r(NULL, " ", &rest);
     if (id && code) run_xtest(id, atoi(code));
+  } else if (strcmp(verb, "keys") == 0) {
+    char *id = strtok_r(NULL, " ", &rest);
+    char *code = strtok_r(NULL, " ", &rest);
+    char *count = strtok_r(NULL, " ", &rest);
+    char *interval = strtok_r(NULL, " ", &rest);
+    if (id && code && count && interval) run_keys(id, atoi(code), atoi(count), atoi(interval));
   }
 }
 

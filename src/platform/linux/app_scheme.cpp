@@ -36,13 +36,14 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
   auto stream = GRef<GInputStream>::adopt(g_memory_input_stream_new_from_bytes(bytes.get()));
   auto response = GRef<WebKitURISchemeResponse>::adopt(
       webkit_uri_scheme_response_new(stream.get(), size));
+  // The exact type and nothing else: WebKit refuses a style sheet whose type is not exactly
+  // text/css under nosniff, and the header set below replaces the response's own headers, so
+  // it must carry the type itself. Text is UTF-8 by the documents' own declarations.
   const std::string type(asset->mime);
-  const bool text = type.starts_with("text/") || type == "application/json" ||
-                    type == "image/svg+xml" || type == "application/manifest+json";
-  webkit_uri_scheme_response_set_content_type(
-      response.get(), (text ? type + "; charset=utf-8" : type).c_str());
+  webkit_uri_scheme_response_set_content_type(response.get(), type.c_str());
   webkit_uri_scheme_response_set_status(response.get(), 200, nullptr);
   SoupMessageHeaders* headers = soup_message_headers_new(SOUP_MESSAGE_HEADERS_RESPONSE);
+  soup_message_headers_append(headers, "Content-Type", type.c_str());
   soup_message_headers_append(headers, "X-Content-Type-Options", "nosniff");
   soup_message_headers_append(headers, "Cache-Control", "no-cache");
   webkit_uri_scheme_response_set_http_headers(response.get(), headers);  // takes ownership

@@ -1,0 +1,149 @@
+// The page's one frame clock. Every engine and every continuous motion of every scene in a
+// page draws on its frames, so the page renders at most once per display frame, and nothing
+// at all while nothing moves: a web view that is asked for no frame draws nothing and costs
+// next to nothing, while each frame it renders costs the same whatever changed in it.
+//
+// Each client says, after its turn in a frame, when it next needs one: at once (the next
+// display frame), at a later time (the clock sleeps on a timer until then), or only when
+// woken. Input, touches and anything else that changes a client's state wake the clock.
+
+import type { ClearTimer, SetTimer } from "./timers";
+
+export interface FrameClient {
+  /**
+   * Runs once in a frame at page time `now` (ms). Returns the page time at which the client
+   * next needs a frame: `now` or earlier for the next display frame, `Infinity` for none until
+   * the clock is woken.
+   */
+  frame(now: number): number;
+}
+
+export interface ClockDeps {
+  /** Monotonic milliseconds, 0 at the page's start. */
+  now: () => number;
+  requestFrame: (callback: () => void) => unknown;
+  cancelFrame: (handle: unknown) => void;
+  setTimer: SetTimer;
+  clearTimer: ClearTimer;
+  /** Where an exception thrown by a client goes; the clock itself goes on. */
+  reportError?: (error: unknown) => void;
+}
+
+/**
+ * A wait shorter than this is not worth a timer: the next display frame comes about as soon.
+ * ms, a little over one frame at 60 fps.
+ */
+const TIMER_MIN_MS = 18;
+
+export class FrameClock {
+  private clients: readonly FrameClient[] = [];
+  private frameHandle: unknown = null;
+  private timerHandle: unknown = null;
+  /** The page time the pending timer fires at; Infinity when none is pending. */
+  private timerAt = Infinity;
+  private inFrame = false;
+  private wokenInFrame = false;
+
+  constructor(private readonly deps: ClockDeps) {}
+
+  /** Adds a client and gives it a frame soon; returns the function that removes it. */
+  add(client: FrameClient): () => void {
+    this.clients = [...this.clients, client];
+    this.wake();
+    return () => {
+      this.clients = this.clients.filter((c) => c !== client);
+      if (this.clients.length === 0) this.stop();
+    };
+  }
+
+  /** Something changed: every client gets a frame on the next display frame. */
+  wake(): void {
+    if (this.inFrame) {
+      this.wokenInFrame = true;
+      return;
+    }
+    if (this.frameHandle !== null) return;
+    this.cancelTimer();
+    this.frameHandle = this.deps.requestFrame(this.onFrame);
+  }
+
+  /** Whether a frame or a timer is pending (for tests and tools). */
+  get scheduled(): boolean {
+    return this.frameHandle !== null || this.timerHandle !== null;
+  }
+
+  private readonly onFrame = (): void => {
+    this.frameHandle = null;
+    const now = this.deps.now();
+    let next = Infinity;
+    this.inFrame = true;
+    this.wokenInFrame = false;
+    try {
+      // A client added or removed during the frame takes effect from the next one.
+      for (const client of this.clients) {
+        let wanted: number;
+        try {
+          wanted = client.frame(now);
+        } catch (error) {
+          // A client that failed keeps its frames: the next one may well succeed, and a
+          // pet must not freeze over one bad drawing.
+          this.report(error);
+          wanted = now;
+        }
+        if (wanted < next) next = wanted;
+      }
+    } finally {
+      this.inFrame = false;
+    }
+    if (this.wokenInFrame || next <= now) {
+      this.wokenInFrame = false;
+      if (this.clients.length > 0) this.frameHandle = this.deps.requestFrame(this.onFrame);
+      return;
+    }
+    this.sleepUntil(next, now);
+  };
+
+  private sleepUntil(at: number, now: number): void {
+    if (at === Infinity || this.clients.length === 0) return;
+    const wait = at - now;
+    if (wait < TIMER_MIN_MS) {
+      this.frameHandle = this.deps.requestFrame(this.onFrame);
+      return;
+    }
+    if (this.timerHandle !== null && this.timerAt <= at) return;
+    this.cancelTimer();
+    this.timerAt = at;
+    this.timerHandle = this.deps.setTimer(this.onTimer, wait);
+  }
+
+  private readonly onTimer = (): void => {
+    this.timerHandle = null;
+    this.timerAt = Infinity;
+    if (this.frameHandle === null && this.clients.length > 0) {
+      this.frameHandle = this.deps.requestFrame(this.onFrame);
+    }
+  };
+
+  private cancelTimer(): void {
+    if (this.timerHandle === null) return;
+    this.deps.clearTimer(this.timerHandle);
+    this.timerHandle = null;
+    this.timerAt = Infinity;
+  }
+
+  private stop(): void {
+    this.cancelTimer();
+    if (this.frameHandle !== null) this.deps.cancelFrame(this.frameHandle);
+    this.frameHandle = null;
+  }
+
+  private report(error: unknown): void {
+    const report = this.deps.reportError ?? defaultReport;
+    report(error);
+  }
+}
+
+function defaultReport(error: unknown): void {
+  if (typeof reportError === "function") reportError(error);
+  else console.error(error);
+}
