@@ -30,14 +30,20 @@
  * timers, bridge and window, so a test can drive the engine frame by frame.
  *
  * Frames come from the page's frame clock (frameClock.ts), shared with every other scene and
- * motion of the page. The engine takes a frame while anything it draws still moves; once a
- * frame has moved nothing it sleeps until its next scheduled change (a blink, a glance, the
- * pet turning drowsy...) or until input, a touch, a demo or new parameters wake it.
+ * motion of the page. The engine steps on a 60 Hz grid, the rate its per-frame factors are
+ * tuned for, but draws at most every DRAW_MS: a frame runs the steps owed since the last one,
+ * each at its own time, then asks the scene to draw. Once a step has moved nothing the engine
+ * sleeps until its next scheduled change (a blink, a glance, the pet turning drowsy...) or
+ * until input, a touch, a demo or new parameters wake it; these first run the steps owed up to
+ * their moment, so the state they change is the one a 60 fps loop would have had.
+ *
+ * A redraw listener may return false to say that it drew nothing (the change was too small to
+ * see); the engine then looks again a little later instead of on the next display frame.
  */
 import type { EngineCore, ScreenSize } from "./core";
 import { pageClock, pageDeps, type EngineDeps } from "./deps";
 import { playDemo } from "./demo";
-import { updateFrame } from "./frame";
+import { STEP_MS, updateFrame } from "./frame";
 import * as head from "./head";
 import { FrameClock, type FrameClient } from "./frameClock";
 import { handleInput } from "./input";
@@ -53,6 +59,16 @@ import { trackWindow } from "./windowTracking";
 
 export type InputSource = "global" | "local";
 
+/**
+ * The shortest time between two drawn frames while the pet moves, ms: 30 drawings a second.
+ * Each frame the web view renders costs about the same whatever changed in it.
+ */
+export const DRAW_MS = 1000 / 30;
+/** When a frame moved too little to draw, the engine looks again after this long, ms. */
+const LOOK_AGAIN_MS = 50;
+/** At most this many owed steps are caught up at once (the longest wait asked for is 50 ms). */
+const MAX_OWED_STEPS = 8;
+
 export interface EngineOptions extends EngineParams {
   /** Where input comes from; read once, at creation. */
   source: InputSource;
@@ -66,13 +82,23 @@ export class BehaviourEngine implements EngineCore {
   private readonly deps: EngineDeps;
   private readonly timers: Timers;
   private readonly popupTimers = new Map<number, TimerToken>();
-  private redrawListeners: ReadonlyArray<() => void> = [];
+  private redrawListeners: ReadonlyArray<() => unknown> = [];
   private teardown: Array<() => void> = [];
-  /** The frame clock the engine draws on. */
+  /** The frame clock the engine draws on, and the shortest time between two drawn frames. */
   readonly clock: FrameClock;
+  private readonly drawMs: number;
   private started = false;
   private destroyed = false;
   private pressedSet: ReadonlySet<string> = new Set();
+  /**
+   * Page time of the last step; until when steps since then are owed (skipped on purpose); and
+   * until when the pet is settled (no step before then would change anything).
+   */
+  private lastStep = 0;
+  private owedUntil = 0;
+  private settledUntil = 0;
+  /** Whether the last frame drew (or looked at) a moving pet: its next frame is near. */
+  private moving = false;
   private pressedSetVersion = 0;
 
   constructor(options: EngineOptions, deps: Partial<EngineDeps> = {}) {
@@ -87,6 +113,7 @@ export class BehaviourEngine implements EngineCore {
     this.timers = new Timers(this.deps.setTimer, this.deps.clearTimer);
     // A scheduler handed in (tests, tools) gets a clock of its own; the page's engines share one.
     this.clock = deps.clock ?? (deps.requestFrame ? new FrameClock(this.deps) : pageClock());
+    this.drawMs = this.deps.drawMs ?? DRAW_MS;
     const dpr = this.deps.page ? this.deps.page.devicePixelRatio() : 1;
     this.state = makeState(this.deps.now(), options.pawRest, dpr);
   }
@@ -97,12 +124,17 @@ export class BehaviourEngine implements EngineCore {
 
   /** Hands new parameters to the running engine; the state (paws, springs, timers) stays. */
   setParams(params: Partial<EngineParams>): void {
-    this.currentParams = { ...this.currentParams, ...params };
-    this.wake();
+    this.change(() => {
+      this.currentParams = { ...this.currentParams, ...params };
+    });
   }
 
-  /** Calls `onRedraw` whenever the scene must redraw; returns the unsubscribe function. */
-  subscribe(onRedraw: () => void): () => void {
+  /**
+   * Calls `onRedraw` whenever the scene must redraw (a frame moved something, or the popup list
+   * changed); returns the unsubscribe function. Returning false from a frame's call says that
+   * nothing visible was drawn.
+   */
+  subscribe(onRedraw: () => unknown): () => void {
     this.redrawListeners = [...this.redrawListeners, onRedraw];
     return () => {
       this.redrawListeners = this.redrawListeners.filter((l) => l !== onRedraw);
@@ -114,7 +146,7 @@ export class BehaviourEngine implements EngineCore {
     if (this.started || this.destroyed) return;
     this.started = true;
     const { bridge, page } = this.deps;
-    this.teardown.push(trackWindow(this.state.win, bridge, page, () => this.wake()));
+    this.teardown.push(trackWindow(this.state.win, bridge, page, (apply) => this.change(apply)));
     if (bridge.hosted) {
       if (this.source === "global") this.teardown.push(bridge.listen("pet-input", (p) => this.handle(p)));
     } else if (page) {
@@ -148,22 +180,69 @@ export class BehaviourEngine implements EngineCore {
   private readonly frameClient: FrameClient = {
     frame: (now) => {
       if (this.destroyed) return Infinity;
-      const redraw = updateFrame(this.state, this.currentParams, now, this.deps.random);
-      // The next frame is settled before drawing, so a failing redraw cannot stop the pet.
-      const next = redraw ? now : nextChangeAt(this.state, this.currentParams, now);
-      if (redraw) this.notify();
-      return next;
+      // The steps skipped on purpose since the last frame, then this frame's own.
+      let moved = this.catchUp(now - STEP_MS / 2);
+      moved = updateFrame(this.state, this.currentParams, now, this.deps.random) || moved;
+      this.lastStep = now;
+      this.moving = moved;
+      if (!moved) {
+        // Settled: every step until the next scheduled change would change nothing, so the
+        // loop sleeps until then (worked out before drawing: a failing redraw cannot stop it).
+        this.settledUntil = nextChangeAt(this.state, this.currentParams, now);
+        this.owedUntil = this.clock.onBeat(this.settledUntil);
+        return this.settledUntil;
+      }
+      this.settledUntil = 0;
+      const wait = this.notify() ? this.drawMs : LOOK_AGAIN_MS;
+      // The steps until the next frame are owed only if it comes later on purpose; it comes on
+      // the clock's beat.
+      this.owedUntil = wait > 0 ? this.clock.onBeat(now + wait) : 0;
+      return now + wait;
     },
   };
 
-  /** The state changed outside a frame: draw on the next display frame. */
-  private wake(): void {
-    if (this.started && !this.destroyed) this.clock.wake();
+  /**
+   * Runs the owed steps at their own times on the 60 Hz grid, up to `until`; true when one of
+   * them moved something. The steps of a settled spell are skipped: they would change nothing
+   * until the change it waits for. A frame may come up to one display frame later than asked
+   * (a timer, then the display's next frame); one that comes later still is a stall, not owed
+   * steps, and takes the rest as one step, as a stalled display would.
+   */
+  private catchUp(until: number): boolean {
+    if (this.owedUntil === 0) return false;
+    const last = Math.min(until, this.owedUntil + STEP_MS);
+    if (this.settledUntil > this.lastStep + STEP_MS) {
+      const skipTo = Math.min(this.settledUntil, last);
+      this.lastStep += Math.max(0, Math.ceil((skipTo - this.lastStep) / STEP_MS) - 1) * STEP_MS;
+    }
+    let moved = false;
+    for (let i = 0; i < MAX_OWED_STEPS && this.lastStep + STEP_MS <= last; i++) {
+      this.lastStep += STEP_MS;
+      moved = updateFrame(this.state, this.currentParams, this.lastStep, this.deps.random) || moved;
+    }
+    return moved;
   }
 
-  private notify(): void {
+  /**
+   * Every change from outside a frame: the owed steps up to now run first, then the change.
+   * A settled pet draws it on the next display frame; a moving one on its next frame, which
+   * is at most DRAW_MS away.
+   */
+  private change(apply: () => void): void {
+    if (this.destroyed) return;
+    this.catchUp(this.deps.now());
+    apply();
+    if (!this.started) return;
+    if (this.moving) this.clock.wakeAt(this.lastStep + this.drawMs);
+    else this.clock.wake();
+  }
+
+  /** Tells the listeners; true unless every one of them drew nothing. */
+  private notify(): boolean {
     const listeners = this.redrawListeners;
-    for (let i = 0; i < listeners.length; i++) listeners[i]!();
+    let drew = listeners.length === 0;
+    for (let i = 0; i < listeners.length; i++) if (listeners[i]!() !== false) drew = true;
+    return drew;
   }
 
   // --- input --------------------------------------------------------------------------------
@@ -176,9 +255,7 @@ export class BehaviourEngine implements EngineCore {
   }
 
   handleInput(input: PetInput): void {
-    if (this.destroyed) return;
-    handleInput(this, input);
-    this.wake();
+    this.change(() => handleInput(this, input));
   }
 
   interruptIdle(): void {
@@ -219,40 +296,28 @@ export class BehaviourEngine implements EngineCore {
   // --- head operations and demo actions -----------------------------------------------------
 
   holdHead(on: boolean, x = 0): void {
-    if (this.destroyed) return;
-    head.holdHead(this, on, x);
-    this.wake();
+    this.change(() => head.holdHead(this, on, x));
   }
 
   strokeHead(x: number): void {
-    if (this.destroyed) return;
-    head.strokeHead(this, x);
-    this.wake();
+    this.change(() => head.strokeHead(this, x));
   }
 
   pet(): void {
-    if (this.destroyed) return;
-    head.pet(this);
-    this.wake();
+    this.change(() => head.pet(this));
   }
 
   boop(): void {
-    if (this.destroyed) return;
-    head.boop(this);
-    this.wake();
+    this.change(() => head.boop(this));
   }
 
   poke(): void {
-    if (this.destroyed) return;
-    head.poke(this);
-    this.wake();
+    this.change(() => head.poke(this));
   }
 
   /** Plays a demo action by name; unknown names do nothing. */
   demo(name: unknown): void {
-    if (this.destroyed) return;
-    playDemo(this, name);
-    this.wake();
+    this.change(() => playDemo(this, name));
   }
 
   // --- outputs ------------------------------------------------------------------------------
@@ -305,10 +370,7 @@ export class BehaviourEngine implements EngineCore {
 
   /** A timer of the demo actions and the nap: what it changes is drawn on the next frame. */
   after(ms: number, fn: () => void): TimerToken {
-    return this.timers.after(ms, () => {
-      fn();
-      this.wake();
-    });
+    return this.timers.after(ms, () => this.change(fn));
   }
 
   cancel(token: TimerToken): void {

@@ -33,6 +33,8 @@ export interface EngineDeps {
    * from the scheduler above.
    */
   clock?: FrameClock;
+  /** The shortest time between two drawn frames while the pet moves, ms (0: every frame). */
+  drawMs?: number;
 }
 
 function finiteOr(v: unknown, fallback: number): number {

@@ -5,10 +5,11 @@ import { animalById } from "../scene/catalogue";
 import { pawRest } from "../scene/keyboard";
 import { createPageBridge, type MimbleBridge, type PageBridge } from "../bridge";
 import { BehaviourEngine, type EngineOptions } from "./BehaviourEngine";
+import { STEP_MS } from "./frame";
 import type { EngineDeps, PageEnv } from "./deps";
 
 /** One display frame at 60 fps, ms. */
-export const FRAME_MS = 1000 / 60;
+export const FRAME_MS = STEP_MS;
 
 interface PendingTimer {
   id: number;
@@ -129,6 +130,11 @@ export interface EngineSetup {
   page?: PageEnv | null;
   /** Where same-page events travel when standalone (the `pet-demo` route). */
   localEvents?: EventTarget;
+  /**
+   * The shortest time between drawn frames; by default every display frame, so a test sees
+   * each step of the engine as a frame. The page's own cadence is DRAW_MS.
+   */
+  drawMs?: number;
 }
 
 /** An engine over `world`, started, for the cat with the default 45 s nap unless told. */
@@ -144,7 +150,7 @@ export function makeEngine(world: World, setup: EngineSetup = {}): BehaviourEngi
       sleepAfterSec: setup.sleepAfterSec ?? 45,
       source: setup.source ?? "global",
     },
-    world.deps(bridge, setup.page === undefined ? fakePage() : setup.page),
+    { ...world.deps(bridge, setup.page === undefined ? fakePage() : setup.page), drawMs: setup.drawMs ?? 0 },
   );
   engine.start();
   return engine;

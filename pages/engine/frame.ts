@@ -10,6 +10,9 @@ import { smoothDamp, stepPawSmooth, stepPawSpring, stepSpring } from "./motion";
 import type { Eyes, Mood, Mouth } from "./pose";
 import type { EngineParams, EngineState } from "./state";
 
+/** The per-frame factors are tuned for a step every 1/60 s, ms. */
+export const STEP_MS = 1000 / 60;
+
 /** The longest step a time-based channel takes, so a stalled page does not make it jump. */
 const MAX_DT = 0.05;
 const FIRST_DT = 1 / 60;

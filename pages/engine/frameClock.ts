@@ -6,6 +6,8 @@
 // Each client says, after its turn in a frame, when it next needs one: at once (the next
 // display frame), at a later time (the clock sleeps on a timer until then), or only when
 // woken. Input, touches and anything else that changes a client's state wake the clock.
+// Later times are rounded up onto one shared beat, so that motions which each want a frame
+// "soon" share one instead of each causing its own.
 
 import type { ClearTimer, SetTimer } from "./timers";
 
@@ -27,7 +29,12 @@ export interface ClockDeps {
   clearTimer: ClearTimer;
   /** Where an exception thrown by a client goes; the clock itself goes on. */
   reportError?: (error: unknown) => void;
+  /** The beat later frames are rounded up to, ms; BEAT_MS unless given (0: none). */
+  beatMs?: number;
 }
+
+/** Later frames fall on this beat, ms: 30 a second at most unless something asks sooner. */
+export const BEAT_MS = 1000 / 30;
 
 /**
  * A wait shorter than this is not worth a timer: the next display frame comes about as soon.
@@ -43,8 +50,14 @@ export class FrameClock {
   private timerAt = Infinity;
   private inFrame = false;
   private wokenInFrame = false;
+  /** The earliest time asked for by a `wakeAt` during a frame. */
+  private wantedInFrame = Infinity;
 
-  constructor(private readonly deps: ClockDeps) {}
+  private readonly beatMs: number;
+
+  constructor(private readonly deps: ClockDeps) {
+    this.beatMs = deps.beatMs ?? BEAT_MS;
+  }
 
   /** Adds a client and gives it a frame soon; returns the function that removes it. */
   add(client: FrameClient): () => void {
@@ -67,6 +80,21 @@ export class FrameClock {
     this.frameHandle = this.deps.requestFrame(this.onFrame);
   }
 
+  /** The first beat at or after page time `t`: when a frame asked for at `t` comes. */
+  onBeat(t: number): number {
+    return this.beatMs > 0 && t !== Infinity ? Math.ceil(t / this.beatMs) * this.beatMs : t;
+  }
+
+  /** A frame at page time `at` (on the beat), unless one comes sooner. */
+  wakeAt(at: number): void {
+    if (this.inFrame) {
+      if (at < this.wantedInFrame) this.wantedInFrame = at;
+      return;
+    }
+    if (this.frameHandle !== null) return;
+    this.sleepUntil(at, this.deps.now());
+  }
+
   /** Whether a frame or a timer is pending (for tests and tools). */
   get scheduled(): boolean {
     return this.frameHandle !== null || this.timerHandle !== null;
@@ -78,6 +106,7 @@ export class FrameClock {
     let next = Infinity;
     this.inFrame = true;
     this.wokenInFrame = false;
+    this.wantedInFrame = Infinity;
     try {
       // A client added or removed during the frame takes effect from the next one.
       for (const client of this.clients) {
@@ -100,11 +129,12 @@ export class FrameClock {
       if (this.clients.length > 0) this.frameHandle = this.deps.requestFrame(this.onFrame);
       return;
     }
-    this.sleepUntil(next, now);
+    this.sleepUntil(Math.min(next, this.wantedInFrame), now);
   };
 
-  private sleepUntil(at: number, now: number): void {
-    if (at === Infinity || this.clients.length === 0) return;
+  private sleepUntil(wanted: number, now: number): void {
+    if (wanted === Infinity || this.clients.length === 0) return;
+    const at = this.onBeat(wanted);
     const wait = at - now;
     if (wait < TIMER_MIN_MS) {
       this.frameHandle = this.deps.requestFrame(this.onFrame);

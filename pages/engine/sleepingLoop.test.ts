@@ -1,34 +1,46 @@
-// The frame loop sleeps while the pet is settled. Nothing a user sees may change for it: every
-// blink, glance, ear move, twitch, yawn, habit and nap must come at the same frame as with a
-// loop that never sleeps, and input must be drawn on the next frame.
+// The page's frame loop draws at most 30 times a second and sleeps while the pet is settled;
+// the engine still steps on the 60 Hz grid its factors are tuned for. Nothing a user sees may
+// change for it: every blink, glance, ear move, twitch, yawn, habit and nap must come at the
+// same step as with a loop that steps and draws on every display frame, and input must be
+// drawn on the next frame.
 import { describe, expect, it } from "vitest";
 import { FRAME_MS, makeEngine, World } from "./fixture";
-import type { BehaviourEngine } from "./BehaviourEngine";
+import { DRAW_MS, type BehaviourEngine } from "./BehaviourEngine";
 
-/** What the pet shows, recorded at every change, with the frame time. */
-function watch(e: BehaviourEngine, w: World): string[] {
+/** What the pet shows, recorded at every change (the order of what it shows, not its times). */
+function watch(e: BehaviourEngine): string[] {
   const seen: string[] = [];
-  let last = "";
   e.subscribe(() => {
     const p = e.pose();
     const shown = `${p.eyes} ${p.mouth} ${p.mood} ${p.twitch} ${p.habit ?? "-"}`;
-    if (shown !== last) seen.push(`${w.t.toFixed(1)} ${shown}`);
-    last = shown;
+    if (shown !== seen.at(-1)) seen.push(shown);
   });
   return seen;
 }
 
-function run(sleeping: boolean, script: (e: BehaviourEngine, w: World) => void) {
+function run(paced: boolean, script: (e: BehaviourEngine, w: World) => void) {
   const w = new World(1000);
-  const e = makeEngine(w, { page: null, sleepAfterSec: 45 });
-  // A second client that wants every frame keeps the loop awake, as it was before it slept.
-  if (!sleeping) e.clock.add({ frame: (now) => now });
-  const shown = watch(e, w);
+  // Every random draw (blinks, glances, ear moves, twitches, habits), with its step's time.
+  const draws: string[] = [];
+  let e: BehaviourEngine | null = null;
+  const random = w.random;
+  w.random = () => {
+    const r = random();
+    draws.push(`${e!.state.lastFrame.toFixed(3)} ${r.toFixed(6)}`);
+    return r;
+  };
+  e = makeEngine(w, { page: null, sleepAfterSec: 45, drawMs: paced ? DRAW_MS : 0 });
+  // A second client that wants every frame keeps the loop stepping and drawing on every one.
+  if (!paced) e.clock.add({ frame: (now) => now });
+  const shown = watch(e);
+  // Display frames that do not fall on the engine's round deadlines (t0 + 9000 and the like),
+  // where the two loops' sums of frame lengths could round either way.
+  w.runTimersUntil(w.t + 7);
   script(e, w);
   const s = e.state;
   const due = [s.nextBlinkAt, s.nextTwitchAt, s.nextEarMoveAt, s.nextGlanceAt, s.nextGroomAt, s.glance.x, s.glance.y];
   e.destroy();
-  return { shown, due, frames: w.framesRun };
+  return { shown, draws, due: due.map((v) => v.toFixed(3)), frames: w.framesRun };
 }
 
 describe("the sleeping frame loop", () => {
@@ -50,22 +62,24 @@ describe("the sleeping frame loop", () => {
   it.each([
     ["a quiet minute: blinks, glances, ear moves, twitches, habits, the yawn and the nap", quietMinute],
     ["typing, a mouse move, a long quiet stretch, a pat", typedThenQuiet],
-  ])("shows the same thing at the same frames as a loop that never sleeps: %s", (_name, script) => {
-    const awake = run(false, script);
-    const sleeping = run(true, script);
-    expect(sleeping.shown).toEqual(awake.shown);
-    expect(sleeping.due).toEqual(awake.due);
+  ])("shows the same thing, with every random choice at the same step, as a loop that draws every frame: %s", (_name, script) => {
+    const every = run(false, script);
+    const paced = run(true, script);
+    expect(paced.draws).toEqual(every.draws);
+    expect(paced.shown).toEqual(every.shown);
+    expect(paced.due).toEqual(every.due);
     // the record is not empty: the pet did blink, yawn and fall asleep
-    expect(awake.shown.some((x) => x.includes(" blink "))).toBe(true);
-    expect(awake.shown.some((x) => x.includes(" yawn "))).toBe(true);
-    expect(awake.shown.some((x) => x.includes(" asleep "))).toBe(true);
+    expect(every.draws.length).toBeGreaterThan(20);
+    expect(every.shown.some((x) => x.startsWith("blink "))).toBe(true);
+    expect(every.shown.some((x) => x.includes(" yawn "))).toBe(true);
+    expect(every.shown.some((x) => x.includes(" asleep "))).toBe(true);
     // and it did so on far fewer frames
-    expect(sleeping.frames).toBeLessThan(awake.frames / 2);
+    expect(paced.frames).toBeLessThan(every.frames / 3);
   });
 
   it("a key typed while the loop sleeps is drawn on the next display frame", () => {
     const w = new World();
-    const e = makeEngine(w, { page: null });
+    const e = makeEngine(w, { page: null, drawMs: DRAW_MS });
     const s = e.state;
     w.advance(3000);
     s.nextBlinkAt = s.nextEarMoveAt = s.nextTwitchAt = s.nextGroomAt = s.nextGlanceAt = Infinity;

@@ -6,14 +6,14 @@ import type { EngineState } from "./state";
 
 /**
  * Keeps `win` current and returns the function that stops doing so. Hosted, the host is asked
- * at once and after every move (`onChange` follows every answer applied); a failed query keeps
+ * at once and after every move (each answer is applied through `update`); a failed query keeps
  * the previous value. Standalone, the browser window's position is read once.
  */
 export function trackWindow(
   win: EngineState["win"],
   bridge: PageBridge,
   page: PageEnv | null,
-  onChange: () => void = () => {},
+  update: (apply: () => void) => void = (apply) => apply(),
 ): () => void {
   if (bridge.hosted) {
     let stopped = false;
@@ -26,10 +26,11 @@ export function trackWindow(
         // moved since), and nothing may change once the engine is gone.
         if (stopped || mine < applied || position === null || scale === null) return;
         applied = mine;
-        win.x = position.x;
-        win.y = position.y;
-        win.scale = scale;
-        onChange();
+        update(() => {
+          win.x = position.x;
+          win.y = position.y;
+          win.scale = scale;
+        });
       });
     };
     query();

@@ -25,7 +25,6 @@ import { bodyTransform, headTransform, seat, tailTransform, unleanTransform } fr
 import { chain, num, rotateAbout, scaleAbout, svgMatrix, type Point } from "./matrix";
 import { pathD } from "./path";
 import type { Pose } from "../engine/pose";
-import "./scene.css";
 
 // Outlines are constant: written out once, not on every frame.
 const HEAD_D = pathD(CAT_HEAD);

@@ -1,11 +1,10 @@
 // @vitest-environment happy-dom
 import { render } from "preact";
 import { act } from "preact/test-utils";
-import { afterEach, describe, expect, it, vi } from "vitest";
+import { afterEach, describe, expect, it } from "vitest";
 import { defaultSettings, type Settings } from "../settings";
 import { keyForCode } from "./keyboard";
 import { PetScene } from "./PetScene";
-import { popKeyframes } from "./popupFloat";
 
 let host: HTMLElement | undefined;
 
@@ -76,28 +75,17 @@ describe("PetScene", () => {
     expect(el.querySelector(".popup")).toBe(first);
   });
 
-  it("starts each popup's float once, when it appears, with its own drift and kind's length", () => {
-    const animate = vi.fn();
-    const had = Object.prototype.hasOwnProperty.call(HTMLElement.prototype, "animate");
-    const previous = HTMLElement.prototype.animate;
-    HTMLElement.prototype.animate = animate as unknown as typeof previous;
-    try {
-      const el = mount();
-      type("KeyA", "a");
-      type("KeyJ", "j");
-      // More redraws of the scene and the list do not restart a float.
-      mount();
-      const popups = Array.from(el.querySelectorAll<HTMLElement>(".popup"));
-      expect(animate).toHaveBeenCalledTimes(2);
-      popups.forEach((popup, i) => {
-        const drift = Number(popup.style.getPropertyValue("--drift"));
-        expect(animate.mock.contexts[i]).toBe(popup);
-        expect(animate.mock.calls[i]).toEqual([popKeyframes(drift), { duration: 950, fill: "both" }]);
-      });
-    } finally {
-      if (had) HTMLElement.prototype.animate = previous;
-      else delete (HTMLElement.prototype as { animate?: unknown }).animate;
-    }
+  it("draws each popup at the first moment of its float as it appears, and no render restarts it", () => {
+    const el = mount();
+    type("KeyA", "a");
+    const popup = el.querySelector<HTMLElement>(".popup")!;
+    expect(popup.style.opacity).toBe("0");
+    expect(popup.style.transform).toMatch(/scale\(0\.5\)/);
+    popup.style.opacity = "0.7"; // as if the float had moved on
+    type("KeyJ", "j");
+    mount();
+    expect(el.querySelector(".popup")).toBe(popup);
+    expect(popup.style.opacity).toBe("0.7");
   });
 
   it("shows no keycaps while showKeycaps is off", () => {

@@ -5,20 +5,30 @@ import type { Popup } from "../engine/popups";
 import type { Settings } from "../settings";
 import { animalById, type AnimalId } from "./catalogue";
 import { CatFigure } from "./CatFigure";
+import { CAT_REACH, CAT_SWAY } from "./catMotion";
+import { CAT_SCALE } from "./catalogue";
 import { Desk } from "./Desk";
-import type { FigureColors, FigureProps } from "./figure";
+import { drawnChange, type DrawnFrame } from "./drawnChange";
+import type { FigureColors, FigureProps, FigureSway, PoseReach } from "./figure";
 import { SCENE_HEIGHT, SCENE_WIDTH } from "./geometry";
 import { pawRest } from "./keyboard";
-import { startPopFloat } from "./popupFloat";
+import { SceneMotion, STEP_PX } from "./sceneMotion";
 import { HeadGestures, scenePoint, type PointerCursor } from "./scenePointer";
 import "./PetScene.css";
 
+/** A figure and how it moves on screen. */
+interface FigureEntry {
+  Figure: ComponentType<FigureProps>;
+  sway: FigureSway;
+  reach: PoseReach;
+  /** Scene units per unit of the figure's own drawing. */
+  scale: number;
+}
+
+const CAT: FigureEntry = { Figure: CatFigure, sway: CAT_SWAY, reach: CAT_REACH, scale: CAT_SCALE };
+
 // The dog and the bunny draw as the cat until their own figures exist.
-const FIGURES: Record<AnimalId, ComponentType<FigureProps>> = {
-  cat: CatFigure,
-  dog: CatFigure,
-  bunny: CatFigure,
-};
+const FIGURES: Record<AnimalId, FigureEntry> = { cat: CAT, dog: CAT, bunny: CAT };
 
 export interface PetSceneProps {
   settings: Settings;
@@ -59,6 +69,16 @@ export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointe
     return () => engine.destroy();
   }, [engine]);
 
+  const inner = useRef<HTMLDivElement>(null);
+  const [motion] = useState(
+    () => new SceneMotion(engine, () => inner.current, engine.clock, () => engine.now()),
+  );
+  const figure = FIGURES[animal.id];
+  const pxPerUnit = scale * devicePixelRatioOf();
+  motion.setView(figure.sway, pxPerUnit);
+  // Added after the engine, so a frame draws the engine's changes before the motion reads them.
+  useLayoutEffect(() => engine.clock.add(motion), [engine, motion]);
+
   // Pointer handling reads the latest props without rebinding anything on a redraw.
   const latest = useRef<PointerContext>({ head: animal.rig.head, onBackgroundPointerDown });
   latest.current = { head: animal.rig.head, onBackgroundPointerDown };
@@ -71,15 +91,19 @@ export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointe
   const showKeycaps = settings.showKeycaps !== false;
   // One element for the scene's life (per keycap setting): the drawing's redraws pass it on
   // untouched, and only the popup list's own changes render it.
-  const popups = useMemo(() => <PopupLayer engine={engine} showKeycaps={showKeycaps} />, [engine, showKeycaps]);
+  const popups = useMemo(
+    () => <PopupLayer engine={engine} motion={motion} showKeycaps={showKeycaps} />,
+    [engine, motion, showKeycaps],
+  );
 
   return (
     <div class="scene" style={{ width: `${SCENE_WIDTH * scale}px`, height: `${SCENE_HEIGHT * scale}px` }}>
-      <div class="scene-inner" style={{ transform: `scale(${scale})` }}>
+      <div class="scene-inner" ref={inner} style={{ transform: `scale(${scale})` }}>
         <SceneDrawing
           engine={engine}
           settings={settings}
-          Figure={FIGURES[animal.id]}
+          figure={figure}
+          pxPerUnit={pxPerUnit}
           colors={colors}
           figurePrefix={`${idPrefix}-${animal.id}`}
           handlers={handlers}
@@ -93,7 +117,8 @@ export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointe
 interface SceneDrawingProps {
   engine: BehaviourEngine;
   settings: Settings;
-  Figure: ComponentType<FigureProps>;
+  figure: FigureEntry;
+  pxPerUnit: number;
   colors: FigureColors;
   figurePrefix: string;
   handlers: PointerHandlers;
@@ -102,23 +127,37 @@ interface SceneDrawingProps {
 
 /**
  * The vector drawing (figure back, desk, figure front), then the popups, then the sleep marks.
- * It renders on each frame the engine redraws; the drawing carries the mood, eyes and mouth it
- * shows as data attributes.
+ * It renders on the engine's frames that change something by at least half a device pixel;
+ * the drawing carries the mood, eyes and mouth it shows as data attributes.
  */
-function SceneDrawing({ engine, settings, Figure, colors, figurePrefix, handlers, popups }: SceneDrawingProps) {
+function SceneDrawing({ engine, settings, figure, pxPerUnit, colors, figurePrefix, handlers, popups }: SceneDrawingProps) {
   const [, redraw] = useReducer((n: number, _: null) => n + 1, 0);
+  // What is on screen, and what the frame listener compares the engine's state with.
+  const drawn = useRef<DrawnFrame | null>(null);
+  const view = useRef({ figure, pxPerUnit });
+  view.current = { figure, pxPerUnit };
   useLayoutEffect(() => {
     // A notification that changed the popup list is the popup layer's alone; every other one
-    // is a frame that moved something.
+    // is a frame, drawn if it moved something far enough to see.
     let popupList = engine.popups();
     return engine.subscribe(() => {
       const now = engine.popups();
-      if (now !== popupList) popupList = now;
-      else redraw(null);
+      if (now !== popupList) {
+        popupList = now;
+        return false;
+      }
+      const { figure: f, pxPerUnit: px } = view.current;
+      const last = drawn.current;
+      if (last && drawnChange(last, drawnFrame(engine), f.reach, f.scale) * px < STEP_PX) return false;
+      redraw(null);
+      return true;
     });
   }, [engine]);
 
-  const pose = engine.pose();
+  const frame = drawnFrame(engine);
+  drawn.current = frame;
+  const { pose } = frame;
+  const Figure = figure.Figure;
   return (
     <>
       <svg
@@ -137,11 +176,11 @@ function SceneDrawing({ engine, settings, Figure, colors, figurePrefix, handlers
         <Figure pose={pose} layer="back" colors={colors} idPrefix={figurePrefix} />
         <Desk
           settings={settings}
-          pressed={engine.pressed()}
-          mouseDown={engine.mouseDown()}
-          mouseOffset={engine.mouseOffset()}
-          shakeX={engine.shakeX()}
-          wheel={engine.wheel()}
+          pressed={frame.pressed}
+          mouseDown={frame.mouseDown}
+          mouseOffset={frame.mouseOffset}
+          shakeX={frame.shakeX}
+          wheel={frame.wheel}
         />
         <Figure pose={pose} layer="front" colors={colors} idPrefix={figurePrefix} />
       </svg>
@@ -151,7 +190,25 @@ function SceneDrawing({ engine, settings, Figure, colors, figurePrefix, handlers
   );
 }
 
-// The same element every time: it appears and goes, but a redraw never touches it.
+function drawnFrame(engine: BehaviourEngine): DrawnFrame {
+  return {
+    pose: engine.pose(),
+    pressed: engine.pressed(),
+    mouseDown: engine.mouseDown(),
+    mouseOffset: engine.mouseOffset(),
+    shakeX: engine.shakeX(),
+    wheel: engine.wheel(),
+  };
+}
+
+/** Device pixels per page pixel; 1 outside a browser. */
+function devicePixelRatioOf(): number {
+  const dpr = typeof window === "undefined" ? 1 : window.devicePixelRatio;
+  return Number.isFinite(dpr) && dpr > 0 ? dpr : 1;
+}
+
+// The same element every time: it appears and goes, but a redraw never touches it; the scene's
+// motion moves its letters.
 const SLEEP_MARKS = (
   <div class="zzz" aria-hidden="true">
     <span>z</span>
@@ -160,15 +217,24 @@ const SLEEP_MARKS = (
   </div>
 );
 
-/** The floating popups, newest on top; keyed by id so each animation plays once. */
-function PopupLayer({ engine, showKeycaps }: { engine: BehaviourEngine; showKeycaps: boolean }) {
+/** The floating popups, newest on top; keyed by id so each float plays once. */
+function PopupLayer({ engine, motion, showKeycaps }: { engine: BehaviourEngine; motion: SceneMotion; showKeycaps: boolean }) {
   const [list, setList] = useState<readonly Popup[]>(() => engine.popups());
-  // Setting the same list is a no-op, so frame redraws cost this layer nothing.
-  useLayoutEffect(() => engine.subscribe(() => setList(engine.popups())), [engine]);
+  // Frames leave the list as it is: they cost this layer nothing and draw nothing here.
+  useLayoutEffect(() => {
+    let shown = engine.popups();
+    return engine.subscribe(() => {
+      const now = engine.popups();
+      if (now === shown) return false;
+      shown = now;
+      setList(now);
+      return true;
+    });
+  }, [engine]);
   // The holder confines the layout work of popups coming and going to itself.
   return (
     <div class="mb-popups">
-      {list.map((p) => (p.kind === "key" && !showKeycaps ? null : <PopupItem key={p.id} popup={p} />))}
+      {list.map((p) => (p.kind === "key" && !showKeycaps ? null : <PopupItem key={p.id} popup={p} motion={motion} />))}
     </div>
   );
 }
@@ -177,19 +243,28 @@ function PopupLayer({ engine, showKeycaps }: { engine: BehaviourEngine; showKeyc
  * One popup; its float starts when its element is created and is never restarted. A popup
  * never changes, so the list's later renders (one for every popup added or removed) skip it.
  */
-class PopupItem extends Component<{ popup: Popup }> {
-  private readonly ref = createRef<HTMLDivElement>();
+interface PopupItemProps {
+  popup: Popup;
+  motion: SceneMotion;
+}
 
-  override shouldComponentUpdate(next: { popup: Popup }): boolean {
+class PopupItem extends Component<PopupItemProps> {
+  private readonly ref = createRef<HTMLDivElement>();
+  private stopFloat: (() => void) | null = null;
+
+  override shouldComponentUpdate(next: PopupItemProps): boolean {
     return next.popup !== this.props.popup;
   }
 
   override componentDidMount(): void {
-    const { kind, drift } = this.props.popup;
-    if (this.ref.current) startPopFloat(this.ref.current, kind, drift);
+    if (this.ref.current) this.stopFloat = this.props.motion.addPopup(this.ref.current, this.props.popup);
   }
 
-  override render({ popup }: { popup: Popup }) {
+  override componentWillUnmount(): void {
+    this.stopFloat?.();
+  }
+
+  override render({ popup }: PopupItemProps) {
     return (
       <div
         ref={this.ref}

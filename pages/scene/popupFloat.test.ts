@@ -1,23 +1,30 @@
 import { describe, expect, it } from "vitest";
-import { POP_EASING, popKeyframes } from "./popupFloat";
+import { POP_MS, popEase, popFrame } from "./popupFloat";
 
 describe("popup float", () => {
+  // The key frames: 0 % (hidden, low, half size), 15 % (opaque, risen a little, 1.15 x), 100 %
+  // (hidden, risen 3.2 heights, drifted, 0.9 x, turned 0.6 deg a unit of drift).
   it.each([
-    // drift -> last frame's transform
-    [0, "translate(calc(-50% + 0px), -320%) scale(0.9) rotate(0deg)"],
-    [20, "translate(calc(-50% + 20px), -320%) scale(0.9) rotate(12deg)"],
-    [-15, "translate(calc(-50% + -15px), -320%) scale(0.9) rotate(-9deg)"],
-  ])("drift %d ends at %s", (drift, last) => {
-    const frames = popKeyframes(drift);
-    expect(frames.map((f) => [f.offset, f.opacity])).toEqual([
-      [0, 0],
-      [0.15, 1],
-      [1, 0],
-    ]);
-    expect(frames[0]!.transform).toBe("translate(-50%, -30%) scale(0.5)");
-    expect(frames[1]!.transform).toBe("translate(-50%, -80%) scale(1.15)");
-    expect(frames[2]!.transform).toBe(last);
-    // Each step eases on its own, as a style sheet's timing function would.
-    expect(frames.slice(0, 2).every((f) => f.easing === POP_EASING)).toBe(true);
+    // kind, drift, fraction of the float -> opacity, x share, drift, y share, scale, rotate
+    ["key", 0, 0, [0, -0.5, 0, -0.3, 0.5, 0]],
+    ["key", 20, 0.15, [1, -0.5, 0, -0.8, 1.15, 0]],
+    ["key", 20, 1, [0, -0.5, 20, -3.2, 0.9, 12]],
+    ["spark", -15, 1, [0, -0.5, -15, -3.2, 0.9, -9]],
+    ["key", 20, 2, [0, -0.5, 20, -3.2, 0.9, 12]], // held at its last frame
+  ] as const)("%s drifting %d at %d of its float", (kind, drift, fraction, expected) => {
+    const f = popFrame(kind, drift, fraction * POP_MS[kind]);
+    const got = [f.opacity, f.xShare, f.drift, f.yShare, f.scale, f.rotate];
+    got.forEach((v, i) => expect(v).toBeCloseTo(expected[i]!, 9));
+  });
+
+  it("eases each step on its own with the pop curve", () => {
+    // halfway through the first step and through the second
+    const a = popFrame("key", 10, 0.075 * 950);
+    expect(a.opacity).toBeCloseTo(popEase(0.5), 9);
+    expect(a.scale).toBeCloseTo(0.5 + 0.65 * popEase(0.5), 9);
+    const b = popFrame("key", 10, 0.575 * 950);
+    expect(b.opacity).toBeCloseTo(1 - popEase(0.5), 9);
+    expect(b.drift).toBeCloseTo(10 * popEase(0.5), 9);
+    expect(popEase(0.5)).toBeGreaterThan(0.8); // fast out, slow in: most of the rise comes early
   });
 });

@@ -2,33 +2,59 @@
 // its own heights while drifting sideways, shrinking, tilting and fading, once, holding its
 // last frame until the engine removes it.
 //
-// Started from script with the popup's own drift written into the keyframes, rather than as
-// a style-sheet animation reading `--drift`: the browser then has no custom property to
-// resolve for every popup on every frame, which measured about a third of a frame's style
-// work while the user types (several popups float at once).
+// Computed here for any moment of the float and written by script on the page's frame clock
+// (sceneMotion.ts), not started as a web animation: the web view keeps about ten kilobytes
+// for every web animation ever started and never gives them back, and a style-sheet animation
+// would render every display frame.
 import type { PopupKind } from "../engine/popups";
+import { cubicBezierEase } from "./path";
 
 /** Play time of each kind's float, ms: as long as the engine keeps the popup. */
 export const POP_MS: Record<PopupKind, number> = { key: 950, spark: 700 };
 
 /** Every step of the float eases with this curve. */
-export const POP_EASING = "cubic-bezier(0.2, 0.8, 0.3, 1)";
+export const popEase = (x: number): number => cubicBezierEase(0.2, 0.8, 0.3, 1, x);
 
-/** The float's key frames for a popup drifting `drift` units sideways. */
-export function popKeyframes(drift: number): Keyframe[] {
-  return [
-    { offset: 0, opacity: 0, transform: "translate(-50%, -30%) scale(0.5)", easing: POP_EASING },
-    { offset: 0.15, opacity: 1, transform: "translate(-50%, -80%) scale(1.15)", easing: POP_EASING },
-    {
-      offset: 1,
-      opacity: 0,
-      transform: `translate(calc(-50% + ${drift}px), -320%) scale(0.9) rotate(${0.6 * drift}deg)`,
-    },
-  ];
+/** Where the grown popup is, as a fraction of the float. */
+const GROWN_AT = 0.15;
+
+/**
+ * A popup at one moment of its float. Its transform is translate(x% of its width + drift,
+ * y% of its height), then scale, then rotate (degrees) about its centre.
+ */
+export interface PopFrame {
+  opacity: number;
+  /** Sideways shift: a share of the popup's own width (-0.5 centres it) plus `drift` units. */
+  xShare: number;
+  drift: number;
+  /** Upward shift as a share of the popup's own height (negative is up). */
+  yShare: number;
+  scale: number;
+  rotate: number;
 }
 
-/** Starts the float on a popup's element; a document without animations shows it still. */
-export function startPopFloat(el: Element, kind: PopupKind, drift: number): void {
-  if (typeof el.animate !== "function") return;
-  el.animate(popKeyframes(drift), { duration: POP_MS[kind], fill: "both" });
+/** The float of a popup of `kind` drifting `drift` units, `elapsedMs` after it appeared. */
+export function popFrame(kind: PopupKind, drift: number, elapsedMs: number, out: PopFrame = blankFrame()): PopFrame {
+  const p = Math.min(1, Math.max(0, elapsedMs / POP_MS[kind]));
+  out.xShare = -0.5;
+  if (p < GROWN_AT) {
+    const q = popEase(p / GROWN_AT);
+    out.opacity = q;
+    out.drift = 0;
+    out.yShare = -0.3 - 0.5 * q;
+    out.scale = 0.5 + 0.65 * q;
+    out.rotate = 0;
+  } else {
+    const q = popEase((p - GROWN_AT) / (1 - GROWN_AT));
+    out.opacity = 1 - q;
+    out.drift = drift * q;
+    out.yShare = -0.8 - 2.4 * q;
+    out.scale = 1.15 - 0.25 * q;
+    out.rotate = 0.6 * drift * q;
+  }
+  return out;
+}
+
+export function blankFrame(): PopFrame {
+  return { opacity: 0, xShare: -0.5, drift: 0, yShare: -0.3, scale: 0.5, rotate: 0 };
 }

@@ -102,3 +102,30 @@ TEST(AppIcon, TheEmbeddedImagesLoadSmallestFirst) {
 
 }  // namespace
 }  // namespace mimble::linux_shell
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/linux/painting.h"
+
+namespace mimble::linux_shell {
+namespace {
+
+TEST(Painting, OnlyARenderNodeCountsAsAGpu) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("mimble-dri-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  EXPECT_FALSE(has_render_node(dir));  // no such directory
+  fs::create_directories(dir);
+  EXPECT_FALSE(has_render_node(dir));  // empty
+  std::ofstream(dir / "card0").put('x');
+  EXPECT_FALSE(has_render_node(dir));  // a display card but no render node
+  std::ofstream(dir / "renderD128").put('x');
+  EXPECT_TRUE(has_render_node(dir));
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace mimble::linux_shell

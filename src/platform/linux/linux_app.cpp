@@ -14,6 +14,7 @@
 #include "core/tray_menu.h"
 #include "platform/linux/app_icon.h"
 #include "platform/linux/linux_shell.h"
+#include "platform/linux/painting.h"
 #include "platform/linux/sni_tray.h"
 #include "platform/linux/x11_input_hook.h"
 
@@ -46,7 +47,7 @@ struct Core {
 
 }  // namespace
 
-int run_app(WebViewOptions options) {
+int run_app() {
   const UiThread ui;
   if (!gtk_init_check(nullptr, nullptr)) {
     std::cerr << "error while running Mimble: cannot open the display"
@@ -59,7 +60,8 @@ int run_app(WebViewOptions options) {
   use_icon_for_windows(icon);
 
   auto core = std::make_shared<Core>();
-  auto runtime = WebRuntime::create(options);
+  choose_painting();
+  auto runtime = WebRuntime::create();
   if (auto* error = std::get_if<std::string>(&runtime)) {
     std::cerr << "error while running Mimble: " << *error << "\n";
     return EXIT_FAILURE;

@@ -12,9 +12,8 @@ void refuse_download(WebKitWebContext*, WebKitDownload* download, gpointer) {
 
 }  // namespace
 
-std::variant<std::unique_ptr<WebRuntime>, std::string> WebRuntime::create(WebViewOptions options) {
+std::variant<std::unique_ptr<WebRuntime>, std::string> WebRuntime::create() {
   std::unique_ptr<WebRuntime> runtime(new WebRuntime());
-  runtime->options_ = options;
   // Local storage lives in the web view's own store under $XDG_DATA_HOME/mimble; the host
   // itself writes nothing.
   GCharPtr data_dir(g_build_filename(g_get_user_data_dir(), "mimble", nullptr));

@@ -13,24 +13,17 @@
 
 namespace mimble::linux_shell {
 
-struct WebViewOptions {
-  // Bench builds only: the web views' hardware-acceleration policy.
-  bool never_accelerate = false;
-};
-
 class WebRuntime {
 public:
   // UI thread, after gtk_init. Fails with the reason as text.
-  static std::variant<std::unique_ptr<WebRuntime>, std::string> create(WebViewOptions options);
+  static std::variant<std::unique_ptr<WebRuntime>, std::string> create();
 
   WebKitWebContext* context() const { return context_.get(); }
-  const WebViewOptions& options() const { return options_; }
 
 private:
   WebRuntime() = default;
   GRef<WebKitWebsiteDataManager> data_manager_;
   GRef<WebKitWebContext> context_;
-  WebViewOptions options_;
 };
 
 }  // namespace mimble::linux_shell

@@ -101,10 +101,6 @@ std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const Wi
   auto settings = GRef<WebKitSettings>::adopt(webkit_settings_new());
   webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
   webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), FALSE);
-  if (runtime.options().never_accelerate) {
-    webkit_settings_set_hardware_acceleration_policy(settings.get(),
-                                                     WEBKIT_HARDWARE_ACCELERATION_POLICY_NEVER);
-  }
 
   GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", runtime.context(),
                                             "user-content-manager", content, "settings",

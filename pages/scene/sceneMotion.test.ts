@@ -1,0 +1,175 @@
+// @vitest-environment happy-dom
+import { beforeEach, describe, expect, it } from "vitest";
+import type { Mood } from "../engine/pose";
+import { CAT_SWAY } from "./catMotion";
+import { SceneMotion, STEP_PX } from "./sceneMotion";
+import { ZZZ_STAGGER_MS } from "./sleepMarks";
+
+const FRAME = 1000 / 60;
+
+let root: HTMLElement;
+let mood: Mood;
+let now: number;
+let wakes: number;
+
+function scene(): SceneMotion {
+  const m = new SceneMotion({ state: { get mood() { return mood; } } }, () => root, { wakeAt: () => void wakes++ }, () => now);
+  return m;
+}
+
+/** Frames as the clock gives them: on display frames, none before the time the motion asked for. */
+function run(m: SceneMotion, until: number, each: (t: number) => void = () => {}): number {
+  let frames = 0;
+  while (now < until) {
+    const want = m.frame(now);
+    frames++;
+    each(now);
+    // asked for no frame at all: nothing happens until the end
+    now = want === Infinity ? until : Math.ceil(Math.max(want, now + FRAME) / FRAME) * FRAME;
+  }
+  return frames;
+}
+
+const angle = (el: Element) => Number(/rotate\(([-\d.]+)/.exec(el.getAttribute("transform") ?? "")?.[1] ?? NaN);
+const scaleY = (el: Element) => Number((el.getAttribute("transform") ?? "").split(" ")[3]);
+
+beforeEach(() => {
+  document.body.innerHTML = `<div id="r"><svg><g class="mb-tail"></g><g class="mb-breathe"></g></svg><div class="mb-popups"></div></div>`;
+  root = document.getElementById("r")!;
+  mood = "calm";
+  now = 1000;
+  wakes = 0;
+});
+
+describe("scene motion: breathing and tail sway", () => {
+  /** Pixels a tail-tip moves per degree at one device pixel per unit. */
+  const tailPxPerDeg = (Math.PI / 180) * CAT_SWAY.tail.reach * CAT_SWAY.scale;
+
+  it("writes the tail only once its tip has moved half a device pixel, and asks for no frame between", () => {
+    const m = scene();
+    m.setView(CAT_SWAY, 1);
+    const tail = root.querySelector(".mb-tail")!;
+    const written: number[] = [];
+    const frames = run(m, 1000 + 3200, () => {
+      const a = angle(tail);
+      if (written.at(-1) !== a) written.push(a);
+    });
+    // one sway out to -9 deg and back: 18 deg of travel, one write per half pixel at most
+    const travelPx = 18 * tailPxPerDeg;
+    expect(Math.min(...written)).toBeLessThan(-8.5);
+    expect(written.length).toBeLessThanOrEqual(Math.ceil(travelPx / STEP_PX) + 2);
+    expect(written.length).toBeGreaterThan(travelPx / STEP_PX / 2);
+    for (let i = 1; i < written.length; i++) {
+      // a step of the tail is at least half a pixel (rounding of the written angle aside)
+      expect(Math.abs(written[i]! - written[i - 1]!) * tailPxPerDeg).toBeGreaterThan(STEP_PX * 0.9);
+    }
+    // far fewer frames than the 192 display frames of the sway
+    expect(frames).toBeLessThan(192 / 2);
+  });
+
+  it("draws more steps for more device pixels, and sways slower asleep without a jump", () => {
+    const count = (pxPerUnit: number, m2: Mood) => {
+      now = 1000;
+      mood = m2;
+      const m = scene();
+      m.setView(CAT_SWAY, pxPerUnit);
+      const tail = root.querySelector(".mb-tail")!;
+      tail.removeAttribute("transform");
+      let steps = 0;
+      let last = "";
+      run(m, 1000 + 7000, () => {
+        const a = tail.getAttribute("transform") ?? "";
+        if (a !== last) steps++;
+        last = a;
+      });
+      return steps;
+    };
+    expect(count(2, "calm")).toBeGreaterThan(1.5 * count(1, "calm"));
+    expect(count(1, "asleep")).toBeLessThan(count(1, "calm"));
+
+    const m = scene();
+    m.setView(CAT_SWAY, 1);
+    const tail = root.querySelector(".mb-tail")!;
+    run(m, now + 800); // a quarter of the way: well out on its sway
+    const before = angle(tail);
+    mood = "asleep";
+    run(m, now + 2 * FRAME);
+    expect(Math.abs(angle(tail) - before)).toBeLessThan(0.5);
+  });
+
+  it("breathes the body about the seat, 2.2 % taller at the top of a breath", () => {
+    const m = scene();
+    m.setView(CAT_SWAY, 1);
+    const body = root.querySelector(".mb-breathe")!;
+    let most = 1;
+    run(m, now + 3400, () => (most = Math.max(most, scaleY(body))));
+    expect(most).toBeGreaterThan(1.0215);
+    expect(most).toBeLessThanOrEqual(1.022);
+    // the seat stays where it is: matrix(sx 0 0 sy e f) with f = 250 (1 - sy)
+    const parts = (body.getAttribute("transform") ?? "").replace(/[a-z()]/g, "").split(" ").map(Number);
+    expect(parts[5]).toBeCloseTo(250 * (1 - parts[3]!), 2);
+  });
+
+  it("finds a group the renderer replaced and writes it at once", () => {
+    const m = scene();
+    m.setView(CAT_SWAY, 1);
+    run(m, now + 500);
+    const fresh = document.createElementNS("http://www.w3.org/2000/svg", "g");
+    fresh.setAttribute("class", "mb-tail");
+    root.querySelector(".mb-tail")!.replaceWith(fresh);
+    m.frame(now);
+    expect(fresh.getAttribute("transform")).toMatch(/^rotate\(/);
+  });
+});
+
+describe("scene motion: popups and sleep marks", () => {
+  function popup(): HTMLElement {
+    const el = document.createElement("div");
+    root.querySelector(".mb-popups")!.appendChild(el);
+    return el;
+  }
+
+  it("draws a popup's first moment at once, floats it at most 30 times a second, then holds its end", () => {
+    const m = scene();
+    const el = popup();
+    const stop = m.addPopup(el, { id: 1, kind: "key", label: "A", x: 100, y: 200, drift: 20 });
+    expect(wakes).toBe(1);
+    expect(el.style.opacity).toBe("0");
+    expect(el.style.transform).toContain("scale(0.5)");
+    const writes: number[] = [];
+    let last = "";
+    run(m, now + 1200, (t) => {
+      const s = el.style.transform + el.style.opacity;
+      if (s !== last) writes.push(t);
+      last = s;
+    });
+    for (let i = 1; i < writes.length; i++) expect(writes[i]! - writes[i - 1]!).toBeGreaterThanOrEqual(1000 / 30 - 1e-6);
+    expect(writes.length).toBeGreaterThan(8);
+    expect(el.style.opacity).toBe("0");
+    expect(el.style.transform).toContain("rotate(12deg)");
+    // with the float over, the popup asks for no more frames
+    expect(m.frame(now)).toBe(Infinity);
+    stop();
+  });
+
+  it("starts the sleep marks when they appear, one letter after another, and again on their next appearance", () => {
+    const m = scene();
+    const show = () => {
+      root.insertAdjacentHTML("beforeend", `<div class="zzz"><span>z</span><span>z</span><span>Z</span></div>`);
+      return [...root.querySelectorAll<HTMLElement>(".zzz > span")];
+    };
+    let letters = show();
+    m.frame(now);
+    run(m, now + ZZZ_STAGGER_MS / 2);
+    expect(Number(letters[0]!.style.opacity)).toBeGreaterThan(0.5);
+    expect(Number(letters[1]!.style.opacity)).toBe(0);
+    run(m, now + ZZZ_STAGGER_MS);
+    expect(Number(letters[1]!.style.opacity)).toBeGreaterThan(0.5);
+    root.querySelector(".zzz")!.remove();
+    run(m, now + 2000);
+    letters = show();
+    m.frame(now);
+    expect(Number(letters[0]!.style.opacity)).toBe(0);
+    expect(letters[0]!.style.transform).toContain("scale(0.55)");
+  });
+});

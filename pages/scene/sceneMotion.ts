@@ -1,0 +1,295 @@
+// The continuous motion of one scene: the figure's breathing and tail sway, the popups' float
+// and the sleep marks, written by script on the page's frame clock.
+//
+// A web view renders a frame for every change it sees, and on a machine without a GPU each
+// frame costs about the same whatever changed. So each motion is written only once it has
+// moved a drawn point by half a device pixel (or changed its opacity visibly), and all of them
+// share the clock's frames: between writes the scene asks for no frame at all. The elements
+// are the scene's own; the renderer never sets the attributes written here.
+import type { FrameClient } from "../engine/frameClock";
+import type { Mood } from "../engine/pose";
+import type { Popup, PopupKind } from "../engine/popups";
+import type { FigureSway } from "./figure";
+import { num } from "./matrix";
+import { blankFrame, POP_MS, popFrame, type PopFrame } from "./popupFloat";
+import { markFrame, type MarkFrame } from "./sleepMarks";
+import { nextCrossing, Phase, swing } from "./sway";
+
+/** A drawn point must move this far, in device pixels, before a motion is written again. */
+export const STEP_PX = 0.5;
+/** ...or an opacity change this much. */
+const STEP_OPACITY = 1 / 16;
+/** When another motion writes in a frame anyway, one that has moved this far goes along. */
+const EARLY_PX = 0.25;
+/**
+ * The shortest time between two writes of a popup or of the sleep marks, ms. They move many
+ * pixels a second; more steps than this cost frames the eye does not need.
+ */
+const POPUP_STEP_MS = 1000 / 30;
+const MARKS_STEP_MS = 1000 / 12;
+/** How far ahead a motion looks for its next write; it checks again after that, ms. */
+const HORIZON_MS = 1000;
+
+/** What the scene's motion reads from its engine. */
+export interface MoodSource {
+  readonly state: { readonly mood: Mood };
+}
+
+interface SwayChannel {
+  readonly selector: string;
+  el: Element | null;
+  readonly phase: Phase;
+  /** The swing value last written; NaN before the first write to this element. */
+  written: number;
+  dueAt: number;
+}
+
+interface FloatingPopup {
+  readonly el: HTMLElement;
+  readonly kind: PopupKind;
+  readonly drift: number;
+  readonly start: number;
+  /** The popup's own size in scene units, for its transform's shares of width and height. */
+  readonly w: number;
+  readonly h: number;
+  readonly written: PopFrame;
+  readonly next: PopFrame;
+  writtenAt: number;
+  dueAt: number;
+}
+
+interface Marks {
+  el: Element | null;
+  letters: HTMLElement[];
+  start: number;
+  written: MarkFrame[];
+  dueAt: number;
+}
+
+export class SceneMotion implements FrameClient {
+  private sway: FigureSway | null = null;
+  /** Device pixels per scene unit. */
+  private pxPerUnit = 1;
+  private readonly breathe: SwayChannel = channel(".mb-breathe");
+  private readonly tail: SwayChannel = channel(".mb-tail");
+  private popups: FloatingPopup[] = [];
+  private readonly marks: Marks = { el: null, letters: [], start: 0, written: [], dueAt: 0 };
+  private readonly scratch: PopFrame = blankFrame();
+  private readonly markScratch: MarkFrame = { opacity: 0, x: 0, y: 0, scale: 0 };
+
+  /**
+   * `root` holds the scene's drawing and overlay; `clock` is the frame clock the motion runs
+   * on, asked for a frame when something new must be drawn.
+   */
+  constructor(
+    private readonly engine: MoodSource,
+    private readonly root: () => Element | null,
+    private readonly clock: { wakeAt(at: number): void },
+    private readonly now: () => number,
+  ) {}
+
+  /** The figure's motions and the scene's device pixels per unit; read at every render. */
+  setView(sway: FigureSway, pxPerUnit: number): void {
+    if (sway === this.sway && pxPerUnit === this.pxPerUnit) return;
+    this.sway = sway;
+    this.pxPerUnit = pxPerUnit;
+    this.breathe.dueAt = this.tail.dueAt = 0;
+    this.clock.wakeAt(this.now());
+  }
+
+  /** Starts the float of a popup's element, drawn at its first moment at once. */
+  addPopup(el: HTMLElement, popup: Popup): () => void {
+    const start = this.now();
+    const f: FloatingPopup = {
+      el,
+      kind: popup.kind,
+      drift: popup.drift,
+      start,
+      w: el.offsetWidth,
+      h: el.offsetHeight,
+      written: blankFrame(),
+      next: blankFrame(),
+      writtenAt: start,
+      dueAt: start,
+    };
+    popFrame(f.kind, f.drift, 0, f.written);
+    writePopup(f, f.written);
+    this.popups = [...this.popups, f];
+    this.clock.wakeAt(start + POPUP_STEP_MS);
+    return () => {
+      this.popups = this.popups.filter((p) => p !== f);
+    };
+  }
+
+  frame(now: number): number {
+    const sway = this.sway;
+    const mood = this.engine.state.mood;
+    let next = Infinity;
+    if (sway) {
+      const breathePx = Math.max(sway.breathe.amount.x * sway.breathe.reach.x, sway.breathe.amount.y * sway.breathe.reach.y) * sway.scale * this.pxPerUnit;
+      const tailPx = ((Math.abs(sway.tail.degrees) * Math.PI) / 180) * sway.tail.reach * sway.scale * this.pxPerUnit;
+      const breathePeriod = mood === "asleep" ? sway.breathe.periodMs.asleep : sway.breathe.periodMs.calm;
+      const tailPeriod = sway.tail.periodMs[mood === "asleep" ? "asleep" : mood === "busy" ? "busy" : "calm"];
+      // Due motions are written first; one that has moved a little goes along with them.
+      const breatheDue = this.swayDue(this.breathe, now, breathePeriod, breathePx);
+      const tailDue = this.swayDue(this.tail, now, tailPeriod, tailPx);
+      const any = breatheDue || tailDue;
+      if (breatheDue || (any && this.movedEarly(this.breathe, now, breathePeriod, breathePx))) {
+        this.writeBreathe(now, breathePeriod, breathePx);
+      }
+      if (tailDue || (any && this.movedEarly(this.tail, now, tailPeriod, tailPx))) {
+        this.writeTail(now, tailPeriod, tailPx);
+      }
+      next = Math.min(next, this.breathe.dueAt, this.tail.dueAt);
+    }
+    for (const p of this.popups) next = Math.min(next, this.stepPopup(p, now));
+    return Math.min(next, this.stepMarks(now));
+  }
+
+  // --- breathing and tail ---------------------------------------------------------------------
+
+  /** Finds the channel's element (again, if the renderer replaced it); true when a write is due. */
+  private swayDue(c: SwayChannel, now: number, periodMs: number, px: number): boolean {
+    if (c.el === null || !c.el.isConnected) {
+      c.el = this.root()?.querySelector(c.selector) ?? null;
+      c.written = NaN;
+      c.dueAt = 0;
+    }
+    if (c.el === null) {
+      c.dueAt = Infinity;
+      return false;
+    }
+    if (Number.isNaN(c.written)) return true;
+    if (now < c.dueAt) return false;
+    return this.swayMoved(c, now, periodMs) * px >= STEP_PX || this.reschedule(c, now, periodMs, px);
+  }
+
+  private movedEarly(c: SwayChannel, now: number, periodMs: number, px: number): boolean {
+    return c.el !== null && this.swayMoved(c, now, periodMs) * px >= EARLY_PX;
+  }
+
+  private swayMoved(c: SwayChannel, now: number, periodMs: number): number {
+    return Number.isNaN(c.written) ? Infinity : Math.abs(swing(c.phase.at(now, periodMs)) - c.written);
+  }
+
+  /** Not due after all (the pace changed): looks again for the next write; false. */
+  private reschedule(c: SwayChannel, now: number, periodMs: number, px: number): boolean {
+    c.dueAt = nextCrossing(now, (t) => Math.abs(swing(c.phase.at(t, periodMs)) - c.written) * px, STEP_PX, HORIZON_MS);
+    return false;
+  }
+
+  private writeBreathe(now: number, periodMs: number, px: number): void {
+    const c = this.breathe;
+    const b = this.sway!.breathe;
+    const s = swing(c.phase.at(now, periodMs));
+    const sx = 1 + b.amount.x * s;
+    const sy = 1 + b.amount.y * s;
+    c.el!.setAttribute(
+      "transform",
+      `matrix(${num(sx, 5)} 0 0 ${num(sy, 5)} ${num(b.origin.x * (1 - sx))} ${num(b.origin.y * (1 - sy))})`,
+    );
+    c.written = s;
+    this.reschedule(c, now, periodMs, px);
+  }
+
+  private writeTail(now: number, periodMs: number, px: number): void {
+    const c = this.tail;
+    const t = this.sway!.tail;
+    const s = swing(c.phase.at(now, periodMs));
+    c.el!.setAttribute("transform", `rotate(${num(t.degrees * s)} ${t.pivot.x} ${t.pivot.y})`);
+    c.written = s;
+    this.reschedule(c, now, periodMs, px);
+  }
+
+  // --- popups ---------------------------------------------------------------------------------
+
+  private stepPopup(p: FloatingPopup, now: number): number {
+    if (now < p.dueAt) return p.dueAt;
+    const ended = now - p.start >= POP_MS[p.kind];
+    const f = popFrame(p.kind, p.drift, now - p.start, p.next);
+    // The last frame is always written: the float holds it until the popup is removed.
+    if (this.popupMoved(p, f) >= 1 || (ended && f.opacity !== p.written.opacity)) {
+      writePopup(p, f);
+      Object.assign(p.written, f);
+      p.writtenAt = now;
+    }
+    p.dueAt = ended ? Infinity : this.popupDueAt(p, now);
+    return p.dueAt;
+  }
+
+  /** How far the popup has come since it was last written, in steps (1 = due). */
+  private popupMoved(p: FloatingPopup, f: PopFrame): number {
+    const a = p.written;
+    const size = Math.max(p.w, p.h) / 2;
+    const units =
+      Math.abs((f.xShare - a.xShare) * p.w + f.drift - a.drift) +
+      Math.abs((f.yShare - a.yShare) * p.h) +
+      Math.abs(f.scale - a.scale) * size +
+      (Math.abs(f.rotate - a.rotate) * Math.PI * size) / 180;
+    return Math.max((units * this.pxPerUnit) / STEP_PX, Math.abs(f.opacity - a.opacity) / STEP_OPACITY);
+  }
+
+  private popupDueAt(p: FloatingPopup, now: number): number {
+    const end = p.start + POP_MS[p.kind];
+    const due = nextCrossing(now, (t) => this.popupMoved(p, popFrame(p.kind, p.drift, t - p.start, this.scratch)), 1, end - now);
+    return Math.max(due, p.writtenAt + POPUP_STEP_MS);
+  }
+
+  // --- sleep marks ----------------------------------------------------------------------------
+
+  private stepMarks(now: number): number {
+    const m = this.marks;
+    if (m.el === null || !m.el.isConnected) {
+      m.el = this.root()?.querySelector(".zzz") ?? null;
+      if (m.el === null) return Infinity;
+      // The marks restart each time they appear.
+      m.letters = [...m.el.children] as HTMLElement[];
+      m.written = m.letters.map(() => ({ opacity: -1, x: 0, y: 0, scale: 0 }));
+      m.start = now;
+      m.dueAt = now;
+    }
+    if (now < m.dueAt) return m.dueAt;
+    m.letters.forEach((el, i) => {
+      const f = markFrame(i, now - m.start, this.markScratch);
+      if (this.markMoved(m.written[i]!, f) >= 1) {
+        writeMark(el, f);
+        Object.assign(m.written[i]!, f);
+      }
+    });
+    const due = nextCrossing(now, (t) => this.marksMoved(t), 1, HORIZON_MS);
+    m.dueAt = Math.max(due, now + MARKS_STEP_MS);
+    return m.dueAt;
+  }
+
+  /** The most any letter has come at time `t` since it was last written, in steps. */
+  private marksMoved(t: number): number {
+    const m = this.marks;
+    let most = 0;
+    for (let i = 0; i < m.letters.length; i++) {
+      most = Math.max(most, this.markMoved(m.written[i]!, markFrame(i, t - m.start, this.markScratch)));
+    }
+    return most;
+  }
+
+  private markMoved(a: MarkFrame, f: MarkFrame): number {
+    // a letter is about 23 units tall
+    const units = Math.abs(f.x - a.x) + Math.abs(f.y - a.y) + Math.abs(f.scale - a.scale) * 23;
+    return Math.max((units * this.pxPerUnit) / STEP_PX, Math.abs(f.opacity - a.opacity) / STEP_OPACITY);
+  }
+}
+
+function channel(selector: string): SwayChannel {
+  return { selector, el: null, phase: new Phase(), written: NaN, dueAt: 0 };
+}
+
+function writePopup(p: FloatingPopup, f: PopFrame): void {
+  const x = f.xShare * p.w + f.drift;
+  const y = f.yShare * p.h;
+  p.el.style.transform = `translate(${num(x, 2)}px, ${num(y, 2)}px) scale(${num(f.scale)}) rotate(${num(f.rotate, 2)}deg)`;
+  p.el.style.opacity = num(f.opacity);
+}
+
+function writeMark(el: HTMLElement, f: MarkFrame): void {
+  el.style.transform = `translate(${num(f.x, 2)}px, ${num(f.y, 2)}px) scale(${num(f.scale)})`;
+  el.style.opacity = num(f.opacity);
+}
