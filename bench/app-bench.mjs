@@ -1,5 +1,10 @@
 // Measures the running program (see run-app). Figures go to standard output as
 // "name: value unit"; the per-process split of each CPU figure goes to standard error.
+//
+// CPU figures are the program's process tree plus the display server's extra work over what
+// it does for the baseline window (a user's machine pays for both), in percent of one core.
+// This machine is shared and noisy: each state is measured over several windows and the
+// median is reported.
 import { execFileSync, spawn } from "node:child_process";
 import { mkdirSync, openSync, readdirSync, readFileSync, writeFileSync, closeSync } from "node:fs";
 import { join } from "node:path";
@@ -7,45 +12,57 @@ import { setTimeout as sleep } from "node:timers/promises";
 
 const WORK = process.env.MIMBLE_BENCH_WORK;
 const BUILD = process.env.MIMBLE_BUILD_DIR;
+const DISPLAY_SERVER = Number(process.env.MIMBLE_BENCH_XVFB_PID);
 const SETTLE_MS = 8000;
-const IDLE_MS = 30000;
-const TYPING_MS = 10000;
+const WINDOW_MS = 8000;
+const WINDOWS = 4;
+const TYPING_MS = 20000;
+const TYPING_KEY_MS = 125; // 8 keys a second
+const TYPING_WINDOWS = 2;
+const GROWTH_KEYS = 10000;
+const GROWTH_KEY_MS = 5;
+const REST_MS = 30000;
+const A_KEYCODE = 38; // the A key of Xvfb's keymap
 const TICK = Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }).trim());
 
 const figure = (name, value, unit) => console.log(`${name}: ${value} ${unit}`);
 const note = (text) => process.stderr.write(`run-app: ${text}\n`);
+const round = (n, digits = 1) => Number(n.toFixed(digits));
+const median = (xs) => {
+  const s = [...xs].sort((a, b) => a - b);
+  const m = s.length >> 1;
+  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
+};
 
 // ---- the process tree ------------------------------------------------------------------------
 
-function parentsOf() {
+function statFields(path) {
+  try {
+    const stat = readFileSync(`/proc/${path}/stat`, "utf8");
+    return stat.slice(stat.lastIndexOf(")") + 2).split(" ");
+  } catch {
+    return null;
+  }
+}
+function tree(root) {
   const parents = new Map();
   for (const entry of readdirSync("/proc")) {
     if (!/^\d+$/.test(entry)) continue;
-    try {
-      const stat = readFileSync(`/proc/${entry}/stat`, "utf8");
-      const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-      parents.set(Number(entry), Number(fields[1]));
-    } catch {}
+    const fields = statFields(entry);
+    if (fields) parents.set(Number(entry), Number(fields[1]));
   }
-  return parents;
-}
-function tree(root) {
-  const parents = parentsOf();
   const pids = [root];
   for (let i = 0; i < pids.length; i++) {
     for (const [pid, parent] of parents) if (parent === pids[i]) pids.push(pid);
   }
   return pids;
 }
-function nameOf(pid) {
-  try { return readFileSync(`/proc/${pid}/comm`, "utf8").trim(); } catch { return "?"; }
+function nameOf(path) {
+  try { return readFileSync(`/proc/${path}/comm`, "utf8").trim(); } catch { return "?"; }
 }
-function cpuTicks(pid) {
-  try {
-    const stat = readFileSync(`/proc/${pid}/stat`, "utf8");
-    const fields = stat.slice(stat.lastIndexOf(")") + 2).split(" ");
-    return Number(fields[11]) + Number(fields[12]);  // utime + stime
-  } catch { return null; }
+function cpuTicks(path) {
+  const fields = statFields(path);
+  return fields ? Number(fields[11]) + Number(fields[12]) : null; // utime + stime
 }
 function pssMb(root) {
   let kb = 0;
@@ -69,67 +86,89 @@ function threadTicks(pids) {
   }
   return ticks;
 }
-// Percent of one core used by the tree while `during` runs, with the split by process and
-// the busiest threads.
+
+/**
+ * Percent of one core used by the tree and by the display server while `during` runs, with
+ * the split by process and the busiest threads.
+ */
 async function cpuPercent(root, during) {
   const pids = tree(root);
   const before = new Map(pids.map((p) => [p, cpuTicks(p)]));
   const threadsBefore = threadTicks(pids);
+  const displayBefore = cpuTicks(DISPLAY_SERVER);
   const started = performance.now();
   await during();
   const seconds = (performance.now() - started) / 1000;
+  const pct = (ticks) => (ticks / TICK / seconds) * 100;
   const threads = [];
   for (const [name, end] of threadTicks(pids)) {
     const start = threadsBefore.get(name);
-    if (start === undefined) continue;
-    threads.push([name.replace(/#\d+$/, ""), ((end - start) / TICK / seconds) * 100]);
+    if (start !== undefined) threads.push([name.replace(/#\d+$/, ""), pct(end - start)]);
   }
   threads.sort((a, b) => b[1] - a[1]);
-  const busiest = threads.slice(0, 5).map(([n, pct]) => `${n} ${pct.toFixed(2)} %`).join(", ");
   const split = [];
-  let total = 0;
+  let tree_ = 0;
   for (const pid of pids) {
     const end = cpuTicks(pid);
     if (end === null || before.get(pid) === null) continue;
-    const pct = ((end - before.get(pid)) / TICK / seconds) * 100;
-    total += pct;
-    split.push(`${nameOf(pid)} ${pct.toFixed(2)} %`);
+    tree_ += pct(end - before.get(pid));
+    split.push(`${nameOf(pid)} ${pct(end - before.get(pid)).toFixed(2)} %`);
   }
-  return { total, split: `${split.join(", ")}; busiest threads: ${busiest}` };
+  const display = pct(cpuTicks(DISPLAY_SERVER) - displayBefore);
+  const busiest = threads.slice(0, 5).map(([n, p]) => `${n} ${p.toFixed(2)} %`).join(", ");
+  return { tree: tree_, display, detail: `${split.join(", ")}, display server ${display.toFixed(2)} %; busiest threads: ${busiest}` };
+}
+
+/** `count` windows of `during`: the medians of the tree's and the display server's shares. */
+async function medianCpu(root, label, count, during) {
+  const runs = [];
+  for (let i = 0; i < count; i++) runs.push(await cpuPercent(root, during));
+  for (const r of runs) note(`${label}: ${r.detail}`);
+  return { tree: median(runs.map((r) => r.tree)), display: median(runs.map((r) => r.display)) };
 }
 
 // ---- programs ----------------------------------------------------------------------------------
 
 let runs = 0;
-function launch(program, { probe = false, env = {} } = {}) {
+function launch(program) {
   const dir = join(WORK, `run${++runs}`);
   mkdirSync(dir, { recursive: true });
-  const extra = { XDG_DATA_HOME: join(dir, "data"), XDG_CACHE_HOME: join(dir, "cache"), ...env };
-  let cmd = null;
-  let events = null;
-  if (probe) {
-    execFileSync("mkfifo", [join(dir, "cmd")]);
-    events = join(dir, "events.jsonl");
-    writeFileSync(events, "");
-    Object.assign(extra, { GTK_MODULES: join(WORK, "libmimble-probe.so"), MIMBLE_PROBE_DIR: dir });
-  }
+  execFileSync("mkfifo", [join(dir, "cmd")]);
+  const events = join(dir, "events.jsonl");
+  writeFileSync(events, "");
+  const env = {
+    ...process.env,
+    XDG_DATA_HOME: join(dir, "data"),
+    XDG_CACHE_HOME: join(dir, "cache"),
+    GTK_MODULES: join(WORK, "libmimble-probe.so"),
+    MIMBLE_PROBE_DIR: dir,
+  };
   const launchedAt = Date.now();
-  const proc = spawn(program, [], { env: { ...process.env, ...extra }, stdio: "ignore" });
-  if (probe) cmd = openSync(join(dir, "cmd"), "w");
+  const proc = spawn(program, [], { env, stdio: "ignore" });
+  const cmd = openSync(join(dir, "cmd"), "w");
   const exited = new Promise((resolve) => proc.on("exit", resolve));
+  // The probe may be writing a line as it is read: only whole lines count.
   const readEvents = () =>
-    readFileSync(events, "utf8").split("\n").filter(Boolean).map((l) => JSON.parse(l));
+    readFileSync(events, "utf8").split("\n").slice(0, -1).filter(Boolean).map((l) => JSON.parse(l));
+  let evals = 0;
   return {
     proc, launchedAt, readEvents,
     send: (line) => writeFileSync(cmd, line + "\n"),
+    async eval(body) {
+      const id = `e${++evals}`;
+      writeFileSync(cmd, `eval ${id} main ${body.replace(/\n/g, " ")}\n`);
+      const reply = await until(`eval ${id}`, () => readEvents().find((e) => e.k === "eval" && e.id === id));
+      if (!reply.ok) throw new Error(`eval failed: ${reply.error}`);
+      return reply.value;
+    },
     async stop() {
       proc.kill("SIGTERM");
       await Promise.race([exited, sleep(5000)]);
-      if (cmd !== null) closeSync(cmd);
+      closeSync(cmd);
     },
   };
 }
-async function until(what, check, timeoutMs = 15000) {
+async function until(what, check, timeoutMs = 20000) {
   const end = Date.now() + timeoutMs;
   for (;;) {
     const value = check();
@@ -138,24 +177,39 @@ async function until(what, check, timeoutMs = 15000) {
     await sleep(5);
   }
 }
-const xdotool = (...args) => execFileSync("xdotool", args, { stdio: "ignore" });
-const round = (n, digits = 1) => Number(n.toFixed(digits));
+/** Sends `count` presses of the A key through the probe, one every `everyMs`; waits for the last. */
+async function typeKeys(app, id, count, everyMs) {
+  app.send(`keys ${id} ${A_KEYCODE} ${count} ${everyMs}`);
+  await until(`${count} keys`, () => app.readEvents().find((e) => e.k === "keys" && e.id === id), count * everyMs * 4 + 20000);
+}
 
-// ---- 1. start time and key latency (with the probe) -------------------------------------
+// ---- 1. the baseline: an empty WebKitGTK window -------------------------------------------
+
+const baseline = launch(join(WORK, "baseline-window"));
+await sleep(SETTLE_MS);
+const baselinePss = pssMb(baseline.proc.pid);
+figure("baseline_pss_mb", round(baselinePss), "MB");
+const baselineIdle = await medianCpu(baseline.proc.pid, "baseline idle", WINDOWS, () => sleep(WINDOW_MS));
+figure("baseline_idle_cpu_pct", round(baselineIdle.tree + baselineIdle.display, 2), "%");
+await baseline.stop();
+
+/** The program's figure: its tree plus the display server's work beyond the baseline's. */
+const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
+
+// ---- 2. start time and key latency --------------------------------------------------------
 
 {
-  const app = launch(join(BUILD, "mimble"), { probe: true });
+  const app = launch(join(BUILD, "mimble"));
   const mapped = await until("the pet window mapped", () =>
     app.readEvents().find((e) => e.k === "map" && e.role === "main"));
   figure("app_start_ms", Math.round(mapped.t - app.launchedAt), "ms");
   await until("the pet page", () => app.readEvents().find((e) => e.k === "loaded" && e.label === "main"));
   await sleep(SETTLE_MS);
   const latencies = [];
-  const aKeycode = 38;  // the A key of Xvfb's keymap
   for (let i = 0; i < 60; i++) {
     const id = `k${i}`;
     const seen = app.readEvents().length;
-    app.send(`xtest ${id} ${aKeycode}`);
+    app.send(`xtest ${id} ${A_KEYCODE}`);
     const sent = await until("the XTEST report", () => app.readEvents().slice(seen).find((e) => e.k === "xtest" && e.id === id));
     const received = await until("the page's keyDown", () => app.readEvents().slice(seen).find(
       (e) => e.k === "event" && e.label === "main" && e.event === "pet-input" && e.payload.type === "keyDown"));
@@ -164,47 +218,47 @@ const round = (n, digits = 1) => Number(n.toFixed(digits));
   }
   latencies.sort((a, b) => a - b);
   figure("key_to_page_ms_p95", round(latencies[Math.ceil(latencies.length * 0.95) - 1], 2), "ms");
-  note(`key to page: median ${round(latencies[Math.floor(latencies.length / 2)], 2)} ms over ${latencies.length} keys`);
+  note(`key to page: median ${round(median(latencies), 2)} ms over ${latencies.length} keys`);
   await app.stop();
 }
 
-// ---- 2. memory, idle and typing CPU of the shipped program --------------------------------
+// ---- 3. memory and CPU of the program: awake, asleep, typing, and after many keys ----------
 
 {
   const app = launch(join(BUILD, "mimble"));
+  await until("the pet page", () => app.readEvents().find((e) => e.k === "loaded" && e.label === "main"));
+  // A long nap time keeps the pet awake (blinking, glancing, breathing, swaying its tail)
+  // through the idle windows.
+  await app.eval(`const s = JSON.parse(localStorage.getItem("mimble.settings.v3") || "{}");
+    window.__MIMBLE__.emit("settings-changed", { ...s, sleepAfterSec: 600 }); return true`);
   await sleep(SETTLE_MS);
-  figure("app_pss_mb", round(pssMb(app.proc.pid)), "MB");
-  const idle = await cpuPercent(app.proc.pid, () => sleep(IDLE_MS));
-  figure("app_idle_cpu_pct", round(idle.total, 2), "%");
-  note(`idle split: ${idle.split}`);
-  const keys = Array(TYPING_MS / 100).fill("a");
-  const typing = await cpuPercent(app.proc.pid, async () => {
-    execFileSync("xdotool", ["key", "--delay", "100", ...keys], { stdio: "ignore" });
-  });
-  figure("app_typing_cpu_pct", round(typing.total, 2), "%");
-  note(`typing split: ${typing.split}`);
-  await app.stop();
-}
+  const pss = pssMb(app.proc.pid);
+  figure("app_pss_mb", round(pss), "MB");
+  note(`memory: ${round(pss / baselinePss, 3)} x the baseline window's`);
 
-// ---- 3. idle CPU with hardware acceleration never used (the bench's build) ---------------
+  const idle = await medianCpu(app.proc.pid, "idle", WINDOWS, () => sleep(WINDOW_MS));
+  figure("app_idle_cpu_pct", round(cost(idle), 2), "%");
+  figure("display_idle_cpu_pct", round(Math.max(0, idle.display - baselineIdle.display), 2), "%");
 
-{
-  const app = launch(join(BUILD, "mimble-bench"), { env: { MIMBLE_BENCH_HW_ACCEL: "never" } });
-  await sleep(SETTLE_MS);
-  const idle = await cpuPercent(app.proc.pid, () => sleep(IDLE_MS));
-  figure("app_idle_cpu_pct_accel_never", round(idle.total, 2), "%");
-  note(`idle split (accel never): ${idle.split}`);
-  await app.stop();
-}
+  await app.eval(`window.__MIMBLE__.emit("pet-demo", "nap"); return true`);
+  await sleep(SETTLE_MS); // asleep after 1.9 s, then the slow sleep spring settles
+  const asleep = await medianCpu(app.proc.pid, "asleep", WINDOWS, () => sleep(WINDOW_MS));
+  figure("app_asleep_cpu_pct", round(cost(asleep), 2), "%");
 
-// ---- 4. the baseline: an empty WebKitGTK window -------------------------------------------
+  await app.eval(`window.__MIMBLE__.emit("pet-demo", "wake"); return true`);
+  await sleep(3000);
+  let windows = 0;
+  const typing = await medianCpu(app.proc.pid, "typing", TYPING_WINDOWS, () =>
+    typeKeys(app, `t${++windows}`, TYPING_MS / TYPING_KEY_MS, TYPING_KEY_MS));
+  figure("app_typing_cpu_pct", round(cost(typing), 2), "%");
 
-{
-  const app = launch(join(WORK, "baseline-window"));
-  await sleep(SETTLE_MS);
-  figure("baseline_pss_mb", round(pssMb(app.proc.pid)), "MB");
-  const idle = await cpuPercent(app.proc.pid, () => sleep(IDLE_MS));
-  figure("baseline_idle_cpu_pct", round(idle.total, 2), "%");
-  note(`baseline idle split: ${idle.split}`);
+  await sleep(REST_MS);
+  const before = pssMb(app.proc.pid);
+  note(`memory after the first typing and ${REST_MS / 1000} s of rest: ${round(before)} MB (${round(before - pss)} MB over the start)`);
+  await typeKeys(app, "growth", GROWTH_KEYS, GROWTH_KEY_MS);
+  await sleep(REST_MS);
+  const after = pssMb(app.proc.pid);
+  figure("app_key_growth_mb", round(after - before), "MB");
+  note(`memory after ${GROWTH_KEYS} more keys and ${REST_MS / 1000} s of rest: ${round(after)} MB`);
   await app.stop();
 }

@@ -34,7 +34,8 @@ async function tapAt(pet: PetPage, x: number, y: number, heldMs: number): Promis
   await pet.page.mouse.down();
   if (heldMs > 0) await pet.page.clock.runFor(heldMs);
   await pet.page.mouse.up();
-  await pet.page.clock.runFor(50);
+  // the next drawn frame: the pet draws at most 30 times a second
+  await pet.page.clock.runFor(100);
 }
 
 describe("pet view in Chromium", () => {
@@ -186,7 +187,7 @@ describe("pet view in Chromium", () => {
       const page = pet.page;
       await page.clock.runFor(100);
       await page.keyboard.down("a");
-      await page.clock.runFor(50);
+      await page.clock.runFor(100);
       // The key itself is pressed, so the input did arrive.
       expect(await keyFaceFill(page, keyForCode("KeyA").id)).toBe(ACCENT);
       expect(await page.locator(".scene .popup-key").count()).toBe(0);

@@ -1,24 +1,21 @@
-// Frame cost of the pet view in Chromium: while the pet is busy typing, the main-thread CPU
-// time of each animation frame that redrew the scene (median and 95th percentile), then, once the
-// pet has fallen asleep and settled, the DOM mutations per frame (the most seen in any frame).
-// Prints exactly three "name: value unit" lines on standard output; details go to stderr.
+// Where the pet view's frames go, in Chromium: how many frames a second change the scene while
+// the pet is awake and idle, asleep, and busy typing, and the main-thread CPU time of each
+// animation frame while it types (median and 95th percentile). A tool for finding where a
+// frame's time goes; the running program's own cost is measured by run-app. Prints exactly five
+// "name: value unit" lines on standard output; details go to stderr.
 //
 // The traced window has nothing of the bench's own in the page: a mutation observer on the
 // scene costs about a tenth of a frame while the pet types (a record for every attribute the
-// redraw writes), which the real pet never pays. Which frames redraw is counted in an untraced
-// window just before, under the same typing; the traced frames count as redraws only when
-// (nearly) all of those did.
+// redraw writes), which the real pet never pays. The frames that change the scene are counted
+// in untraced windows.
 import type { Page } from "playwright-core";
 import { launchChromium } from "./chromium";
 import { frameTasks, quantile } from "./frameTrace";
 import { buildAndServePages } from "./serve";
 
 const TYPING_MS = 8000;
-/** Frames counted for the share that redraws while the pet types. */
-const SHARE_FRAMES = 240;
-/** Below this share of redrawing frames the busy figures would mix in idle frames: no figure. */
-const MIN_REDRAW_SHARE = 0.98;
-const SETTLED_FRAMES = 180;
+/** Display frames watched for the frames that change the scene (five seconds at 60 fps). */
+const WATCHED_FRAMES = 300;
 
 // As few categories as give the frames and their rendering steps: tracing itself costs
 // main-thread time.
@@ -26,6 +23,14 @@ const TRACE_CATEGORIES = ["toplevel", "devtools.timeline"];
 
 function log(message: string): void {
   process.stderr.write(`render bench: ${message}\n`);
+}
+
+/** How many of the next `frames` display frames change the scene, per second of them. */
+async function changedFramesPerSecond(page: Page, frames: number): Promise<number> {
+  const t0 = Date.now();
+  const perFrame = await mutationsPerFrame(page, frames);
+  const seconds = (Date.now() - t0) / 1000;
+  return perFrame.filter((n) => n > 0).length / seconds;
 }
 
 /** The DOM mutations in the scene in each of the next `frames` animation frames. */
@@ -112,14 +117,12 @@ export async function main(): Promise<void> {
     const page = await context.newPage();
     await page.goto(server.url + "/");
     await page.locator(".scene svg.mb-drawing").waitFor();
-    await page.waitForTimeout(500);
+    await page.waitForTimeout(4000); // past the first glances at the rest pose
 
+    const idle = await changedFramesPerSecond(page, WATCHED_FRAMES);
     await startTyping(page);
     await page.waitForTimeout(1500); // into the busy mood before measuring
-    const typed = await mutationsPerFrame(page, SHARE_FRAMES);
-    const share = typed.filter((n) => n > 0).length / typed.length;
-    log(`${(100 * share).toFixed(1)} % of ${typed.length} frames redrew the scene while typing`);
-    if (share < MIN_REDRAW_SHARE) throw new Error(`only ${(100 * share).toFixed(1)} % of frames redrew while typing`);
+    const typing = await changedFramesPerSecond(page, WATCHED_FRAMES);
     await browser.startTracing(page, { categories: TRACE_CATEGORIES });
     await page.waitForTimeout(TYPING_MS);
     const trace = JSON.parse((await browser.stopTracing()).toString("utf8")) as unknown;
@@ -144,16 +147,13 @@ export async function main(): Promise<void> {
         [...steps.entries()].map(([name, ms]) => `${name} ${(ms / redraws.length).toFixed(3)} ms`).join(", "),
     );
 
-    // Asleep and settled: no blink, twitch, glance or ear move is due, so no frame should
-    // touch the DOM.
+    // Asleep: only the breathing, the tail sway and the sleep marks move.
     await page.evaluate(() => window.dispatchEvent(new CustomEvent("pet-demo", { detail: "nap" })));
     await page.locator(".scene .zzz").waitFor({ state: "attached", timeout: 15_000 });
     await page.waitForTimeout(9000);
-    const settled = await mutationsPerFrame(page, SETTLED_FRAMES);
-    const asleep = await page.locator(".scene svg.mb-drawing").getAttribute("data-mood");
-    if (asleep !== "asleep") throw new Error(`the pet did not stay asleep (mood ${asleep})`);
-    const busiestSettled = Math.max(...settled);
-    log(`${settled.length} settled frames asleep, ${settled.filter((n) => n > 0).length} with mutations`);
+    const asleep = await changedFramesPerSecond(page, WATCHED_FRAMES);
+    const mood = await page.locator(".scene svg.mb-drawing").getAttribute("data-mood");
+    if (mood !== "asleep") throw new Error(`the pet did not stay asleep (mood ${mood})`);
 
     const floorPage = await browser.newPage();
     log(`a frame moving one shape costs ${(await floorFrameMs(floorPage)).toFixed(3)} ms here (median)`);
@@ -161,7 +161,9 @@ export async function main(): Promise<void> {
 
     console.log(`render_busy_ms_p50: ${quantile(cost, 0.5).toFixed(3)} ms`);
     console.log(`render_busy_ms_p95: ${quantile(cost, 0.95).toFixed(3)} ms`);
-    console.log(`settled_frame_mutations: ${busiestSettled} count`);
+    console.log(`idle_changed_frames_per_s: ${idle.toFixed(1)} /s`);
+    console.log(`asleep_changed_frames_per_s: ${asleep.toFixed(1)} /s`);
+    console.log(`typing_changed_frames_per_s: ${typing.toFixed(1)} /s`);
   } finally {
     await browser.close();
     await server.close();

@@ -38,30 +38,6 @@ async function sceneShot(pet: PetPage): Promise<Buffer> {
   });
 }
 
-/**
- * The page's clock is fake but style animations run in real time, so a picture would catch
- * popups and sleep marks at whatever moment the machine got to it. Pin them instead: each
- * popup early in its float (older ones a little further on) and the sleep marks at a moment
- * when all three letters show.
- */
-async function pinOverlayAnimations(page: Page): Promise<void> {
-  await page.evaluate(() => {
-    const popups = [...document.querySelectorAll(".scene .popup")].reverse();
-    popups.forEach((el, age) => {
-      for (const a of el.getAnimations()) {
-        a.pause();
-        a.currentTime = 130 + 90 * age;
-      }
-    });
-    for (const el of document.querySelectorAll(".scene .zzz > span")) {
-      for (const a of el.getAnimations()) {
-        a.pause();
-        a.currentTime = 3000;
-      }
-    }
-  });
-}
-
 /** Lets page time pass until the eyes are plainly open (not mid-blink), within a second. */
 async function openEyes(pet: PetPage): Promise<void> {
   for (let i = 0; i < 20 && (await pet.drawing.getAttribute("data-eyes")) !== "open"; i++) {
@@ -94,8 +70,8 @@ async function shootCoat(browser: Browser, base: string, animal: string, coat: s
       await page.clock.runFor(40);
     }
     await page.keyboard.down("f");
+    // Every motion runs on the page's (fake) clock, so the popups float as far as it says.
     await page.clock.runFor(80);
-    await pinOverlayAnimations(page);
     await take("mid-typing");
     await page.keyboard.up("f");
     await page.clock.runFor(1500);
@@ -112,8 +88,8 @@ async function shootCoat(browser: Browser, base: string, animal: string, coat: s
 
     // Asleep: past the nap time, then long enough for the slow sleep spring to settle.
     await page.clock.fastForward(NAP_SEC * 1000 + 500);
+    // 4 s after the marks appeared all three letters are on their way up.
     await page.clock.runFor(4000);
-    await pinOverlayAnimations(page);
     await take("asleep");
   } finally {
     await pet.close();

@@ -85,14 +85,14 @@ export class FrameClock {
     return this.beatMs > 0 && t !== Infinity ? Math.ceil(t / this.beatMs) * this.beatMs : t;
   }
 
-  /** A frame at page time `at` (on the beat), unless one comes sooner. */
+  /** A frame at page time `at` (not moved to the beat), unless one comes sooner. */
   wakeAt(at: number): void {
     if (this.inFrame) {
       if (at < this.wantedInFrame) this.wantedInFrame = at;
       return;
     }
     if (this.frameHandle !== null) return;
-    this.sleepUntil(at, this.deps.now());
+    this.sleepUntil(at, this.deps.now(), false);
   }
 
   /** Whether a frame or a timer is pending (for tests and tools). */
@@ -129,12 +129,14 @@ export class FrameClock {
       if (this.clients.length > 0) this.frameHandle = this.deps.requestFrame(this.onFrame);
       return;
     }
-    this.sleepUntil(Math.min(next, this.wantedInFrame), now);
+    const wanted = this.wantedInFrame;
+    if (wanted < this.onBeat(next)) this.sleepUntil(wanted, now, false);
+    else this.sleepUntil(next, now, true);
   };
 
-  private sleepUntil(wanted: number, now: number): void {
+  private sleepUntil(wanted: number, now: number, onBeat: boolean): void {
     if (wanted === Infinity || this.clients.length === 0) return;
-    const at = this.onBeat(wanted);
+    const at = onBeat ? this.onBeat(wanted) : wanted;
     const wait = at - now;
     if (wait < TIMER_MIN_MS) {
       this.frameHandle = this.deps.requestFrame(this.onFrame);

@@ -7,18 +7,27 @@ import { describe, expect, it } from "vitest";
 import { FRAME_MS, makeEngine, World } from "./fixture";
 import { DRAW_MS, type BehaviourEngine } from "./BehaviourEngine";
 
-/** What the pet shows, recorded at every change (the order of what it shows, not its times). */
-function watch(e: BehaviourEngine): string[] {
+/**
+ * What the pet shows, recorded at every change (the order of what it shows, not its times). A
+ * silent watcher says it drew nothing, leaving that to the other listeners.
+ */
+function watch(e: BehaviourEngine, silent: boolean): string[] {
   const seen: string[] = [];
   e.subscribe(() => {
     const p = e.pose();
     const shown = `${p.eyes} ${p.mouth} ${p.mood} ${p.twitch} ${p.habit ?? "-"}`;
     if (shown !== seen.at(-1)) seen.push(shown);
+    return silent ? false : undefined;
   });
   return seen;
 }
 
-function run(paced: boolean, script: (e: BehaviourEngine, w: World) => void) {
+/**
+ * `paced`: at the page's drawing cadence (else a step and a drawing every display frame);
+ * `skipping`: the scene draws only every other frame it is offered, as it does for frames
+ * that move nothing by half a pixel.
+ */
+function run(paced: boolean, script: (e: BehaviourEngine, w: World) => void, skipping = false) {
   const w = new World(1000);
   // Every random draw (blinks, glances, ear moves, twitches, habits), with its step's time.
   const draws: string[] = [];
@@ -32,7 +41,9 @@ function run(paced: boolean, script: (e: BehaviourEngine, w: World) => void) {
   e = makeEngine(w, { page: null, sleepAfterSec: 45, drawMs: paced ? DRAW_MS : 0 });
   // A second client that wants every frame keeps the loop stepping and drawing on every one.
   if (!paced) e.clock.add({ frame: (now) => now });
-  const shown = watch(e);
+  const shown = watch(e, skipping);
+  let offered = 0;
+  if (skipping) e.subscribe(() => offered++ % 2 === 0);
   // Display frames that do not fall on the engine's round deadlines (t0 + 9000 and the like),
   // where the two loops' sums of frame lengths could round either way.
   w.runTimersUntil(w.t + 7);
@@ -65,9 +76,13 @@ describe("the sleeping frame loop", () => {
   ])("shows the same thing, with every random choice at the same step, as a loop that draws every frame: %s", (_name, script) => {
     const every = run(false, script);
     const paced = run(true, script);
+    const skipping = run(true, script, true);
     expect(paced.draws).toEqual(every.draws);
     expect(paced.shown).toEqual(every.shown);
     expect(paced.due).toEqual(every.due);
+    expect(skipping.draws).toEqual(every.draws);
+    expect(skipping.shown).toEqual(every.shown);
+    expect(skipping.due).toEqual(every.due);
     // the record is not empty: the pet did blink, yawn and fall asleep
     expect(every.draws.length).toBeGreaterThan(20);
     expect(every.shown.some((x) => x.startsWith("blink "))).toBe(true);

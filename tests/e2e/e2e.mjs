@@ -255,6 +255,46 @@ await scenario("a key typed while another client has the focus reaches the page 
   assertEqual(focusedWindow(), String(Number(otherId)), "the focus stayed with the other client");
 });
 
+await scenario("the page's style sheet applies in the real web view: the pet's cursor and a styled keycap", async () => {
+  assertEqual(await app.eval("main", "return getComputedStyle(document.querySelector('.pet-root')).cursor;"), "grab",
+    "the pet root's cursor");
+  xdotool("key", "q");
+  const keycap = await app.eval("main", `
+    for (let i = 0; i < 50; i++) {
+      const el = document.querySelector('.scene .popup-key');
+      if (el) {
+        const s = getComputedStyle(el);
+        return { background: s.backgroundColor, radius: s.borderRadius, weight: s.fontWeight, layer: s.willChange };
+      }
+      await new Promise((r) => setTimeout(r, 10));
+    }
+    return null;`);
+  assertEqual(keycap, { background: "rgb(255, 253, 248)", radius: "5px", weight: "800", layer: "transform, opacity" },
+    "the keycap popup's style");
+});
+
+await scenario("at rest the pet breathes and sways its tail on screen; asleep the sleep marks rise", async () => {
+  // What the scene has drawn, sampled over 1.5 s: each motion takes several distinct steps.
+  const sample = (selector, read) => app.eval("main", `
+    const seen = new Set();
+    for (let i = 0; i < 16; i++) {
+      const el = document.querySelector(${JSON.stringify(selector)});
+      seen.add(el ? ${read} : null);
+      await new Promise((r) => setTimeout(r, 100));
+    }
+    return [...seen];`);
+  const breaths = await sample(".scene .mb-breathe", "el.getAttribute('transform')");
+  const sways = await sample(".scene .mb-tail", "el.getAttribute('transform')");
+  assert(breaths.length >= 3 && !breaths.includes(null), `the breathing moved: ${JSON.stringify(breaths)}`);
+  assert(sways.length >= 3 && !sways.includes(null), `the tail swayed: ${JSON.stringify(sways)}`);
+  await app.eval("main", "window.__MIMBLE__.emit('pet-demo', 'nap'); return true;");
+  await until("the pet asleep", () =>
+    app.eval("main", "return document.querySelector('.scene .mb-drawing').dataset.mood === 'asleep';"), 6000);
+  const marks = await sample(".scene .zzz > span", "el.style.transform + ' ' + el.style.opacity");
+  assert(marks.length >= 4 && !marks.includes(null), `the sleep marks rose: ${JSON.stringify(marks)}`);
+  await app.eval("main", "window.__MIMBLE__.emit('pet-demo', 'wake'); return true;");
+});
+
 await scenario("a held key repeats and ends with one keyUp", async () => {
   const mark = app.mark();
   xdotool("keydown", "b");
