@@ -130,7 +130,7 @@ async function medianCpu(root, label, count, during) {
 // ---- programs ----------------------------------------------------------------------------------
 
 let runs = 0;
-function launch(program) {
+function launch(program, { listen = false } = {}) {
   const dir = join(WORK, `run${++runs}`);
   mkdirSync(dir, { recursive: true });
   execFileSync("mkfifo", [join(dir, "cmd")]);
@@ -142,6 +142,9 @@ function launch(program) {
     XDG_CACHE_HOME: join(dir, "cache"),
     GTK_MODULES: join(WORK, "libmimble-probe.so"),
     MIMBLE_PROBE_DIR: dir,
+    // The probe follows the page's events only where a figure needs them: its own work per
+    // event is not the program's.
+    MIMBLE_PROBE_LISTEN: listen ? "1" : "0",
   };
   const launchedAt = Date.now();
   const proc = spawn(program, [], { env, stdio: "ignore" });
@@ -199,7 +202,7 @@ const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
 // ---- 2. start time and key latency --------------------------------------------------------
 
 {
-  const app = launch(join(BUILD, "mimble"));
+  const app = launch(join(BUILD, "mimble"), { listen: true });
   const mapped = await until("the pet window mapped", () =>
     app.readEvents().find((e) => e.k === "map" && e.role === "main"));
   figure("app_start_ms", Math.round(mapped.t - app.launchedAt), "ms");

@@ -104,21 +104,4 @@ std::optional<std::string> event_message(std::string_view event, std::string_vie
   return dump(message);
 }
 
-std::string delivery_script(std::string_view message_json) {
-  // ensure_ascii: U+2028 and U+2029 and every other non-ASCII character become \u escapes,
-  // so the literal is valid in any JavaScript version and ends exactly where it should.
-  const std::string literal =
-      json(std::string(message_json)).dump(-1, ' ', true, json::error_handler_t::replace);
-  std::string script;
-  script.reserve(literal.size() + 64);
-  script += "window.";
-  script += kDeliverGlobal;
-  script += "&&window.";
-  script += kDeliverGlobal;
-  script += "(";
-  script += literal;
-  script += ");";
-  return script;
-}
-
 }  // namespace mimble

@@ -49,14 +49,11 @@ std::string result_error_message(std::int64_t id, std::string_view error);
 // Nothing when `payload_json` is not one complete JSON text.
 std::optional<std::string> event_message(std::string_view event, std::string_view payload_json);
 
-// The script that hands one host -> page message to the page. The message travels as a
-// JavaScript string literal (ASCII only, every quote and line break escaped) that the page
-// parses as JSON, so a reply is always data and can never run as script.
-std::string delivery_script(std::string_view message_json);
-
-// The global through which delivery_script reaches the page side of the bridge.
-inline constexpr std::string_view kDeliverGlobal = "__MIMBLE_DELIVER__";
-// The name of the script message handler the page posts to.
+// The name of the script message handler the page posts its messages to, and of the one whose
+// answers bring the host's messages to the page: the page keeps one message to it waiting,
+// answered with the host's messages as one JSON array text (bridge_outbox.h). A host message
+// thus reaches the page as data only; it never becomes script text.
 inline constexpr std::string_view kMessageHandlerName = "mimble";
+inline constexpr std::string_view kPullHandlerName = "mimblePull";
 
 }  // namespace mimble

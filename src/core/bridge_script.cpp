@@ -15,13 +15,19 @@ constexpr std::string_view kBody = R"JS(
   if (Object.prototype.hasOwnProperty.call(window, "__MIMBLE__")) return;
   const handlers = window.webkit && window.webkit.messageHandlers;
   const channel = handlers && handlers[HANDLER];
-  if (!channel) return;
+  const pullChannel = handlers && handlers[PULL_HANDLER];
+  if (!channel || !pullChannel) return;
   const post = channel.postMessage.bind(channel);
+  const pull = pullChannel.postMessage.bind(pullChannel);
   const stringify = JSON.stringify;
   const parse = JSON.parse;
   const PromiseCtor = Promise;
+  const resolved = PromiseCtor.resolve.bind(PromiseCtor);
+  const then = PromiseCtor.prototype.then;
+  const isArray = Array.isArray;
   const MapCtor = Map;
   const SetCtor = Set;
+  const later = setTimeout;
   const reportError = typeof window.reportError === "function"
     ? window.reportError.bind(window)
     : (e) => console.error(e);
@@ -69,9 +75,7 @@ constexpr std::string_view kBody = R"JS(
     },
   });
 
-  const deliver = (text) => {
-    let message;
-    try { message = parse(text); } catch { return; }
+  const receive = (message) => {
     if (!message || typeof message !== "object") return;
     if (message.t === "result") {
       const call = pending.get(message.id);
@@ -88,9 +92,24 @@ constexpr std::string_view kBody = R"JS(
     }
   };
 
+  // One request for the host's messages is always waiting; its answer is a JSON array of
+  // them, and the next request goes out at once. An answer that is not one (there should be
+  // none) is dropped, and the host asked again a second later.
+  const pullNext = () => {
+    let answer;
+    try { answer = pull(null); } catch { return; }
+    then.call(resolved(answer), (text) => {
+      let batch = null;
+      if (typeof text === "string") { try { batch = parse(text); } catch {} }
+      if (!isArray(batch)) { later(pullNext, 1000); return; }
+      for (const message of batch) receive(message);
+      pullNext();
+    }, () => later(pullNext, 1000));
+  };
+
   const fixed = { enumerable: false, writable: false, configurable: false };
   Object.defineProperty(window, "__MIMBLE__", { ...fixed, value: bridge });
-  Object.defineProperty(window, DELIVER, { ...fixed, value: deliver });
+  pullNext();
 )JS";
 
 std::string literal(std::string_view text) {
@@ -103,7 +122,7 @@ std::string literal(std::string_view text) {
 std::string bridge_script(std::string_view label) {
   std::string script = "(() => {\n  const LABEL = " + literal(label) + ";\n";
   script += "  const HANDLER = " + literal(kMessageHandlerName) + ";\n";
-  script += "  const DELIVER = " + literal(kDeliverGlobal) + ";\n";
+  script += "  const PULL_HANDLER = " + literal(kPullHandlerName) + ";\n";
   script += kBody;
   script += "})();\n";
   return script;

@@ -101,13 +101,5 @@ TEST(HostMessages, InvalidUtf8IsRepairedNotThrown) {
   });
 }
 
-TEST(DeliveryScript, IsOneAsciiStringLiteralCall) {
-  const std::string script = delivery_script("{\"t\":\"event\",\"event\":\"a\u2028b\",\"payload\":null}");
-  EXPECT_EQ(script.rfind("window.__MIMBLE_DELIVER__&&window.__MIMBLE_DELIVER__(\"", 0), 0u);
-  EXPECT_EQ(script.substr(script.size() - 3), "\");");
-  for (unsigned char c : script) EXPECT_LT(c, 0x80) << "non-ASCII byte in the script";
-  EXPECT_EQ(script.find('\n'), std::string::npos);
-}
-
 }  // namespace
 }  // namespace mimble

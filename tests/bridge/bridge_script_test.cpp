@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "core/bridge_outbox.h"
 #include "core/bridge_protocol.h"
 #include "core/bridge_script.h"
 
@@ -14,9 +15,14 @@ namespace {
 
 class PageContext {
 public:
+  // The recorded message handlers: what the page posts, and its waiting requests for the
+  // host's messages (each answered by `deliver`). A recorded timer stands in for setTimeout.
   PageContext() : context_(jsc_context_new()) {
-    run("var window = globalThis; var sent = []; var seen = []; var settled = [];"
-        "window.webkit = { messageHandlers: { mimble: { postMessage(m) { sent.push(m); } } } };");
+    run("var window = globalThis; var sent = []; var seen = []; var settled = []; var pulls = [];"
+        "var timers = []; var setTimeout = (f, ms) => timers.push([f, ms]);"
+        "window.webkit = { messageHandlers: {"
+        "  mimble: { postMessage(m) { sent.push(m); } },"
+        "  mimblePull: { postMessage(m) { return new Promise((resolve) => pulls.push(resolve)); } } } };");
   }
   ~PageContext() { g_object_unref(context_); }
 
@@ -37,6 +43,23 @@ public:
     }
     g_object_unref(value);
     return out;
+  }
+
+  // Answers the page's oldest waiting request with `answer` as a string value, as the host
+  // does, and lets the page take it.
+  void answer(const std::string& answer) {
+    JSCValue* function = jsc_context_evaluate(context_, "(text) => pulls.shift()(text)", -1);
+    JSCValue* result = jsc_value_function_call(function, G_TYPE_STRING, answer.c_str(), G_TYPE_NONE);
+    g_object_unref(result);
+    g_object_unref(function);
+    drain();
+  }
+
+  // Hands host -> page messages to the page in one answer, as the host's outbox batches them.
+  void deliver(std::initializer_list<std::string> messages) {
+    Outbox outbox;
+    for (const auto& m : messages) outbox.push(m);
+    answer(outbox.take_batch());
   }
 
   // Lets promise reactions run (they are microtasks of the next evaluation).
@@ -66,9 +89,8 @@ TEST(BridgeScript, InvokeSendsTheWireMessageAndSettlesFromTheReply) {
   EXPECT_EQ(page.run("sent.map(s => JSON.parse(s))"),
             R"([{"t":"invoke","id":1,"cmd":"set_locked","args":{"locked":true}},)"
             R"({"t":"invoke","id":2,"cmd":"is_hidden","args":null}])");
-  page.run(delivery_script(result_error_message(2, "is_hidden: nope")));
-  page.run(delivery_script(result_ok_message(1, nullptr)));
-  page.run(delivery_script(result_ok_message(1, true)));  // a second reply is ignored
+  page.deliver({result_error_message(2, "is_hidden: nope")});
+  page.deliver({result_ok_message(1, nullptr), result_ok_message(1, true)});  // a second reply is ignored
   page.drain();
   EXPECT_EQ(page.run("settled"), R"([["err","is_hidden: nope"],["ok",null]])");
 }
@@ -79,10 +101,9 @@ TEST(BridgeScript, ListenDeliversUntilUnlistenAndEmitPosts) {
   page.run("var stop = window.__MIMBLE__.listen('pet-input', p => seen.push(p));"
            "window.__MIMBLE__.listen('pet-input', p => { throw new Error('bad handler'); });"
            "window.__MIMBLE__.listen('pet-input', p => seen.push('second'));");
-  page.run(delivery_script(*event_message("pet-input", R"({"type":"keyDown","code":"KeyA","label":"A"})")));
+  page.deliver({*event_message("pet-input", R"({"type":"keyDown","code":"KeyA","label":"A"})")});
   page.run("stop(); stop();");
-  page.run(delivery_script(*event_message("pet-input", R"({"type":"keyUp","code":"KeyA"})")));
-  page.run(delivery_script(*event_message("pet-hidden", "true")));
+  page.deliver({*event_message("pet-input", R"({"type":"keyUp","code":"KeyA"})"), *event_message("pet-hidden", "true")});
   EXPECT_EQ(page.run("seen"), R"([{"type":"keyDown","code":"KeyA","label":"A"},"second","second"])");
   page.run("window.__MIMBLE__.emit('pet-demo', 'boop'); window.__MIMBLE__.emit('pet-demo');");
   EXPECT_EQ(page.run("sent.map(s => JSON.parse(s))"),
@@ -95,11 +116,27 @@ TEST(BridgeScript, AReplyIsDataAndNeverRunsAsScript) {
   page.run("window.__MIMBLE__.invoke('open_dashboard').then(null, e => settled.push(e));");
   const std::string hostile =
       "\"); globalThis.pwned = 1; (\"\u2028</script>\\u0022'); globalThis.pwned = 2; //";
-  const std::string script = delivery_script(result_error_message(1, hostile));
-  EXPECT_EQ(page.run(script), "undefined");
-  page.drain();
+  page.deliver({result_error_message(1, hostile)});
   EXPECT_EQ(page.run("typeof globalThis.pwned"), "\"undefined\"");
   EXPECT_EQ(page.run("settled[0] === " + nlohmann::json(hostile).dump()), "true");
+}
+
+TEST(BridgeScript, KeepsOneRequestForTheHostsMessagesWaitingAndTakesABatchInOrder) {
+  PageContext page;
+  page.run(bridge_script("main"));
+  EXPECT_EQ(page.run("pulls.length"), "1");
+  page.run("window.__MIMBLE__.listen('pet-input', p => seen.push(p.n));");
+  page.deliver({*event_message("pet-input", R"({"n":1})"), *event_message("pet-demo", "1"),
+                *event_message("pet-input", R"({"n":2})")});
+  EXPECT_EQ(page.run("seen"), "[1,2]");
+  EXPECT_EQ(page.run("pulls.length"), "1");  // asked again at once
+  // An answer that is not a list of messages is dropped; the page asks again a second later.
+  page.answer("not json");
+  EXPECT_EQ(page.run("[pulls.length, timers.length, timers[0][1]]"), "[0,1,1000]");
+  page.run("timers.shift()[0]()");
+  EXPECT_EQ(page.run("pulls.length"), "1");
+  page.deliver({*event_message("pet-input", R"({"n":3})")});
+  EXPECT_EQ(page.run("seen"), "[1,2,3]");
 }
 
 TEST(BridgeScript, ArgumentsThatCannotBeSentRejectInsteadOfThrowing) {

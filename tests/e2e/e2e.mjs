@@ -269,8 +269,9 @@ await scenario("the page's style sheet applies in the real web view: the pet's c
       await new Promise((r) => setTimeout(r, 10));
     }
     return null;`);
-  assertEqual(keycap, { background: "rgb(255, 253, 248)", radius: "5px", weight: "800", layer: "transform, opacity" },
-    "the keycap popup's style");
+  assert(keycap, "a keycap popup appeared");
+  assertEqual([keycap.background, keycap.radius, keycap.weight, keycap.layer],
+    ["rgb(255, 253, 248)", "5px", "800", "transform, opacity"], "the keycap popup's background, corners, weight, layer");
 });
 
 await scenario("at rest the pet breathes and sways its tail on screen; asleep the sleep marks rise", async () => {

@@ -2,7 +2,9 @@
  * GTK_MODULES variable; the shipped program contains nothing of it. It watches every web
  * view of the process: once a page has loaded, it subscribes to the host events through the
  * page's own window.__MIMBLE__ bridge and writes each delivery as one JSON line to
- * $MIMBLE_PROBE_DIR/events.jsonl. Commands arrive as lines on the FIFO $MIMBLE_PROBE_DIR/cmd:
+ * $MIMBLE_PROBE_DIR/events.jsonl (unless MIMBLE_PROBE_LISTEN is "0": a bench that measures the
+ * program leaves out the probe's own work per event). Commands arrive as lines on the FIFO
+ * $MIMBLE_PROBE_DIR/cmd:
  *   eval <id> <label> <body>     run the function body (it may await) in that window's page,
  *                                report the value it returns
  *   xtest <id> <keycode>         press and release a key through XTEST, report the time
@@ -23,6 +25,7 @@
 
 static FILE *events;
 static GString *pending;
+static gboolean listen_to_events = TRUE;
 
 static const char *kInstall =
     "(() => {"
@@ -31,7 +34,7 @@ static const char *kInstall =
     "  const label = b ? b.label : null;"
     "  const post = (o) => window.webkit.messageHandlers.mimbleProbe.postMessage(JSON.stringify(o));"
     "  post({k: 'loaded', label, hosted: !!b, href: location.href});"
-    "  if (!b) return;"
+    "  if (!b || !window.__mimbleProbeListen) return;"
     "  for (const ev of ['pet-input','pet-hidden','pet-locked','window-moved','settings-changed','pet-demo'])"
     "    b.listen(ev, (p) => post({k: 'event', label, event: ev, payload: p, t: performance.timeOrigin + performance.now()}));"
     "  document.addEventListener('mousedown', (e) => post({k: 'dom', label, type: 'mousedown'}), true);"
@@ -67,6 +70,8 @@ static void install(WebKitWebView *view) {
     g_signal_connect(content, "script-message-received::mimbleProbe", G_CALLBACK(on_probe_message), NULL);
     webkit_user_content_manager_register_script_message_handler(content, "mimbleProbe");
   }
+  webkit_web_view_evaluate_javascript(view, listen_to_events ? "window.__mimbleProbeListen = true" : "0", -1,
+                                      NULL, NULL, NULL, NULL, NULL);
   webkit_web_view_evaluate_javascript(view, kInstall, -1, NULL, NULL, NULL, NULL, NULL);
 }
 
@@ -250,6 +255,8 @@ G_MODULE_EXPORT void gtk_module_init(gint *argc, gchar ***argv) {
     return;
   }
   g_free(comm);
+  const char *listen = g_getenv("MIMBLE_PROBE_LISTEN");
+  listen_to_events = !(listen && strcmp(listen, "0") == 0);
   char *path = g_build_filename(dir, "events.jsonl", NULL);
   events = fopen(path, "a");
   g_free(path);

@@ -83,9 +83,14 @@ std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const Wi
   self->content_ = GRef<WebKitUserContentManager>::adopt(webkit_user_content_manager_new());
   WebKitUserContentManager* content = self->content_.get();
   const std::string handler(kMessageHandlerName);
+  const std::string pull_handler(kPullHandlerName);
   self->connect(content, ("script-message-received::" + handler).c_str(),
                 G_CALLBACK(on_script_message));
-  if (!webkit_user_content_manager_register_script_message_handler(content, handler.c_str())) {
+  self->connect(content, ("script-message-with-reply-received::" + pull_handler).c_str(),
+                G_CALLBACK(on_pull));
+  if (!webkit_user_content_manager_register_script_message_handler(content, handler.c_str()) ||
+      !webkit_user_content_manager_register_script_message_handler_with_reply(content, pull_handler.c_str(),
+                                                                             nullptr)) {
     gtk_widget_destroy(window);
     return std::string("cannot register the page bridge");
   }
@@ -129,6 +134,7 @@ std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const Wi
   self->connect(view, "create", G_CALLBACK(refuse_new_view));
   self->connect(view, "permission-request", G_CALLBACK(refuse_permission));
   self->connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated));
+  self->connect(view, "load-changed", G_CALLBACK(on_load_changed));
   self->connect(view, "button-press-event", G_CALLBACK(on_button));
   self->connect(view, "button-release-event", G_CALLBACK(on_button));
   self->connect(window, "configure-event", G_CALLBACK(on_configure));
@@ -148,11 +154,42 @@ WebWindow::~WebWindow() {
   if (!destroyed_ && window_) gtk_widget_destroy(GTK_WIDGET(window_));
 }
 
-void WebWindow::deliver(const std::string& message_json) {
+void WebWindow::deliver(std::string message_json) {
   if (destroyed_) return;
-  const std::string script = delivery_script(message_json);
-  webkit_web_view_evaluate_javascript(view_, script.c_str(), static_cast<gssize>(script.size()),
-                                      nullptr, nullptr, nullptr, nullptr, nullptr);
+  if (outbox_.push(std::move(message_json))) answer_pull();
+}
+
+void WebWindow::answer_pull() {
+  if (!pull_ || !pull_context_) return;
+  const std::string batch = outbox_.take_batch();
+  auto value = GRef<JSCValue>::adopt(jsc_value_new_string(pull_context_.get(), batch.c_str()));
+  webkit_script_message_reply_return_value(pull_.get(), value.get());
+  pull_.reset();
+  pull_context_ = {};
+}
+
+void WebWindow::forget_page() {
+  outbox_.reset();
+  pull_.reset();  // unanswered: the page it came from is gone
+  pull_context_ = {};
+}
+
+gboolean WebWindow::on_pull(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
+                            gpointer self) {
+  auto* window = static_cast<WebWindow*>(self);
+  // As for every message: only pages of the app origin may talk to the host.
+  if (window->destroyed_ || !is_app_origin(webkit_web_view_get_uri(window->view_))) return TRUE;
+  // A page keeps one request waiting; a second one takes the place of the first.
+  if (window->pull_ && window->outbox_.pull_waiting()) window->answer_pull();
+  window->pull_.reset(webkit_script_message_reply_ref(reply));
+  window->pull_context_ = GRef<JSCContext>::share(jsc_value_get_context(value));
+  if (window->outbox_.pull()) window->answer_pull();
+  return TRUE;
+}
+
+void WebWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  // Nothing queued for the page that is going away is for the one that comes next.
+  if (event == WEBKIT_LOAD_STARTED) static_cast<WebWindow*>(self)->forget_page();
 }
 
 void WebWindow::show_quietly() {
@@ -354,6 +391,7 @@ gboolean WebWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decis
 void WebWindow::on_web_process_terminated(WebKitWebView* view, WebKitWebProcessTerminationReason,
                                           gpointer self) {
   auto* window = static_cast<WebWindow*>(self);
+  window->forget_page();
   // A crashed page would leave an empty window; a few reloads bring the pet back, and a
   // page that keeps crashing is left alone.
   if (window->crash_reloads_ < 3) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/app.h"
+#include "core/bridge_outbox.h"
 #include "core/bridge_window.h"
 #include "platform/linux/handle.h"
 #include "platform/linux/web_runtime.h"
@@ -42,8 +43,9 @@ public:
   bool destroyed() const { return destroyed_; }
   GtkWindow* gtk_window() const { return window_; }
 
-  // Hands one host -> page message (a JSON text) to the page.
-  void deliver(const std::string& message_json);
+  // Hands one host -> page message (a JSON text) to the page: with its waiting request for
+  // messages, or the next one it makes.
+  void deliver(std::string message_json);
 
   // Shows the window without asking for the focus.
   void show_quietly();
@@ -72,6 +74,10 @@ private:
   static gboolean on_configure(GtkWidget*, GdkEventConfigure*, gpointer self);
   static gboolean on_button(GtkWidget*, GdkEventButton*, gpointer self);
   static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer self);
+  static gboolean on_pull(WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*, gpointer self);
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer self);
+  void answer_pull();
+  void forget_page();
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType,
                                    gpointer self);
   static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason,
@@ -85,6 +91,12 @@ private:
   GtkWindow* window_ = nullptr;  // owned by GTK's toplevel list until destroyed
   WebKitWebView* view_ = nullptr;  // owned by window_
   GRef<WebKitUserContentManager> content_;
+  // What the page has not taken yet, and its request for it while one waits; the answer is
+  // made in the context the request's value came in (a value of a context of our own would
+  // never be collected).
+  Outbox outbox_;
+  Handle<WebKitScriptMessageReply, webkit_script_message_reply_unref> pull_;
+  GRef<JSCContext> pull_context_;
   std::optional<std::pair<int, int>> last_position_;
   struct Press {
     guint button;
