@@ -2,11 +2,13 @@
 
 #include <cmath>
 
+#include "core/page_json.h"
+
 namespace mimble {
 namespace {
 
 using nlohmann::json;
-// Payloads pass through in the order their sender wrote them (PetInput's `type` comes first).
+// Host messages keep their members in the order they are written here.
 using nlohmann::ordered_json;
 
 // JSON's integers are exact in a page's numbers only up to 2^53.
@@ -17,7 +19,7 @@ std::string dump(const Json& value) {
   return value.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-std::optional<std::int64_t> message_id(const ordered_json& message) {
+std::optional<std::int64_t> message_id(const json& message) {
   const auto it = message.find("id");
   if (it == message.end()) return std::nullopt;
   if (it->is_number_unsigned()) {
@@ -40,7 +42,7 @@ std::optional<std::int64_t> message_id(const ordered_json& message) {
   return std::nullopt;
 }
 
-PageMessage parse_invoke(const ordered_json& message) {
+PageMessage parse_invoke(json& message) {
   const auto id = message_id(message);
   if (!id) return MessageError{std::nullopt, "invoke without a valid id"};
   const auto cmd = message.find("cmd");
@@ -48,30 +50,40 @@ PageMessage parse_invoke(const ordered_json& message) {
     return MessageError{id, "invoke: the command name must be a string"};
   }
   json args = nullptr;
-  if (const auto it = message.find("args"); it != message.end()) {
-    args = json::parse(dump(*it), nullptr, /*allow_exceptions=*/false);
-  }
+  if (const auto it = message.find("args"); it != message.end()) args = std::move(*it);
   // Command arguments are objects with named members; the commands themselves name the
   // argument that is missing or mistyped.
   return InvokeMessage{*id, cmd->get<std::string>(), std::move(args)};
 }
 
-PageMessage parse_emit(const ordered_json& message) {
+PageMessage parse_emit(const json& message, const PageJson& safe) {
   const auto event = message.find("event");
   if (event == message.end() || !event->is_string() || event->get_ref<const std::string&>().empty()) {
     return MessageError{std::nullopt, "emit: the event name must be a non-empty string"};
   }
-  ordered_json payload = nullptr;
-  if (const auto it = message.find("payload"); it != message.end()) payload = *it;
+  // The payload goes on as the sender wrote it (its members in their order); of two members
+  // of the same name the last counts, as for the parser.
+  std::string payload = "null";
+  for (const auto& member : safe.members) {
+    if (member.name == "payload") payload = safe.text.substr(member.begin, member.end - member.begin);
+  }
   return EmitMessage{event->get<std::string>(), std::move(payload)};
+}
+
+// The refusal of a message that broke a bound, naming the command of a call.
+MessageError refusal(const json& message, std::string_view kind, const std::string& problem) {
+  const auto cmd = message.find("cmd");
+  const bool named = kind == "invoke" && cmd != message.end() && cmd->is_string();
+  const std::string subject = named ? cmd->get<std::string>() : std::string(kind);
+  return MessageError{message_id(message), subject + ": " + problem};
 }
 
 }  // namespace
 
 PageMessage parse_page_message(std::string_view text) {
-  if (text.size() > kMaxPageMessageBytes) return MessageError{std::nullopt, "message too large"};
-  ordered_json message =
-      ordered_json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
+  const PageJson safe = guard_page_json(text);
+  // Unordered objects: each member is inserted in logarithmic time.
+  json message = json::parse(safe.text, nullptr, /*allow_exceptions=*/false);
   if (message.is_discarded() || !message.is_object()) {
     return MessageError{std::nullopt, "message is not a JSON object"};
   }
@@ -79,17 +91,26 @@ PageMessage parse_page_message(std::string_view text) {
   if (kind == message.end() || !kind->is_string()) {
     return MessageError{message_id(message), "message without a kind"};
   }
-  const auto& name = kind->get_ref<const std::string&>();
+  const std::string name = kind->get<std::string>();
+  if (safe.problem && (name == "invoke" || name == "emit")) return refusal(message, name, *safe.problem);
   if (name == "invoke") return parse_invoke(message);
-  if (name == "emit") return parse_emit(message);
-  return MessageError{message_id(message), "unknown message kind " + dump(ordered_json(name))};
+  if (name == "emit") return parse_emit(message, safe);
+  return MessageError{message_id(message), "unknown message kind " + dump(json(name))};
+}
+
+std::optional<std::string_view> open_envelope(std::string_view posted, std::string_view sender_key) {
+  if (sender_key.empty() || posted.size() < sender_key.size()) return std::nullopt;
+  // Compared in full whatever differs, so the time taken tells nothing of the key.
+  unsigned char difference = 0;
+  for (std::size_t i = 0; i < sender_key.size(); ++i) {
+    difference |= static_cast<unsigned char>(posted[i] ^ sender_key[i]);
+  }
+  if (difference != 0) return std::nullopt;
+  return posted.substr(sender_key.size());
 }
 
 std::string result_ok_message(std::int64_t id, const json& value) {
-  // Through text, so the value's members keep their order on the way to ordered_json.
-  ordered_json message = {{"t", "result"}, {"id", id}, {"ok", true},
-                          {"value", ordered_json::parse(dump(value), nullptr, false)}};
-  return dump(message);
+  return "{\"t\":\"result\",\"id\":" + std::to_string(id) + ",\"ok\":true,\"value\":" + dump(value) + "}";
 }
 
 std::string result_error_message(std::int64_t id, std::string_view error) {
@@ -98,10 +119,10 @@ std::string result_error_message(std::int64_t id, std::string_view error) {
 }
 
 std::optional<std::string> event_message(std::string_view event, std::string_view payload_json) {
-  ordered_json payload = ordered_json::parse(payload_json.begin(), payload_json.end(), nullptr, false);
-  if (payload.is_discarded()) return std::nullopt;
-  ordered_json message = {{"t", "event"}, {"event", std::string(event)}, {"payload", std::move(payload)}};
-  return dump(message);
+  // Checked without being built: the payload's text goes into the message as it is.
+  if (!json::accept(payload_json.begin(), payload_json.end())) return std::nullopt;
+  return "{\"t\":\"event\",\"event\":" + dump(json(std::string(event))) +
+         ",\"payload\":" + std::string(payload_json) + "}";
 }
 
 }  // namespace mimble

@@ -17,9 +17,6 @@
 
 namespace mimble {
 
-// Messages larger than this are dropped unread: no page of ours sends anything near it.
-inline constexpr std::size_t kMaxPageMessageBytes = 1 << 20;
-
 struct InvokeMessage {
   std::int64_t id;
   std::string cmd;
@@ -28,11 +25,12 @@ struct InvokeMessage {
 
 struct EmitMessage {
   std::string event;
-  nlohmann::ordered_json payload;  // members keep the sender's order
+  std::string payload_json;  // the payload's JSON text as the sender wrote it ("null" for none)
 };
 
 // A message that cannot be served. With an id the sender is waiting for an answer, so the
-// host replies with the error; without one the message is dropped.
+// host replies with the error (naming the command, for a call); without one the message is
+// dropped.
 struct MessageError {
   std::optional<std::int64_t> id;
   std::string text;
@@ -40,6 +38,8 @@ struct MessageError {
 
 using PageMessage = std::variant<InvokeMessage, EmitMessage, MessageError>;
 
+// Any text at all, of any size or nesting (page_json.h): a call whose id can be read gets an
+// answer.
 PageMessage parse_page_message(std::string_view text);
 
 // Host -> page messages as JSON texts. Texts that are not valid UTF-8 are repaired, never
@@ -48,6 +48,12 @@ std::string result_ok_message(std::int64_t id, const nlohmann::json& value);
 std::string result_error_message(std::int64_t id, std::string_view error);
 // Nothing when `payload_json` is not one complete JSON text.
 std::optional<std::string> event_message(std::string_view event, std::string_view payload_json);
+
+// Every text a page posts, a message or a request for the host's messages, starts with its
+// window's sender key: a secret of the host's that only the bridge script injected into the
+// top frame knows. Any frame of the page can post to the handlers; only the bridge can start
+// its text with the key. The message after the key, or nothing when the key is not there.
+std::optional<std::string_view> open_envelope(std::string_view posted, std::string_view sender_key);
 
 // The name of the script message handler the page posts its messages to, and of the one whose
 // answers bring the host's messages to the page: the page keeps one message to it waiting,

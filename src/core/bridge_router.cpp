@@ -15,8 +15,7 @@ std::optional<std::string> handle_page_message(std::string_view text, HostState&
     return result_error_message(*error->id, error->text);
   }
   if (const auto* emit = std::get_if<EmitMessage>(&message)) {
-    shell.emit(emit->event,
-               emit->payload.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+    shell.emit(emit->event, emit->payload_json);
     return std::nullopt;
   }
   const auto& invoke = std::get<InvokeMessage>(message);

@@ -24,7 +24,8 @@ std::variant<double, std::string> edge(const json& args, const char* name) {
   const double value = it->get<double>();
   if (!std::isfinite(value) || value <= 0 || value > kMaxWindowEdge) {
     return prefix + "argument \"" + name +
-           "\" must be a finite number greater than 0 and at most 16384";
+           "\" must be a finite number greater than 0 and at most " +
+           std::to_string(static_cast<int>(kMaxWindowEdge));
   }
   return value;
 }

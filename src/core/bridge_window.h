@@ -11,8 +11,10 @@
 
 namespace mimble {
 
-// The largest window edge a page may ask for, in logical pixels.
-inline constexpr double kMaxWindowEdge = 16384;
+// The largest window edge a page may ask for, in logical pixels: the pet's scene (362 x 322)
+// at its largest size setting, 2.5. No window of ours needs more, and a page drawn thousands
+// of pixels wide takes seconds per frame.
+inline constexpr double kMaxWindowEdge = 905;
 
 struct WindowSize {
   double width;   // logical pixels, finite, > 0, <= kMaxWindowEdge

@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "core/bridge_protocol.h"
+#include "core/page_json.h"
 
 namespace mimble {
 namespace {
@@ -27,14 +28,17 @@ TEST(ParsePageMessage, InvokeWithoutArgumentsHasNull) {
 }
 
 TEST(ParsePageMessage, EmitCarriesEventAndPayload) {
-  auto message = parse_page_message(R"({"t":"emit","event":"settings-changed","payload":{"scale":2}})");
+  auto message = parse_page_message(R"({"t":"emit","event":"settings-changed", "payload": {"scale":2} })");
   auto* emit = std::get_if<EmitMessage>(&message);
   ASSERT_NE(emit, nullptr);
   EXPECT_EQ(emit->event, "settings-changed");
-  EXPECT_EQ(emit->payload.dump(), R"({"scale":2})");
+  EXPECT_EQ(emit->payload_json, R"({"scale":2})");
   auto bare = parse_page_message(R"({"t":"emit","event":"pet-demo"})");
   ASSERT_TRUE(std::holds_alternative<EmitMessage>(bare));
-  EXPECT_TRUE(std::get<EmitMessage>(bare).payload.is_null());
+  EXPECT_EQ(std::get<EmitMessage>(bare).payload_json, "null");
+  // Of two payloads the last counts, as for every other member.
+  auto twice = parse_page_message(R"({"t":"emit","event":"e","payload":1,"payload":[2]})");
+  EXPECT_EQ(std::get<EmitMessage>(twice).payload_json, "[2]");
 }
 
 struct BadMessage {
@@ -70,10 +74,44 @@ INSTANTIATE_TEST_SUITE_P(
                     BadMessage{R"({"t":"emit","event":""})", std::nullopt},
                     BadMessage{R"({"t":"emit","event":3})", std::nullopt}));
 
-TEST(ParsePageMessage, OversizedMessageIsDroppedUnread) {
-  std::string big = R"({"t":"emit","event":"x","payload":")" +
-                    std::string(kMaxPageMessageBytes, 'a') + "\"}";
-  EXPECT_TRUE(std::holds_alternative<MessageError>(parse_page_message(big)));
+// Whatever breaks a bound, a call is still answered with an error that names its command, and
+// an event is dropped.
+TEST(ParsePageMessage, BoundsAreRefusedWithAnAnswer) {
+  const std::string deep = std::string(50000, '[') + std::string(50000, ']');
+  std::string wide = "{";
+  for (int i = 0; i < 20000; ++i) wide += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":0";
+  wide += "}";
+  const std::string big = "{\"s\":\"" + std::string(kMaxPageMessageBytes, 'a') + "\"}";
+  for (const std::string& args : {deep, wide, big}) {
+    auto message = parse_page_message(R"({"t":"invoke","id":5,"cmd":"set_locked","args":)" + args + "}");
+    auto* error = std::get_if<MessageError>(&message);
+    ASSERT_NE(error, nullptr);
+    EXPECT_EQ(error->id, 5);
+    EXPECT_EQ(error->text.rfind("set_locked: ", 0), 0u) << error->text;
+    auto emit = parse_page_message(R"({"t":"emit","event":"e","payload":)" + args + "}");
+    ASSERT_TRUE(std::holds_alternative<MessageError>(emit));
+    EXPECT_FALSE(std::get<MessageError>(emit).id);
+  }
+}
+
+TEST(ParsePageMessage, HalfASurrogatePairArrivesAsTheReplacementCharacter) {
+  auto message = parse_page_message(R"({"t":"invoke","id":3,"cmd":"a\ud800","args":{"s":"\udc00!"}})");
+  auto* invoke = std::get_if<InvokeMessage>(&message);
+  ASSERT_NE(invoke, nullptr);
+  EXPECT_EQ(invoke->cmd, "a\xEF\xBF\xBD");
+  EXPECT_EQ(invoke->args["s"], "\xEF\xBF\xBD!");
+  auto emit = parse_page_message(R"({"t":"emit","event":"e","payload":"\ud83d"})");
+  ASSERT_TRUE(std::holds_alternative<EmitMessage>(emit));
+  EXPECT_EQ(std::get<EmitMessage>(emit).payload_json, "\"\\ufffd\"");
+}
+
+TEST(OpenEnvelope, OnlyTextsStartingWithTheWholeKeyAreOpened) {
+  EXPECT_EQ(open_envelope("k3y{\"t\":1}", "k3y"), std::optional<std::string_view>("{\"t\":1}"));
+  EXPECT_EQ(open_envelope("k3y", "k3y"), std::optional<std::string_view>(""));
+  for (const char* posted : {"{\"t\":1}", "k3", "K3y{}", "x3y{}", ""}) {
+    EXPECT_FALSE(open_envelope(posted, "k3y")) << posted;
+  }
+  EXPECT_FALSE(open_envelope("{}", "")) << "a window without a key accepts nothing";
 }
 
 TEST(HostMessages, ResultsAndEventsHaveTheWireShape) {
@@ -90,7 +128,7 @@ TEST(HostMessages, PayloadMembersKeepTheSendersOrder) {
   EXPECT_EQ(*event_message("pet-input", R"({"type":"keyUp","code":"KeyA"})"),
             R"({"t":"event","event":"pet-input","payload":{"type":"keyUp","code":"KeyA"}})");
   auto message = parse_page_message(R"({"t":"emit","event":"e","payload":{"z":1,"a":2}})");
-  EXPECT_EQ(std::get<EmitMessage>(message).payload.dump(), R"({"z":1,"a":2})");
+  EXPECT_EQ(std::get<EmitMessage>(message).payload_json, R"({"z":1,"a":2})");
 }
 
 TEST(HostMessages, InvalidUtf8IsRepairedNotThrown) {

@@ -31,7 +31,7 @@ struct SizeCase {
 
 class WindowSetSize : public testing::TestWithParam<SizeCase> {};
 
-TEST_P(WindowSetSize, AcceptsOnlyFinitePositiveSizesUpTo16384) {
+TEST_P(WindowSetSize, AcceptsOnlyFinitePositiveSizesUpToTheLargestPet) {
   RecordingWindow window;
   auto result = dispatch_window_command(window, "window_set_size", GetParam().args);
   ASSERT_TRUE(result.has_value());
@@ -51,8 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
     Table, WindowSetSize,
     testing::Values(SizeCase{{{"width", 362}, {"height", 322}}, true, ""},
                     SizeCase{{{"width", 181.5}, {"height", 0.5}}, true, ""},
-                    SizeCase{{{"width", 16384}, {"height", 16384}}, true, ""},
-                    SizeCase{{{"width", 16384.5}, {"height", 10}}, false, "width"},
+                    SizeCase{{{"width", 905}, {"height", 905}}, true, ""},
+                    SizeCase{{{"width", 905.5}, {"height", 10}}, false, "width"},
+                    SizeCase{{{"width", 10}, {"height", 16384}}, false, "height"},
                     SizeCase{{{"width", 10}, {"height", 0}}, false, "height"},
                     SizeCase{{{"width", -5}, {"height", 10}}, false, "width"},
                     SizeCase{{{"width", kInf}, {"height", 10}}, false, "width"},
