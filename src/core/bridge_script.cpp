@@ -7,9 +7,13 @@
 namespace mimble {
 namespace {
 
-// The page's globals (JSON, Promise, the message handler) are captured before any page
-// script runs, so a page that replaces them later cannot change how the bridge talks to
-// the host. Both globals are frozen, non-writable and non-configurable for the same reason.
+// Everything the bridge calls after it is injected is captured before any page script runs:
+// page script that replaces a global or a method of a built-in prototype must not see a call,
+// its answer or an event, nor answer a call itself. So the bridge's own objects have no
+// prototype, it reads only own properties of what the host sends, and it calls captured
+// functions through a captured `apply`. Every message it posts starts with the sender key,
+// which only this script knows (never a function the page can see the source of), so the host
+// can tell the top frame's bridge from any other frame that posts to the same handler.
 constexpr std::string_view kBody = R"JS(
   "use strict";
   if (Object.prototype.hasOwnProperty.call(window, "__MIMBLE__")) return;
@@ -19,75 +23,93 @@ constexpr std::string_view kBody = R"JS(
   if (!channel || !pullChannel) return;
   const post = channel.postMessage.bind(channel);
   const pull = pullChannel.postMessage.bind(pullChannel);
+  const apply = Reflect.apply;
+  const hasOwn = Object.prototype.hasOwnProperty;
+  const keysOf = Object.keys;
   const stringify = JSON.stringify;
   const parse = JSON.parse;
   const PromiseCtor = Promise;
-  const resolved = PromiseCtor.resolve.bind(PromiseCtor);
-  const then = PromiseCtor.prototype.then;
+  const then = Promise.prototype.then;
   const isArray = Array.isArray;
-  const MapCtor = Map;
-  const SetCtor = Set;
+  const StringCtor = String;
+  const TypeErrorCtor = TypeError;
   const later = setTimeout;
   const reportError = typeof window.reportError === "function"
     ? window.reportError.bind(window)
-    : (e) => console.error(e);
+    : console.error.bind(console);
+
+  const own = (object, name) =>
+    object !== null && typeof object === "object" && apply(hasOwn, object, [name]) ? object[name] : undefined;
 
   let nextId = 1;
-  const pending = new MapCtor();
-  const listeners = new MapCtor();
+  let nextEntry = 1;
+  const pending = { __proto__: null };    // id -> { resolve, reject }
+  const listeners = { __proto__: null };  // event -> { entry number -> handler }
 
-  const send = (message) => post(stringify(message));
+  const send = (message) => post(KEY + stringify(message));
 
   const bridge = Object.freeze({
     label: LABEL,
     invoke(cmd, args) {
+      const name = StringCtor(cmd);
       return new PromiseCtor((resolve, reject) => {
         const id = nextId++;
-        pending.set(id, { resolve, reject });
+        pending[id] = { __proto__: null, resolve, reject };
         try {
-          send({ t: "invoke", id, cmd: String(cmd), args: args === undefined ? null : args });
+          send({ __proto__: null, t: "invoke", id, cmd: name, args: args === undefined ? null : args });
         } catch (error) {
-          pending.delete(id);
-          reject(String(cmd) + ": arguments cannot be sent: " +
-                 (error && error.message ? error.message : String(error)));
+          delete pending[id];
+          reject(name + ": arguments cannot be sent: " +
+                 (error && error.message ? error.message : StringCtor(error)));
         }
       });
     },
     listen(event, handler) {
-      if (typeof handler !== "function") throw new TypeError("listen: the handler must be a function");
-      const name = String(event);
-      let entries = listeners.get(name);
-      if (!entries) listeners.set(name, (entries = new SetCtor()));
+      if (typeof handler !== "function") throw new TypeErrorCtor("listen: the handler must be a function");
+      const name = StringCtor(event);
+      let entries = listeners[name];
+      if (!entries) listeners[name] = entries = { __proto__: null };
       // One entry per call, so the same function listened twice is called twice and each
       // unlisten removes only its own subscription.
-      const entry = { handler };
-      entries.add(entry);
+      const entry = nextEntry++;
+      entries[entry] = handler;
       let active = true;
       return () => {
         if (!active) return;
         active = false;
-        entries.delete(entry);
-        if (entries.size === 0 && listeners.get(name) === entries) listeners.delete(name);
+        delete entries[entry];
+        if (keysOf(entries).length === 0 && listeners[name] === entries) delete listeners[name];
       };
     },
     emit(event, payload) {
-      send({ t: "emit", event: String(event), payload: payload === undefined ? null : payload });
+      send({ __proto__: null, t: "emit", event: StringCtor(event), payload: payload === undefined ? null : payload });
     },
   });
 
   const receive = (message) => {
-    if (!message || typeof message !== "object") return;
-    if (message.t === "result") {
-      const call = pending.get(message.id);
+    const kind = own(message, "t");
+    if (kind === "result") {
+      const id = own(message, "id");
+      if (typeof id !== "number") return;
+      const call = pending[id];
       if (!call) return;
-      pending.delete(message.id);
-      if (message.ok === true) call.resolve(message.value);
-      else call.reject(typeof message.error === "string" ? message.error : "command failed");
-    } else if (message.t === "event") {
-      const entries = listeners.get(message.event);
+      delete pending[id];
+      if (own(message, "ok") === true) call.resolve(own(message, "value"));
+      else {
+        const error = own(message, "error");
+        call.reject(typeof error === "string" ? error : "command failed");
+      }
+    } else if (kind === "event") {
+      const name = own(message, "event");
+      const entries = typeof name === "string" ? listeners[name] : undefined;
       if (!entries) return;
-      for (const entry of [...entries]) {
-        try { entry.handler(message.payload); } catch (error) { reportError(error); }
+      const payload = own(message, "payload");
+      // The handlers of this moment: one added or removed by a handler changes the next event.
+      const numbers = keysOf(entries);
+      const current = { __proto__: null };
+      for (let i = 0; i < numbers.length; i++) current[i] = entries[numbers[i]];
+      for (let i = 0; i < numbers.length; i++) {
+        try { current[i](payload); } catch (error) { reportError(error); }
       }
     }
   };
@@ -96,15 +118,17 @@ constexpr std::string_view kBody = R"JS(
   // them, and the next request goes out at once. An answer that is not one (there should be
   // none) is dropped, and the host asked again a second later.
   const pullNext = () => {
-    let answer;
-    try { answer = pull(null); } catch { return; }
-    then.call(resolved(answer), (text) => {
-      let batch = null;
-      if (typeof text === "string") { try { batch = parse(text); } catch {} }
-      if (!isArray(batch)) { later(pullNext, 1000); return; }
-      for (const message of batch) receive(message);
-      pullNext();
-    }, () => later(pullNext, 1000));
+    try {
+      apply(then, pull(KEY), [(text) => {
+        let batch = null;
+        if (typeof text === "string") { try { batch = parse(text); } catch {} }
+        if (!isArray(batch)) { later(pullNext, 1000); return; }
+        for (let i = 0; i < batch.length; i++) receive(batch[i]);
+        pullNext();
+      }, () => later(pullNext, 1000)]);
+    } catch {
+      later(pullNext, 1000);
+    }
   };
 
   const fixed = { enumerable: false, writable: false, configurable: false };
@@ -119,8 +143,9 @@ std::string literal(std::string_view text) {
 
 }  // namespace
 
-std::string bridge_script(std::string_view label) {
+std::string bridge_script(std::string_view label, std::string_view sender_key) {
   std::string script = "(() => {\n  const LABEL = " + literal(label) + ";\n";
+  script += "  const KEY = " + literal(sender_key) + ";\n";
   script += "  const HANDLER = " + literal(kMessageHandlerName) + ";\n";
   script += "  const PULL_HANDLER = " + literal(kPullHandlerName) + ";\n";
   script += kBody;

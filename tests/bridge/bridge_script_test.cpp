@@ -13,16 +13,19 @@
 namespace mimble {
 namespace {
 
+constexpr std::string_view kKey = "a1b2c3d4e5f6";
+
 class PageContext {
 public:
   // The recorded message handlers: what the page posts, and its waiting requests for the
   // host's messages (each answered by `deliver`). A recorded timer stands in for setTimeout.
   PageContext() : context_(jsc_context_new()) {
     run("var window = globalThis; var sent = []; var seen = []; var settled = []; var pulls = [];"
-        "var timers = []; var setTimeout = (f, ms) => timers.push([f, ms]);"
+        "var KEY_LENGTH = 12; var timers = []; var setTimeout = (f, ms) => timers.push([f, ms]);"
         "window.webkit = { messageHandlers: {"
         "  mimble: { postMessage(m) { sent.push(m); } },"
-        "  mimblePull: { postMessage(m) { return new Promise((resolve) => pulls.push(resolve)); } } } };");
+        "  mimblePull: { postMessage(m) { pullKeys.push(m); return new Promise((resolve) => pulls.push(resolve)); } } } };"
+        "var pullKeys = [];");
   }
   ~PageContext() { g_object_unref(context_); }
 
@@ -71,22 +74,22 @@ private:
 
 TEST(BridgeScript, DefinesTheBridgeWithItsLabelOnce) {
   PageContext page;
-  page.run(bridge_script("dashboard"));
+  page.run(bridge_script("dashboard", kKey));
   EXPECT_EQ(page.run("window.__MIMBLE__.label"), "\"dashboard\"");
   EXPECT_EQ(page.run("Object.keys(window.__MIMBLE__).sort()"),
             "[\"emit\",\"invoke\",\"label\",\"listen\"]");
   // A second injection (or a page) cannot replace it.
-  page.run(bridge_script("main"));
+  page.run(bridge_script("main", kKey));
   page.run("try { window.__MIMBLE__ = null; } catch (e) {}");
   EXPECT_EQ(page.run("window.__MIMBLE__.label"), "\"dashboard\"");
 }
 
 TEST(BridgeScript, InvokeSendsTheWireMessageAndSettlesFromTheReply) {
   PageContext page;
-  page.run(bridge_script("main"));
+  page.run(bridge_script("main", kKey));
   page.run("window.__MIMBLE__.invoke('set_locked', {locked: true}).then(v => settled.push(['ok', v]));"
            "window.__MIMBLE__.invoke('is_hidden').then(null, e => settled.push(['err', e]));");
-  EXPECT_EQ(page.run("sent.map(s => JSON.parse(s))"),
+  EXPECT_EQ(page.run("sent.map(s => JSON.parse(s.slice(KEY_LENGTH)))"),
             R"([{"t":"invoke","id":1,"cmd":"set_locked","args":{"locked":true}},)"
             R"({"t":"invoke","id":2,"cmd":"is_hidden","args":null}])");
   page.deliver({result_error_message(2, "is_hidden: nope")});
@@ -97,7 +100,7 @@ TEST(BridgeScript, InvokeSendsTheWireMessageAndSettlesFromTheReply) {
 
 TEST(BridgeScript, ListenDeliversUntilUnlistenAndEmitPosts) {
   PageContext page;
-  page.run(bridge_script("main"));
+  page.run(bridge_script("main", kKey));
   page.run("var stop = window.__MIMBLE__.listen('pet-input', p => seen.push(p));"
            "window.__MIMBLE__.listen('pet-input', p => { throw new Error('bad handler'); });"
            "window.__MIMBLE__.listen('pet-input', p => seen.push('second'));");
@@ -106,13 +109,13 @@ TEST(BridgeScript, ListenDeliversUntilUnlistenAndEmitPosts) {
   page.deliver({*event_message("pet-input", R"({"type":"keyUp","code":"KeyA"})"), *event_message("pet-hidden", "true")});
   EXPECT_EQ(page.run("seen"), R"([{"type":"keyDown","code":"KeyA","label":"A"},"second","second"])");
   page.run("window.__MIMBLE__.emit('pet-demo', 'boop'); window.__MIMBLE__.emit('pet-demo');");
-  EXPECT_EQ(page.run("sent.map(s => JSON.parse(s))"),
+  EXPECT_EQ(page.run("sent.map(s => JSON.parse(s.slice(KEY_LENGTH)))"),
             R"([{"t":"emit","event":"pet-demo","payload":"boop"},{"t":"emit","event":"pet-demo","payload":null}])");
 }
 
 TEST(BridgeScript, AReplyIsDataAndNeverRunsAsScript) {
   PageContext page;
-  page.run(bridge_script("main"));
+  page.run(bridge_script("main", kKey));
   page.run("window.__MIMBLE__.invoke('open_dashboard').then(null, e => settled.push(e));");
   const std::string hostile =
       "\"); globalThis.pwned = 1; (\"\u2028</script>\\u0022'); globalThis.pwned = 2; //";
@@ -123,7 +126,7 @@ TEST(BridgeScript, AReplyIsDataAndNeverRunsAsScript) {
 
 TEST(BridgeScript, KeepsOneRequestForTheHostsMessagesWaitingAndTakesABatchInOrder) {
   PageContext page;
-  page.run(bridge_script("main"));
+  page.run(bridge_script("main", kKey));
   EXPECT_EQ(page.run("pulls.length"), "1");
   page.run("window.__MIMBLE__.listen('pet-input', p => seen.push(p.n));");
   page.deliver({*event_message("pet-input", R"({"n":1})"), *event_message("pet-demo", "1"),
@@ -141,12 +144,51 @@ TEST(BridgeScript, KeepsOneRequestForTheHostsMessagesWaitingAndTakesABatchInOrde
 
 TEST(BridgeScript, ArgumentsThatCannotBeSentRejectInsteadOfThrowing) {
   PageContext page;
-  page.run(bridge_script("main"));
+  page.run(bridge_script("main", kKey));
   page.run("var cyclic = {}; cyclic.self = cyclic;"
            "window.__MIMBLE__.invoke('set_hidden', cyclic).then(null, e => settled.push(typeof e));");
   page.drain();
   EXPECT_EQ(page.run("settled"), R"(["string"])");
   EXPECT_EQ(page.run("sent.length"), "0");
+}
+
+TEST(BridgeScript, EveryPostStartsWithTheSenderKeyThatNoPageFunctionShows) {
+  PageContext page;
+  page.run(bridge_script("main", kKey));
+  page.run("window.__MIMBLE__.invoke('is_hidden'); window.__MIMBLE__.emit('pet-demo', 1);");
+  EXPECT_EQ(page.run("sent.map(s => s.slice(0, KEY_LENGTH))"), R"(["a1b2c3d4e5f6","a1b2c3d4e5f6"])");
+  EXPECT_EQ(page.run("pullKeys"), R"(["a1b2c3d4e5f6"])");
+  EXPECT_EQ(page.run("[String(__MIMBLE__.invoke), String(__MIMBLE__.listen), String(__MIMBLE__.emit),"
+                     " String(__MIMBLE__.listen('e', () => {}))].some(source => source.includes('a1b2'))"),
+            "false");
+}
+
+// Page script that replaces built-ins after the bridge is injected sees no call, answer or
+// event, and cannot answer a call itself.
+TEST(BridgeScript, ReplacedBuiltInsNeitherSeeNorAnswerCalls) {
+  PageContext page;
+  page.run(bridge_script("main", kKey));
+  page.run("var realApply = Reflect.apply, realThen = Promise.prototype.then, spied = [];"
+           "var spy = (name) => function (...args) { spied.push(name); return args[0]; };"
+           "Map.prototype.get = spy('Map.get'); Map.prototype.set = spy('Map.set');"
+           "for (const name of ['t', 'id', 'ok', 'value', 'error', 'event', 'payload', 'resolve', '1'])"
+           "  Object.defineProperty(Object.prototype, name, { get() { spied.push('get ' + name); }, configurable: true });"
+           "Set.prototype.add = spy('Set.add'); Array.prototype[Symbol.iterator] = spy('iterator');"
+           "Object.prototype.toJSON = function () { spied.push('toJSON'); return {forged: true}; };"
+           "JSON.stringify = spy('stringify'); JSON.parse = spy('parse'); Reflect.apply = spy('apply');"
+           "Function.prototype.call = spy('call'); Function.prototype.apply = spy('apply');"
+           "Promise.prototype.then = spy('then'); String = spy('String'); 0;");
+  page.run("realApply(realThen, __MIMBLE__.invoke('is_hidden', {__proto__: null, x: 1}), [(v) => { settled.push(v); }]);"
+           "__MIMBLE__.listen('pet-input', (p) => { seen.push(p); }); 0;");
+  page.deliver({result_ok_message(1, true), *event_message("pet-input", R"({"type":"keyUp","code":"KeyA"})")});
+  page.run("var names = ['t', 'id', 'ok', 'value', 'error', 'event', 'payload', 'resolve', '1', 'toJSON'];"
+           "for (let i = 0; i < names.length; i++) delete Object.prototype[names[i]];");
+  EXPECT_EQ(page.run("spied"), "[]");
+  EXPECT_EQ(page.run("settled"), "[true]");
+  EXPECT_EQ(page.run("seen"), R"([{"type":"keyUp","code":"KeyA"}])");
+  EXPECT_EQ(page.run("sent.length"), "1");
+  EXPECT_EQ(page.run("sent[0].slice(KEY_LENGTH)"),
+            nlohmann::json(R"({"t":"invoke","id":1,"cmd":"is_hidden","args":{"x":1}})").dump());
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include "platform/linux/web_window.h"
 
 #include <gdk/gdkx.h>
+#include <sys/random.h>
 
+#include <cerrno>
 #include <cmath>
 
 #include "core/bridge_protocol.h"
@@ -10,6 +12,11 @@
 
 namespace mimble::linux_shell {
 namespace {
+
+// Reloads in a row after crashes of the web process, and how long a page must then run
+// without one for the count to start again.
+constexpr int kCrashReloads = 3;
+constexpr guint kRanWellSeconds = 10;
 
 // The virtual screen's origin is the primary monitor's top-left corner, as for the pointer
 // positions of pet-input; X's root origin is the corner of the whole screen area.
@@ -22,6 +29,27 @@ std::pair<long, long> primary_origin(GdkDisplay* display, int scale) {
   GdkRectangle area;
   gdk_monitor_get_geometry(primary, &area);
   return {static_cast<long>(area.x) * scale, static_cast<long>(area.y) * scale};
+}
+
+// 128 bits from the kernel's random source, as hex: the window's sender key.
+std::optional<std::string> new_sender_key() {
+  unsigned char bytes[16];
+  std::size_t got = 0;
+  while (got < sizeof bytes) {
+    const ssize_t n = getrandom(bytes + got, sizeof bytes - got, 0);
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return std::nullopt;
+    }
+    got += static_cast<std::size_t>(n);
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  std::string key;
+  for (unsigned char byte : bytes) {
+    key += kHex[byte >> 4];
+    key += kHex[byte & 15];
+  }
+  return key;
 }
 
 gboolean paint_transparent(GtkWidget*, cairo_t* cr, gpointer) {
@@ -60,6 +88,9 @@ std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const Wi
                                                                         WebRuntime& runtime,
                                                                         Hooks hooks) {
   std::unique_ptr<WebWindow> self(new WebWindow(config, std::move(hooks)));
+  auto key = new_sender_key();
+  if (!key) return std::string("cannot make the page bridge's key: no random source");
+  self->sender_key_ = std::move(*key);
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   if (!window) return std::string("cannot create the window ") + std::string(config.label);
   self->window_ = GTK_WINDOW(window);
@@ -96,7 +127,7 @@ std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const Wi
   }
   const std::string origin_pattern = app_url("*");
   const char* allow[] = {origin_pattern.c_str(), nullptr};
-  const std::string script = bridge_script(config.label);
+  const std::string script = bridge_script(config.label, self->sender_key_);
   using ScriptPtr = Handle<WebKitUserScript, webkit_user_script_unref>;
   ScriptPtr user_script(webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow,
@@ -177,8 +208,15 @@ void WebWindow::forget_page() {
 gboolean WebWindow::on_pull(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
                             gpointer self) {
   auto* window = static_cast<WebWindow*>(self);
-  // As for every message: only pages of the app origin may talk to the host.
-  if (window->destroyed_ || !is_app_origin(webkit_web_view_get_uri(window->view_))) return TRUE;
+  // As for every message: only the bridge of the top frame of a page of the app origin may
+  // talk to the host. Anything else is answered with an error, so the reply is not left open.
+  GCharPtr text(jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr);
+  const auto rest = text ? open_envelope(text.get(), window->sender_key_) : std::nullopt;
+  if (window->destroyed_ || !is_app_origin(webkit_web_view_get_uri(window->view_)) || !rest ||
+      !rest->empty()) {
+    webkit_script_message_reply_return_error_message(reply, "not the page's bridge");
+    return TRUE;
+  }
   // A page keeps one request waiting; a second one takes the place of the first.
   if (window->pull_ && window->outbox_.pull_waiting()) window->answer_pull();
   window->pull_.reset(webkit_script_message_reply_ref(reply));
@@ -188,8 +226,21 @@ gboolean WebWindow::on_pull(WebKitUserContentManager*, JSCValue* value, WebKitSc
 }
 
 void WebWindow::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
+  auto* window = static_cast<WebWindow*>(self);
   // Nothing queued for the page that is going away is for the one that comes next.
-  if (event == WEBKIT_LOAD_STARTED) static_cast<WebWindow*>(self)->forget_page();
+  if (event == WEBKIT_LOAD_STARTED) window->forget_page();
+  // A page that runs well for a while after a crash earns its reloads back: a pet left on
+  // for weeks may meet more crashes than a budget for the whole run would allow.
+  if (event == WEBKIT_LOAD_FINISHED && window->crash_reloads_ > 0) {
+    window->ran_well_.start_seconds(kRanWellSeconds, on_ran_well, window);
+  }
+}
+
+gboolean WebWindow::on_ran_well(gpointer self) {
+  auto* window = static_cast<WebWindow*>(self);
+  window->ran_well_.ended();
+  window->crash_reloads_ = 0;
+  return G_SOURCE_REMOVE;
 }
 
 void WebWindow::show_quietly() {
@@ -346,14 +397,17 @@ void WebWindow::on_script_message(WebKitUserContentManager*, WebKitJavascriptRes
                                   gpointer self) {
   auto* window = static_cast<WebWindow*>(self);
   if (window->destroyed_ || !window->hooks_.on_message) return;
-  // Only pages of the app origin may talk to the host; navigations elsewhere are refused,
-  // so this is the origin of every frame the view can hold.
+  // Only the bridge of the top frame of a page of the app origin may talk to the host: the
+  // view's address says the page's origin, the sender key that the message came from the
+  // bridge, not from another frame.
   if (!is_app_origin(webkit_web_view_get_uri(window->view_))) return;
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   if (!value || !jsc_value_is_string(value)) return;
   GCharPtr text(jsc_value_to_string(value));
   if (!text) return;
-  if (auto reply = window->hooks_.on_message(*window, text.get())) window->deliver(*reply);
+  const auto message = open_envelope(text.get(), window->sender_key_);
+  if (!message) return;
+  if (auto reply = window->hooks_.on_message(*window, *message)) window->deliver(*reply);
 }
 
 gboolean WebWindow::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
@@ -392,11 +446,14 @@ void WebWindow::on_web_process_terminated(WebKitWebView* view, WebKitWebProcessT
                                           gpointer self) {
   auto* window = static_cast<WebWindow*>(self);
   window->forget_page();
+  window->ran_well_.cancel();
   // A crashed page would leave an empty window; a few reloads bring the pet back, and a
   // page that keeps crashing is left alone.
-  if (window->crash_reloads_ < 3) {
+  if (window->crash_reloads_ < kCrashReloads) {
     ++window->crash_reloads_;
     webkit_web_view_reload(view);
+  } else if (window->hooks_.on_given_up) {
+    window->hooks_.on_given_up(*window);
   }
 }
 

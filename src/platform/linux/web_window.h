@@ -30,6 +30,8 @@ public:
     // The window was destroyed (closed by the user); the owner may drop this object later,
     // but not from inside this call.
     std::function<void(WebWindow&)> on_destroyed;
+    // The page's web process crashed so often in a row that the window is left empty.
+    std::function<void(WebWindow&)> on_given_up;
   };
 
   static std::variant<std::unique_ptr<WebWindow>, std::string> create(const WindowConfig& config,
@@ -82,12 +84,16 @@ private:
                                    gpointer self);
   static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason,
                                         gpointer self);
+  static gboolean on_ran_well(gpointer self);
 
   std::string label_;
+  std::string sender_key_;  // starts every text the page's bridge posts (bridge_protocol.h)
   bool resizable_;
   Hooks hooks_;
   bool destroyed_ = false;
+  // Reloads after a crashed web process since the page last ran well for a while.
   int crash_reloads_ = 0;
+  Timeout ran_well_;
   GtkWindow* window_ = nullptr;  // owned by GTK's toplevel list until destroyed
   WebKitWebView* view_ = nullptr;  // owned by window_
   GRef<WebKitUserContentManager> content_;
