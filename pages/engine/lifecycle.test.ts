@@ -430,6 +430,26 @@ describe("standalone buttons", () => {
   });
 });
 
+describe("standalone focus", () => {
+  it("a page losing the focus releases the keys it saw pressed; an element's blur does not", () => {
+    const w = new World();
+    const page = fakePage();
+    const e = makeEngine(w, { page });
+    const key = (type: string, code: string) => page.events.dispatchEvent(keyEvent(type, code, code.slice(-1)));
+    key("keydown", "KeyA");
+    key("keydown", "KeyB");
+    key("keyup", "KeyB");
+    // a blur of an element inside the page reaches the window's capture listener too
+    const elementBlur = new Event("blur");
+    Object.defineProperty(elementBlur, "target", { value: new EventTarget() });
+    page.events.dispatchEvent(elementBlur);
+    expect([...e.state.pressed.keys()]).toEqual(["KeyA"]);
+    page.events.dispatchEvent(new Event("blur"));
+    expect(e.state.pressed.size).toBe(0);
+    e.destroy();
+  });
+});
+
 describe("window tracking, hosted", () => {
   it("re-asks after every move; a failed answer keeps the last position", async () => {
     const w = new World();

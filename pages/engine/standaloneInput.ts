@@ -51,15 +51,37 @@ export function attachStandaloneInput(
   devicePixelRatio: () => number,
   handle: (input: PetInput) => void,
 ): () => void {
+  // Keys held down here: a page that loses the focus never hears their releases.
+  const held = new Set<string>();
   const listeners: Array<[string, (e: Event) => void]> = [
     [
       "keydown",
       (e) => {
         const k = e as KeyboardEvent;
-        handle({ type: "keyDown", code: standaloneCode(text(k.code)), label: standaloneLabel(text(k.key)) });
+        const code = standaloneCode(text(k.code));
+        held.add(code);
+        handle({ type: "keyDown", code, label: standaloneLabel(text(k.key)) });
       },
     ],
-    ["keyup", (e) => handle({ type: "keyUp", code: standaloneCode(text((e as KeyboardEvent).code)) })],
+    [
+      "keyup",
+      (e) => {
+        const code = standaloneCode(text((e as KeyboardEvent).code));
+        held.delete(code);
+        handle({ type: "keyUp", code });
+      },
+    ],
+    [
+      "blur",
+      (e) => {
+        // Only the window's own blur: an element inside it losing the focus passes through
+        // this capture listener too.
+        if (e.target !== target) return;
+        const released = [...held];
+        held.clear();
+        for (const code of released) handle({ type: "keyUp", code });
+      },
+    ],
     [
       "pointermove",
       (e) => {

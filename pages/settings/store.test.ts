@@ -134,6 +134,24 @@ describe("saveSettings", () => {
     expect(storage.writes).toEqual([[V3, JSON.stringify(record)]]);
     expect(host.emits()).toEqual([{ event: "settings-changed", payload: record }]);
   });
+
+  it.each([
+    { name: "broken JSON", text: '{"scale": 2', kept: true },
+    { name: "a JSON text that is no record", text: "[1,2]", kept: true },
+    { name: "a readable record", text: '{"scale": 2}', kept: false },
+    { name: "an empty text", text: "", kept: false },
+  ])("a stored record holding $name is kept aside under a dated key only when unreadable", ({ text, kept }) => {
+    const storage = new MemoryStorage({ [V3]: text });
+    const now = Date.UTC(2026, 11, 14, 5, 30);
+    const record = defaultSettings();
+    saveSettings(record, { storage, bridge: hostedBridge(new FakeHost()), now: () => now });
+    const aside = `${V3}.unreadable-2026-12-14T05:30:00.000Z`;
+    expect(storage.items.get(aside)).toBe(kept ? text : undefined);
+    expect(storage.items.get(V3)).toBe(JSON.stringify(record));
+    // Once replaced, the next save keeps nothing more aside.
+    saveSettings(record, { storage, bridge: hostedBridge(new FakeHost()), now: () => now + 1000 });
+    expect([...storage.items.keys()].filter((key) => key.includes("unreadable"))).toHaveLength(kept ? 1 : 0);
+  });
 });
 
 describe("incoming settings-changed", () => {

@@ -42,6 +42,7 @@ function assertEqual(actual, expected, message) {
 
 let runs = 0;
 class App {
+  // `env` adds to the environment; a variable set to null is removed from it.
   constructor(env = {}) {
     this.dir = join(WORK, `run${++runs}`);
     mkdirSync(this.dir, { recursive: true });
@@ -52,18 +53,17 @@ class App {
     this.read = 0;
     this.nextId = 1;
     this.stderr = "";
-    this.proc = spawn(APP, [], {
-      env: {
-        ...process.env,
-        XDG_DATA_HOME: DATA,
-        XDG_CACHE_HOME: join(WORK, "cache"),
-        HOME: join(WORK, "home"),
-        GTK_MODULES: PROBE,
-        MIMBLE_PROBE_DIR: this.dir,
-        ...env,
-      },
-      stdio: ["ignore", "ignore", "pipe"],
-    });
+    const environment = {
+      ...process.env,
+      XDG_DATA_HOME: DATA,
+      XDG_CACHE_HOME: join(WORK, "cache"),
+      HOME: join(WORK, "home"),
+      GTK_MODULES: PROBE,
+      MIMBLE_PROBE_DIR: this.dir,
+      ...env,
+    };
+    for (const [name, value] of Object.entries(environment)) if (value === null) delete environment[name];
+    this.proc = spawn(APP, [], { env: environment, stdio: ["ignore", "ignore", "pipe"] });
     this.proc.stderr.on("data", (d) => (this.stderr += d));
     this.exited = new Promise((resolve) => this.proc.on("exit", (code, signal) => resolve({ code, signal })));
     // Kept open so the probe's FIFO never reports end of file.
@@ -224,6 +224,8 @@ await scenario("start-up: the pet window is shown above others, undecorated, tra
   await until("the page's script to render", () =>
     app.eval("main", "return (document.querySelector('#app, #root') ?? document.body).childElementCount > 0;"));
   assert(await until("tray registration", service), "the tray item registered with the tray host");
+  const registeredAt = Number(watcher.lines().find((l) => l.startsWith(service())).split(" ")[2]);
+  assert(registeredAt <= mapped.t, `the tray item registered ${(registeredAt - mapped.t).toFixed(1)} ms after the pet window was shown`);
   const prop = (name) => gdbus("--dest", service(), "--object-path", "/StatusNotifierItem", "--method",
     "org.freedesktop.DBus.Properties.Get", "--", "org.kde.StatusNotifierItem", name);
   assertEqual(prop("Id"), "(<'mimble'>,)", "tray id");
@@ -411,6 +413,39 @@ await scenario("window operations from the page: size checks and set size", asyn
   assert(String(unknown).includes("rm_rf"), `unknown command error: ${unknown}`);
 });
 
+await scenario("every call a page makes is answered: too deep, too large, half a surrogate pair", async () => {
+  const answers = await app.eval("main", `
+    const answer = (p) => p.then((v) => ({ ok: v }), (e) => ({ error: String(e) }));
+    let deep = 0; for (let i = 0; i < 2000; i++) deep = [deep];
+    return [
+      await answer(window.__MIMBLE__.invoke('set_locked', { locked: deep })),
+      await answer(window.__MIMBLE__.invoke('set_locked', { locked: 'x'.repeat(2000000) })),
+      await answer(window.__MIMBLE__.invoke('is_hidden', { note: '\\ud800' })),
+    ];`);
+  assert(/^set_locked: .*nested deeper/.test(answers[0].error), `over-deep call: ${JSON.stringify(answers[0])}`);
+  assert(/^set_locked: .*larger than/.test(answers[1].error), `over-size call: ${JSON.stringify(answers[1])}`);
+  assertEqual(answers[2], { ok: false }, "a call with half a surrogate pair");
+  const mark = app.mark();
+  await app.eval("main", "window.__MIMBLE__.emit('pet-demo', 'a\\ud800b'); return 1;");
+  const payload = await until("the event with half a surrogate pair", () => app.pageEvents(mark, "main", "pet-demo")[0]);
+  assertEqual(payload, "a\ufffdb", "the half pair arrives as the replacement character");
+  assertEqual(app.proc.exitCode, null, "still running");
+  assertEqual(await app.eval("main", "return await window.__MIMBLE__.invoke('is_hidden');"), false, "still answering");
+});
+
+await scenario("page script posting to the host's handlers itself is not heard", async () => {
+  const mark = app.mark();
+  const pull = await app.eval("main", `
+    window.webkit.messageHandlers.mimble.postMessage(JSON.stringify({t: 'invoke', id: 99, cmd: 'set_hidden', args: {hidden: true}}));
+    window.webkit.messageHandlers.mimble.postMessage(JSON.stringify({t: 'emit', event: 'pet-demo', payload: 'forged'}));
+    try { await window.webkit.messageHandlers.mimblePull.postMessage(null); return 'answered'; } catch (e) { return 'refused'; }`);
+  assertEqual(pull, "refused", "a request for the host's messages without the bridge's key");
+  await sleep(500);
+  assertEqual(await app.eval("main", "return await window.__MIMBLE__.invoke('is_hidden');"), false, "the pet is not hidden");
+  assertEqual(app.pageEvents(mark, "main", "pet-demo"), [], "no forged event reached the pages");
+  assertEqual(windowInfo(pet).mapState, "IsViewable", "pet window still shown");
+});
+
 await scenario("the tray menu hides, shows and locks the pet; a right click opens no dashboard", async () => {
   gdbus("--dest", service(), "--object-path", "/StatusNotifierItem", "--method", "org.kde.StatusNotifierItem.ContextMenu", "--", "0", "0");
   await sleep(500);
@@ -523,8 +558,13 @@ await scenario("the saved setting survives a restart", async () => {
   await app.stop();
 });
 
-await scenario("without a session bus (so without any tray host) the program still runs", async () => {
-  const bare = new App({ DBUS_SESSION_BUS_ADDRESS: "unix:path=/nonexistent/bus" });
+await scenario("without a session bus (so without any tray host) the program still runs and starts none", async () => {
+  // An autolaunched bus leaves a dbus-launch and a dbus-daemon behind.
+  const daemons = () => run("sh", "-c", "(pgrep -x dbus-daemon; pgrep -x dbus-launch) | wc -l");
+  const before = daemons();
+  const runtime = join(WORK, "runtime-without-bus");
+  mkdirSync(runtime, { recursive: true, mode: 0o700 });
+  const bare = new App({ DBUS_SESSION_BUS_ADDRESS: null, XDG_RUNTIME_DIR: runtime });
   try {
     await bare.loaded("main");
     const id = await until("its pet window mapped", () => {
@@ -537,8 +577,46 @@ await scenario("without a session bus (so without any tray host) the program sti
     await until("pet-input without a tray", () => bare.pageEvents(mark, "main", "pet-input").some((p) => p.code === "KeyQ"));
     assertEqual(bare.proc.exitCode, null, "still running");
     assert(!/listener failed/.test(bare.stderr), `no listener failure: ${bare.stderr}`);
+    assertEqual(daemons(), before, "bus daemons while it runs");
   } finally {
     await bare.stop();
+  }
+  await sleep(300);
+  assertEqual(daemons(), before, "bus daemons after it ended");
+});
+
+await scenario("a data folder that cannot be written: the user is told where, and the pet runs", async () => {
+  const data = join(WORK, "data-blocked");
+  mkdirSync(data, { recursive: true });
+  writeFileSync(join(data, "mimble"), "a file where the folder should be");
+  const blocked = new App({ XDG_DATA_HOME: data });
+  try {
+    await blocked.loaded("main");
+    await until("the message on standard error", () => /settings cannot be saved in .*data-blocked\/mimble: a file is in its place/.test(blocked.stderr));
+    assertEqual(await blocked.eval("main", "return await window.__MIMBLE__.invoke('is_hidden');"), false, "the pet answers");
+    assertEqual(blocked.stderr.match(/settings cannot be saved/g).length, 1, "told once");
+  } finally {
+    await blocked.stop();
+  }
+});
+
+await scenario("the pet comes back after every crash of its web process, five in a row", async () => {
+  const crashing = new App();
+  try {
+    await crashing.loaded("main");
+    for (let crash = 1; crash <= 5; crash++) {
+      // Longer than the period after which a page that runs well earns its reloads back.
+      await sleep(11000);
+      const mark = crashing.mark();
+      const pids = run("sh", "-c", `pgrep -P ${crashing.proc.pid} -f WebKitWebProcess || true`).trim().split(/\s+/).filter(Boolean);
+      assert(pids.length > 0, "a web process to end");
+      for (const pid of pids) process.kill(Number(pid), "SIGKILL");
+      await until(`the page back after crash ${crash}`, () => crashing.since(mark, (e) => e.k === "loaded" && e.label === "main").length > 0, 20000);
+    }
+    assertEqual(crashing.proc.exitCode, null, "still running");
+    assert(!/keeps crashing/.test(crashing.stderr), `gave up: ${crashing.stderr}`);
+  } finally {
+    await crashing.stop();
   }
 });
 

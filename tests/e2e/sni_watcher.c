@@ -18,7 +18,8 @@ static void on_call(GDBusConnection *c, const char *sender, const char *path, co
   if (g_strcmp0(method, "RegisterStatusNotifierItem") == 0) {
     const char *service = NULL;
     g_variant_get(params, "(&s)", &service);
-    printf("%s %s\n", service, sender);
+    /* With the wall-clock time in ms, to compare with the probe's event times. */
+    printf("%s %s %.3f\n", service, sender, (double)g_get_real_time() / 1000.0);
     fflush(stdout);
   }
   g_dbus_method_invocation_return_value(inv, NULL);

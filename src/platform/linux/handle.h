@@ -97,4 +97,33 @@ private:
   gulong id_ = 0;
 };
 
+// A timeout of the default main loop that is removed with its owner. The callback ends it by
+// returning G_SOURCE_REMOVE after calling `ended()`, or keeps it with G_SOURCE_CONTINUE.
+class Timeout {
+public:
+  Timeout() = default;
+  Timeout(const Timeout&) = delete;
+  Timeout& operator=(const Timeout&) = delete;
+  ~Timeout() { cancel(); }
+
+  void start_seconds(guint seconds, GSourceFunc callback, gpointer data) {
+    cancel();
+    id_ = g_timeout_add_seconds(seconds, callback, data);
+  }
+  void start_ms(guint ms, GSourceFunc callback, gpointer data) {
+    cancel();
+    id_ = g_timeout_add(ms, callback, data);
+  }
+  void cancel() {
+    if (id_) g_source_remove(id_);
+    id_ = 0;
+  }
+  // Called by the callback that returns G_SOURCE_REMOVE: the source is gone already.
+  void ended() { id_ = 0; }
+  bool active() const { return id_ != 0; }
+
+private:
+  guint id_ = 0;
+};
+
 }  // namespace mimble::linux_shell

@@ -15,7 +15,9 @@
 #include "platform/linux/app_icon.h"
 #include "platform/linux/linux_shell.h"
 #include "platform/linux/painting.h"
+#include "platform/linux/session_bus.h"
 #include "platform/linux/sni_tray.h"
+#include "platform/linux/storage_check.h"
 #include "platform/linux/x11_input_hook.h"
 
 namespace mimble::linux_shell {
@@ -49,6 +51,7 @@ struct Core {
 
 int run_app() {
   const UiThread ui;
+  forgo_private_session_bus();
   if (!gtk_init_check(nullptr, nullptr)) {
     std::cerr << "error while running Mimble: cannot open the display"
               << (g_getenv("DISPLAY") ? "" : " (DISPLAY is not set)") << "\n";
@@ -67,6 +70,10 @@ int run_app() {
     return EXIT_FAILURE;
   }
   core->runtime = std::move(std::get<std::unique_ptr<WebRuntime>>(runtime));
+  if (auto problem = storage_problem(data_folder())) {
+    std::cerr << "mimble: settings cannot be saved in " << data_folder() << ": " << *problem
+              << "; changes last only until Mimble quits\n";
+  }
   core->shell = std::make_unique<LinuxShell>(*core->runtime, ui);
   core->state = std::make_unique<HostState>(*core->shell);
   LinuxShell& shell = *core->shell;
@@ -98,18 +105,26 @@ int run_app() {
     return fail(std::string("cannot start the input listener: ") + error.what());
   }
 
-  // Shown only now, so the pet never appears before the tray and the listener exist.
-  if (!state.hidden()) {
+  // Shown only once the tray icon exists and the listener runs.
+  const auto show_pet = [&state, &shell] {
+    if (state.hidden()) return;
     if (WebWindow* pet = shell.pet()) {
       pet->show_quietly();
       pet->set_keep_above(true);
     }
+  };
+  if (tray) {
+    tray->when_ready(show_pet);
+    shell.set_trouble_report([tray = tray.get()](std::string text) { tray->set_trouble(std::move(text)); });
+  } else {
+    show_pet();
   }
 
   const int code = shell.run();
   // Close the windows and the tray on this thread, then leave without running the static
   // destructors under the listener thread, which never stops.
   shell.set_lock_item(nullptr);
+  shell.set_trouble_report(nullptr);
   tray.reset();
   shell.close_windows();
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <iostream>
 
 #include "core/app.h"
 #include "core/bridge_protocol.h"
@@ -26,6 +27,13 @@ std::variant<std::unique_ptr<WebWindow>, std::string> LinuxShell::make_window(
     return handle_page_message(text, *state_, *this, window);
   };
   hooks.on_destroyed = [this](WebWindow& window) { on_window_destroyed(window); };
+  hooks.on_given_up = [this](WebWindow& window) {
+    const std::string text = "The " + std::string(window.label() == kPetWindow.label ? "pet" : "dashboard") +
+                             " page stopped working; restart Mimble to bring it back.";
+    std::cerr << "mimble: the web process of the " << window.label()
+              << " window keeps crashing; its page is no longer reloaded\n";
+    if (report_trouble_) report_trouble_(text);
+  };
   return WebWindow::create(config, runtime_, std::move(hooks));
 }
 

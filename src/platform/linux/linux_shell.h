@@ -25,6 +25,9 @@ public:
   void attach(HostState& state) { state_ = &state; }
   // UI thread: how the tray's "lock" item shows its check mark.
   void set_lock_item(std::function<void(bool)> set_checked) { set_lock_item_ = std::move(set_checked); }
+  // UI thread: where a fault the user should know of is shown besides standard error (the
+  // tray's tooltip).
+  void set_trouble_report(std::function<void(std::string)> report) { report_trouble_ = std::move(report); }
 
   // UI thread. Creates the pet window, invisible.
   Error create_pet();
@@ -62,6 +65,7 @@ private:
   UiThread ui_;
   HostState* state_ = nullptr;
   std::function<void(bool)> set_lock_item_;
+  std::function<void(std::string)> report_trouble_;
   std::unique_ptr<WebWindow> pet_;
   std::unique_ptr<WebWindow> dashboard_;
   std::atomic<bool> pet_alive_{false};

@@ -14,6 +14,8 @@ namespace {
 constexpr const char* kItemInterface = "org.kde.StatusNotifierItem";
 constexpr const char* kWatcherName = "org.kde.StatusNotifierWatcher";
 constexpr const char* kWatcherPath = "/StatusNotifierWatcher";
+// How long what waits for the tray icon waits at most for the tray host's answer.
+constexpr int kReadyTimeoutMs = 1000;
 
 constexpr const char* kIntrospection = R"XML(
 <node>
@@ -97,6 +99,7 @@ std::variant<std::unique_ptr<SniTray>, std::string> SniTray::create(const AppIco
 }
 
 SniTray::~SniTray() {
+  g_cancellable_cancel(cancel_.get());
   if (watch_id_) g_bus_unwatch_name(watch_id_);
   if (name_id_) g_bus_unown_name(name_id_);
   if (object_id_ && bus_) g_dbus_connection_unregister_object(bus_.get(), object_id_);
@@ -161,16 +164,64 @@ std::string SniTray::export_item(const AppIcon& icon) {
                                           G_BUS_NAME_OWNER_FLAGS_NONE, nullptr, nullptr, nullptr,
                                           nullptr);
   // Registers now if a tray host is there, and again whenever one (re)starts.
+  ready_timeout_.start_ms(kReadyTimeoutMs, on_ready_timeout, this);
   watch_id_ = g_bus_watch_name_on_connection(bus_.get(), kWatcherName,
                                              G_BUS_NAME_WATCHER_FLAGS_NONE, on_watcher_appeared,
-                                             nullptr, this, nullptr);
+                                             on_watcher_vanished, this, nullptr);
   return {};
 }
 
 void SniTray::register_with_watcher() {
   g_dbus_connection_call(bus_.get(), kWatcherName, kWatcherPath, kWatcherName,
                          "RegisterStatusNotifierItem", g_variant_new("(s)", bus_name_.c_str()),
-                         nullptr, G_DBUS_CALL_FLAGS_NONE, -1, nullptr, nullptr, nullptr);
+                         nullptr, G_DBUS_CALL_FLAGS_NONE, kReadyTimeoutMs, cancel_.get(),
+                         on_registered, this);
+}
+
+void SniTray::on_registered(GObject* bus, GAsyncResult* result, gpointer self) {
+  GError* error = nullptr;
+  GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, &error);
+  if (reply) g_variant_unref(reply);
+  const bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
+  g_clear_error(&error);
+  // Registered or refused, the tray host has answered; a cancelled call has no owner left.
+  if (!cancelled) static_cast<SniTray*>(self)->become_ready();
+}
+
+void SniTray::on_watcher_vanished(GDBusConnection*, const char*, gpointer self) {
+  static_cast<SniTray*>(self)->become_ready();  // no tray host to wait for
+}
+
+gboolean SniTray::on_ready_timeout(gpointer self) {
+  auto* tray = static_cast<SniTray*>(self);
+  tray->ready_timeout_.ended();
+  tray->become_ready();
+  return G_SOURCE_REMOVE;
+}
+
+void SniTray::become_ready() {
+  if (ready_) return;
+  ready_ = true;
+  ready_timeout_.cancel();
+  auto waiting = std::move(waiting_);
+  for (auto& ready : waiting) ready();
+}
+
+void SniTray::when_ready(std::function<void()> ready) {
+  if (ready_) {
+    ready();
+  } else {
+    waiting_.push_back(std::move(ready));
+  }
+}
+
+void SniTray::set_trouble(std::string text) {
+  if (text == trouble_) return;
+  trouble_ = std::move(text);
+  if (bus_ && object_id_) {
+    g_dbus_connection_emit_signal(bus_.get(), nullptr, kItemObjectPath, kItemInterface,
+                                  "NewToolTip", nullptr, nullptr);
+  }
 }
 
 void SniTray::set_checked(std::string_view item_id, bool checked) {
@@ -230,7 +281,7 @@ GVariant* SniTray::on_get_property(GDBusConnection*, const char*, const char*, c
   if (name == "OverlayIconPixmap" || name == "AttentionIconPixmap") return empty_pixmaps();
   if (name == "ToolTip") {
     return g_variant_new("(s@a(iiay)ss)", tray->icon_name_.c_str(), empty_pixmaps(),
-                         tooltip.c_str(), "");
+                         tooltip.c_str(), tray->trouble_.c_str());
   }
   if (name == "ItemIsMenu") return g_variant_new_boolean(FALSE);
   if (name == "Menu") return g_variant_new_object_path(kMenuObjectPath);

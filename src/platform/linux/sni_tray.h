@@ -39,6 +39,12 @@ public:
   SniTray& operator=(const SniTray&) = delete;
 
   void set_checked(std::string_view item_id, bool checked);
+  // A line under the tooltip's title telling the user something is wrong ("" for none).
+  void set_trouble(std::string text);
+  // Calls `ready` once the item is registered with the tray host, or there is none to
+  // register with, or after a second at most: what must not appear before the tray icon
+  // waits for this. At once when that has happened already.
+  void when_ready(std::function<void()> ready);
 
 private:
   SniTray() = default;
@@ -55,6 +61,10 @@ private:
                                    gpointer self);
   static void on_watcher_appeared(GDBusConnection*, const char* name, const char* owner,
                                   gpointer self);
+  static void on_watcher_vanished(GDBusConnection*, const char* name, gpointer self);
+  static void on_registered(GObject* bus, GAsyncResult* result, gpointer self);
+  static gboolean on_ready_timeout(gpointer self);
+  void become_ready();
 
   Handlers handlers_;
   GRef<GDBusConnection> bus_;
@@ -66,6 +76,12 @@ private:
   Handle<GDBusNodeInfo, g_dbus_node_info_unref> introspection_;
   Handle<GVariant, g_variant_unref> icon_pixmaps_;
   std::string icon_name_;
+  std::string trouble_;
+  bool ready_ = false;
+  std::vector<std::function<void()>> waiting_;
+  Timeout ready_timeout_;
+  // Answers of the tray host arriving after this object is gone are dropped.
+  GRef<GCancellable> cancel_ = GRef<GCancellable>::adopt(g_cancellable_new());
   guint object_id_ = 0;
   guint name_id_ = 0;
   guint watch_id_ = 0;

@@ -12,14 +12,19 @@ void refuse_download(WebKitWebContext*, WebKitDownload* download, gpointer) {
 
 }  // namespace
 
+std::string data_folder() {
+  GCharPtr folder(g_build_filename(g_get_user_data_dir(), "mimble", nullptr));
+  return folder.get();
+}
+
 std::variant<std::unique_ptr<WebRuntime>, std::string> WebRuntime::create() {
   std::unique_ptr<WebRuntime> runtime(new WebRuntime());
   // Local storage lives in the web view's own store under $XDG_DATA_HOME/mimble; the host
   // itself writes nothing.
-  GCharPtr data_dir(g_build_filename(g_get_user_data_dir(), "mimble", nullptr));
+  const std::string data_dir = data_folder();
   GCharPtr cache_dir(g_build_filename(g_get_user_cache_dir(), "mimble", nullptr));
   runtime->data_manager_ = GRef<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
-      "base-data-directory", data_dir.get(), "base-cache-directory", cache_dir.get(), nullptr));
+      "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.get(), nullptr));
   if (!runtime->data_manager_) return std::string("cannot create the website data manager");
   runtime->context_ = GRef<WebKitWebContext>::adopt(
       webkit_web_context_new_with_website_data_manager(runtime->data_manager_.get()));

@@ -13,6 +13,9 @@
 
 namespace mimble::linux_shell {
 
+// The folder the web views keep local storage (the settings) in: $XDG_DATA_HOME/mimble.
+std::string data_folder();
+
 class WebRuntime {
 public:
   // UI thread, after gtk_init. Fails with the reason as text.

@@ -1,0 +1,81 @@
+// The Linux host's checks of its surroundings: the session bus it may use and the folder the
+// settings are kept in.
+#include <gtest/gtest.h>
+#include <gio/gio.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+
+#include "platform/linux/session_bus.h"
+#include "platform/linux/storage_check.h"
+
+namespace mimble::linux_shell {
+namespace {
+
+class TempDir {
+public:
+  TempDir() {
+    char pattern[] = "/tmp/mimble-host-test.XXXXXX";
+    path_ = g_mkdtemp(pattern);
+  }
+  ~TempDir() {
+    chmod(path_.c_str(), 0700);
+    std::system(("rm -rf '" + path_ + "'").c_str());
+  }
+  const std::string& path() const { return path_; }
+
+private:
+  std::string path_;
+};
+
+TEST(SessionBus, NeverStartsABusOfItsOwn) {
+  TempDir runtime;
+  EXPECT_EQ(session_bus_override("unix:path=/run/user/1000/bus", nullptr), std::nullopt);
+  EXPECT_EQ(session_bus_override(nullptr, runtime.path().c_str()), "disabled:");
+  EXPECT_EQ(session_bus_override("", nullptr), "disabled:");
+  // The user's bus socket is used when it is there.
+  const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(fd, 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const std::string socket_path = runtime.path() + "/bus";
+  socket_path.copy(address.sun_path, sizeof address.sun_path - 1);
+  ASSERT_EQ(bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+  EXPECT_EQ(session_bus_override(nullptr, runtime.path().c_str()), std::nullopt);
+  close(fd);
+
+  // And the address given instead connects nowhere, at once.
+  GError* error = nullptr;
+  GDBusConnection* bus = g_dbus_connection_new_for_address_sync(
+      "disabled:", G_DBUS_CONNECTION_FLAGS_AUTHENTICATION_CLIENT, nullptr, nullptr, &error);
+  EXPECT_EQ(bus, nullptr);
+  EXPECT_NE(error, nullptr);
+  g_clear_error(&error);
+}
+
+TEST(StorageCheck, SaysWhySettingsCannotBeKept) {
+  TempDir root;
+  const std::string fine = root.path() + "/a/b/mimble";
+  EXPECT_EQ(storage_problem(fine), std::nullopt);
+  struct stat info {};
+  ASSERT_EQ(stat(fine.c_str(), &info), 0) << "a missing folder is created";
+  EXPECT_TRUE(S_ISDIR(info.st_mode));
+
+  const std::string file = root.path() + "/file";
+  std::ofstream(file) << "not a folder";
+  EXPECT_EQ(storage_problem(file), "a file is in its place");
+  EXPECT_NE(storage_problem(file + "/mimble"), std::nullopt);
+  // A read-only file system refuses everyone, the administrator too.
+  EXPECT_NE(storage_problem("/proc/self/mimble"), std::nullopt);
+
+  const std::string locked = root.path() + "/locked";
+  ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
+  if (geteuid() != 0) EXPECT_NE(storage_problem(locked), std::nullopt);
+}
+
+}  // namespace
+}  // namespace mimble::linux_shell
