@@ -36,7 +36,9 @@ static int flood(Display *display, long keys_per_s, long moves_per_s, long secon
   const long long key_every = 1000000000LL / keys_per_s;
   const long long move_every = 1000000000LL / moves_per_s;
   KeyCode codes[kLetterCount];
-  for (int i = 0; i < kLetterCount; i++) codes[i] = XKeysymToKeycode(display, XK_a + (kLetters[i] - 'a'));
+  for (int i = 0; i < kLetterCount; i++) {
+    codes[i] = XKeysymToKeycode(display, XK_a + (kLetters[i] - 'a'));
+  }
 
   long pressed = 0, released = 0, moved = 0;
   long long latest = 0;
@@ -74,7 +76,8 @@ static int flood(Display *display, long keys_per_s, long moves_per_s, long secon
   }
   XSync(display, False);
   const double elapsed = (double)(now_ns(CLOCK_MONOTONIC) - start) / 1e9;
-  printf("{\"presses\":%ld,\"releases\":%ld,\"moves\":%ld,\"seconds\":%.3f,\"latest_ms\":%.3f,\"letters\":\"%s\"}\n",
+  printf("{\"presses\":%ld,\"releases\":%ld,\"moves\":%ld,\"seconds\":%.3f,"
+         "\"latest_ms\":%.3f,\"letters\":\"%s\"}\n",
          pressed, released, moved, elapsed, (double)latest / 1e6, kLetters);
   return 0;
 }
@@ -104,12 +107,14 @@ int main(int argc, char **argv) {
     return 1;
   }
   int status = 2;
-  if (argc == 5 && strcmp(argv[1], "flood") == 0 && atol(argv[2]) > 0 && atol(argv[3]) > 0 && atol(argv[4]) > 0) {
+  if (argc == 5 && strcmp(argv[1], "flood") == 0 && atol(argv[2]) > 0 && atol(argv[3]) > 0 &&
+      atol(argv[4]) > 0) {
     status = flood(display, atol(argv[2]), atol(argv[3]), atol(argv[4]));
   } else if (argc == 2 && strcmp(argv[1], "hotkey") == 0) {
     status = hotkey(display);
   } else {
-    fprintf(stderr, "usage: flood_injector flood <keys/s> <moves/s> <seconds> | flood_injector hotkey\n");
+    fprintf(stderr,
+            "usage: flood_injector flood <keys/s> <moves/s> <seconds> | flood_injector hotkey\n");
   }
   fflush(stdout);
   XCloseDisplay(display);

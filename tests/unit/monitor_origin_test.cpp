@@ -24,7 +24,9 @@ TEST(VirtualScreenOrigin, IsThePrimaryMonitorsCornerAmongThoseAnOutputShows) {
       {"primary below and right", {left, {1920, 1080, 800, 600, true, true}}, {1920, 1080}},
       {"no primary: the first shown", {right, left}, {1920, 0}},
       {"a monitor without outputs is skipped", {{640, 0, 640, 800, false, false}, left}, {0, 0}},
-      {"a primary without outputs is skipped", {{640, 0, 640, 800, true, false}, left, right}, {0, 0}},
+      {"a primary without outputs is skipped",
+       {{640, 0, 640, 800, true, false}, left, right},
+       {0, 0}},
       {"nothing shown at all", {{640, 0, 640, 800, true, false}}, {0, 0}},
   };
   for (const auto& c : cases) {

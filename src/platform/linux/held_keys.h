@@ -59,8 +59,6 @@ public:
     return gone;
   }
 
-  bool empty() const { return keys_.empty(); }
-
 private:
   Key* find(unsigned keycode) {
     const auto it = std::ranges::find(keys_, keycode, &Key::keycode);
