@@ -99,6 +99,15 @@ class App {
     return reply.value;
   }
 
+  // A probe command (see probe.c) and its report, of one of the kinds `replies` (the
+  // command's own by default).
+  async probe(verb, args = [], replies = [verb]) {
+    const id = String(this.nextId++);
+    const mark = this.mark();
+    writeFileSync(this.cmd, `${[verb, id, ...args].join(" ")}\n`);
+    return until(`${verb} ${id}`, () => this.since(mark).find((e) => e.id === id && replies.includes(e.k)));
+  }
+
   async loaded(label) {
     // A cold start (fonts, shader caches) on a busy machine takes a while.
     return until(`the ${label} page`, () => this.poll().find((e) => e.k === "loaded" && e.label === label), 20000);
@@ -298,19 +307,66 @@ await scenario("at rest the pet breathes and sways its tail on screen; asleep th
   await app.eval("main", "window.__MIMBLE__.emit('pet-demo', 'wake'); return true;");
 });
 
-await scenario("a held key repeats and ends with one keyUp", async () => {
+await scenario("a held key repeats, through a tap of Shift, and ends with one keyUp", async () => {
   const mark = app.mark();
   xdotool("keydown", "b");
-  await sleep(1100);
+  await sleep(900);
+  // The server goes on repeating a key while a modifier is pressed and released.
+  xdotool("key", "shift");
+  await sleep(400);
   xdotool("keyup", "b");
   const inputs = await until("the key's release", () => {
-    const got = app.pageEvents(mark, "main", "pet-input").filter((p) => p.code === "KeyB");
-    return got.some((p) => p.type === "keyUp") && got;
+    const got = app.pageEvents(mark, "main", "pet-input").filter((p) => p.code === "KeyB" || p.code === "ShiftLeft");
+    return got.some((p) => p.code === "KeyB" && p.type === "keyUp") && got;
   });
-  const downs = inputs.filter((p) => p.type === "keyDown");
+  const keyB = inputs.filter((p) => p.code === "KeyB");
+  const downs = keyB.filter((p) => p.type === "keyDown");
   assert(downs.length >= 5, `expected the press and several repeats, got ${downs.length} keyDown`);
-  assertEqual(inputs.filter((p) => p.type === "keyUp").length, 1, "keyUp count");
-  assertEqual(inputs.at(-1).type, "keyUp", "the release comes last");
+  const afterShift = inputs.slice(inputs.findIndex((p) => p.code === "ShiftLeft" && p.type === "keyUp"));
+  const repeatsAfterShift = afterShift.filter((p) => p.code === "KeyB" && p.type === "keyDown").length;
+  assert(repeatsAfterShift >= 3, `the repeat went on after Shift: ${repeatsAfterShift} keyDown after its release`);
+  assertEqual(keyB.filter((p) => p.type === "keyUp").length, 1, "keyUp count");
+  assertEqual(keyB.at(-1).type, "keyUp", "the release comes last");
+});
+
+await scenario("a key released while another client has grabbed the keyboard is released on the page", async () => {
+  const mark = app.mark();
+  const keyA = () => app.since(mark, (e) => e.k === "event" && e.label === "main" && e.event === "pet-input" &&
+    e.payload.code === "KeyA");
+  xdotool("keydown", "a");
+  await until("the press", () => keyA().some((e) => e.payload.type === "keyDown"));
+  // A grab of the keyboard device (as a screen locker makes) takes it off the core keyboard
+  // until the grab ends: its release never reaches the core keyboard.
+  try {
+    const grab = await app.probe("grab", ["700"], ["grabbed", "grab-failed"]);
+    assertEqual(grab.k, "grabbed", "the probe's grab");
+    xdotool("keyup", "a");
+    const ended = await until("the grab's end", () => app.since(mark).find((e) => e.k === "ungrabbed"));
+    const up = await until("the release on the page", () => keyA().find((e) => e.payload.type === "keyUp"), 3000);
+    assert(up.t - ended.t < 1000, `the release came ${Math.round(up.t - ended.t)} ms after the grab ended`);
+    assertEqual(keyA().filter((e) => e.payload.type === "keyUp").length, 1, "one release");
+  } finally {
+    // The server's core keyboard still counts the key as down; a tap tells it otherwise.
+    xdotool("key", "a");
+  }
+});
+
+await scenario("a keypad key held across a Num Lock change is released with its own code", async () => {
+  const KP7 = 79; // keypad 7 / Home in Xvfb's keymap
+  const mark = app.mark();
+  const keypad = () => app.pageEvents(mark, "main", "pet-input").filter((p) => p.code === "Kp7" || p.code === "Home");
+  await app.probe("key", [KP7, 1]);
+  try {
+    const down = await until("the keypad key's press", () => keypad().find((p) => p.type === "keyDown"));
+    xdotool("key", "Num_Lock");
+    await until("Num Lock", () => app.pageEvents(mark, "main", "pet-input").some((p) => p.code === "NumLock" && p.type === "keyUp"));
+    await app.probe("key", [KP7, 0]);
+    const up = await until("the keypad key's release", () => keypad().find((p) => p.type === "keyUp"));
+    assertEqual(up.code, down.code, "the release's code");
+  } finally {
+    await app.probe("key", [KP7, 0]);
+    xdotool("key", "Num_Lock");
+  }
 });
 
 await scenario("a relative mouse move arrives as move with screen coordinates", async () => {
@@ -330,6 +386,36 @@ await scenario("a relative mouse move arrives as move with screen coordinates", 
     return got.length >= 3 && got;
   });
   assertEqual(wheels, [{ type: "wheel", dy: 1 }, { type: "wheel", dy: -1 }, { type: "wheel", dy: 0 }], "wheel payloads");
+});
+
+await scenario("pointer and window positions count from the same primary monitor, followed while running", async () => {
+  // What the page sees at (700, 500) and where it is told its window lies, against the
+  // window's position on the root.
+  const seen = async () => {
+    xdotool("mousemove", "690", "490");
+    await sleep(50);
+    const mark = app.mark();
+    xdotool("mousemove_relative", "10", "10");
+    const move = await until("a move", () => app.pageEvents(mark, "main", "pet-input").find((p) => p.type === "move"));
+    const position = await app.eval("main", "return await window.__MIMBLE__.invoke('window_outer_position');");
+    const info = windowInfo(pet);
+    return { move: [move.x, move.y], window: [position.x - info.x, position.y - info.y] };
+  };
+  try {
+    // A monitor no output shows, listed before the screen's own: both sides leave it out.
+    await app.probe("monitor", ["EMPTY", 640, 0, 640, 800, 0, 0]);
+    assertEqual(await seen(), { move: [700, 500], window: [0, 0] }, "beside a monitor without outputs");
+    // The primary monitor moved to (100, 50).
+    await app.probe("monitor", ["MOVED", 100, 50, 640, 600, 1, 1]);
+    assertEqual(await until("the new origin", async () => {
+      const now = await seen();
+      return now.move[0] === 600 && now;
+    }, 3000), { move: [600, 450], window: [-100, -50] }, "after the primary moved");
+  } finally {
+    await app.probe("unmonitor", ["MOVED"], ["monitor"]);
+    await app.probe("unmonitor", ["EMPTY"], ["monitor"]);
+  }
+  assertEqual(await seen(), { move: [700, 500], window: [0, 0] }, "with the monitors gone");
 });
 
 await scenario("Ctrl+Alt+H hides the pet window and shows it again; pet-hidden reaches the page", async () => {

@@ -11,8 +11,17 @@
  *   keys <id> <keycode> <count> <interval ms>
  *                                press and release a key `count` times, one every interval,
  *                                report when the last release is sent
+ *   key <id> <keycode> <1|0>     press (1) or release (0) a key through XTEST
+ *   grab <id> <ms>               grab the XTEST keyboard device (as a screen locker grabs a
+ *                                keyboard) for that long, report when it starts and ends
+ *   monitor <id> <name> <x> <y> <width> <height> <output 1|0> <primary 1|0>
+ *                                define a monitor, shown by the screen's output or by none,
+ *                                and make that output primary or leave no primary
+ *   unmonitor <id> <name>        delete a monitor defined so, and leave no primary
  */
+#include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
+#include <X11/extensions/Xrandr.h>
 #include <fcntl.h>
 #include <gdk/gdkx.h>
 #include <glib-unix.h>
@@ -206,6 +215,115 @@ static void run_keys(const char *id, int keycode, int count, int interval_ms) {
   g_timeout_add(interval_ms > 0 ? (guint)interval_ms : 1, on_key_tick, run);
 }
 
+static void report(const char *id, const char *what) {
+  char *line = g_strdup_printf("{\"k\":\"%s\",\"id\":\"%s\",\"t\":%.3f}", what, id,
+                               (double)g_get_real_time() / 1000.0);
+  write_line(line);
+  g_free(line);
+}
+
+static Display *xdisplay(void) { return gdk_x11_display_get_xdisplay(gdk_display_get_default()); }
+
+static void run_key(const char *id, int keycode, int down) {
+  XTestFakeKeyEvent(xdisplay(), (unsigned)keycode, down ? True : False, CurrentTime);
+  XFlush(xdisplay());
+  report(id, "key");
+}
+
+/* The device XTEST types on: a slave keyboard of the core keyboard. */
+static int xtest_keyboard(Display *display) {
+  int count = 0, id = -1;
+  XIDeviceInfo *devices = XIQueryDevice(display, XIAllDevices, &count);
+  for (int i = 0; i < count; i++) {
+    if (devices[i].use == XISlaveKeyboard && strstr(devices[i].name, "XTEST")) id = devices[i].deviceid;
+  }
+  XIFreeDeviceInfo(devices);
+  return id;
+}
+
+typedef struct {
+  char *id;
+  int device;
+} Grab;
+
+static gboolean on_grab_end(gpointer data) {
+  Grab *grab = data;
+  XIUngrabDevice(xdisplay(), grab->device, CurrentTime);
+  XSync(xdisplay(), False);
+  report(grab->id, "ungrabbed");
+  g_free(grab->id);
+  g_free(grab);
+  return G_SOURCE_REMOVE;
+}
+
+static void run_grab(const char *id, int ms) {
+  Display *display = xdisplay();
+  int device = xtest_keyboard(display);
+  /* No events wanted: the grab only takes the device away from everyone else. */
+  unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {0};
+  XIEventMask mask = {device, sizeof bits, bits};
+  gdk_x11_display_error_trap_push(gdk_display_get_default());
+  int status = device < 0 ? -1
+                          : XIGrabDevice(display, device, DefaultRootWindow(display), CurrentTime, None,
+                                         XIGrabModeAsync, XIGrabModeAsync, False, &mask);
+  if (gdk_x11_display_error_trap_pop(gdk_display_get_default()) || status != Success) {
+    report(id, "grab-failed");
+    return;
+  }
+  report(id, "grabbed");
+  Grab *grab = g_new0(Grab, 1);
+  grab->id = g_strdup(id);
+  grab->device = device;
+  g_timeout_add((guint)(ms > 0 ? ms : 1), on_grab_end, grab);
+}
+
+/* RandR announces a changed monitor definition to nobody; choosing the primary output is
+ * announced (screen and output change events), so every client reads the monitors again. */
+static void announce_monitors(Display *display, Window root, RROutput primary) {
+  XRRSetOutputPrimary(display, root, primary ? primary : None);
+  XSync(display, False);
+}
+
+static void run_monitor(const char *id, const char *name, int x, int y, int width, int height, int with_output,
+                        int primary) {
+  Display *display = xdisplay();
+  Window root = DefaultRootWindow(display);
+  XRRScreenResources *resources = XRRGetScreenResourcesCurrent(display, root);
+  RROutput output = resources && resources->noutput > 0 ? resources->outputs[0] : None;
+  XRRMonitorInfo *monitor = XRRAllocateMonitor(display, with_output ? 1 : 0);
+  monitor->name = XInternAtom(display, name, False);
+  monitor->x = x;
+  monitor->y = y;
+  monitor->width = width;
+  monitor->height = height;
+  monitor->mwidth = width / 4;
+  monitor->mheight = height / 4;
+  if (with_output) monitor->outputs[0] = output;
+  gdk_x11_display_error_trap_push(gdk_display_get_default());
+  XRRSetMonitor(display, root, monitor);
+  gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+  XRRFreeMonitors(monitor);
+  /* Through the output first, so that a change is announced even when it stays primary. */
+  announce_monitors(display, root, output);
+  if (!primary) announce_monitors(display, root, None);
+  if (resources) XRRFreeScreenResources(resources);
+  report(id, "monitor");
+}
+
+static void run_unmonitor(const char *id, const char *name) {
+  Display *display = xdisplay();
+  Window root = DefaultRootWindow(display);
+  /* Deleting a monitor that is not there is an X error, which would end the program. */
+  gdk_x11_display_error_trap_push(gdk_display_get_default());
+  XRRDeleteMonitor(display, root, XInternAtom(display, name, False));
+  gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+  XRRScreenResources *resources = XRRGetScreenResourcesCurrent(display, root);
+  announce_monitors(display, root, resources && resources->noutput > 0 ? resources->outputs[0] : None);
+  announce_monitors(display, root, None);
+  if (resources) XRRFreeScreenResources(resources);
+  report(id, "monitor");
+}
+
 static void run_command(char *line) {
   char *rest = NULL;
   char *verb = strtok_r(line, " ", &rest);
@@ -224,6 +342,26 @@ static void run_command(char *line) {
     char *count = strtok_r(NULL, " ", &rest);
     char *interval = strtok_r(NULL, " ", &rest);
     if (id && code && count && interval) run_keys(id, atoi(code), atoi(count), atoi(interval));
+  } else if (strcmp(verb, "key") == 0) {
+    char *id = strtok_r(NULL, " ", &rest);
+    char *code = strtok_r(NULL, " ", &rest);
+    char *down = strtok_r(NULL, " ", &rest);
+    if (id && code && down) run_key(id, atoi(code), atoi(down));
+  } else if (strcmp(verb, "grab") == 0) {
+    char *id = strtok_r(NULL, " ", &rest);
+    char *ms = strtok_r(NULL, " ", &rest);
+    if (id && ms) run_grab(id, atoi(ms));
+  } else if (strcmp(verb, "monitor") == 0) {
+    char *args[8];
+    int n = 0;
+    while (n < 8 && (args[n] = strtok_r(NULL, " ", &rest))) n++;
+    if (n == 8)
+      run_monitor(args[0], args[1], atoi(args[2]), atoi(args[3]), atoi(args[4]), atoi(args[5]), atoi(args[6]),
+                  atoi(args[7]));
+  } else if (strcmp(verb, "unmonitor") == 0) {
+    char *id = strtok_r(NULL, " ", &rest);
+    char *name = strtok_r(NULL, " ", &rest);
+    if (id && name) run_unmonitor(id, name);
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Automatic key repeat as the X server applies it to the focused window: a held key repeats
-// after the delay, then once per interval, until it is released or another key is pressed.
-// XInput2 raw events carry no repeats, so the listener replays them with the server's own
-// delay and interval. Pure: the caller passes the clock.
+// after the delay, then once per interval, until it is released or another key that repeats
+// is pressed, which then repeats in its place. Keys that do not repeat (the modifiers) leave
+// it alone: holding b and tapping Shift goes on typing b, then B, then b. XInput2 raw events
+// carry no repeats, so the listener replays them with the server's own delay and interval.
+// Pure: the caller passes the clock.
 #include <chrono>
 #include <optional>
 
@@ -22,7 +24,8 @@ public:
 
   // `repeats`: whether this key repeats at all in the current keymap.
   void press(unsigned keycode, bool repeats, Clock::time_point now) {
-    if (!rate_.enabled || !repeats || rate_.interval.count() <= 0) {
+    if (!repeats) return;
+    if (!rate_.enabled || rate_.interval.count() <= 0) {
       held_.reset();
       return;
     }
@@ -30,6 +33,8 @@ public:
     next_ = now + rate_.delay;
   }
 
+  // Only the repeating key's own release ends the repeat; a key it took over from does not
+  // start again, as on the server.
   void release(unsigned keycode) {
     if (held_ == keycode) held_.reset();
   }

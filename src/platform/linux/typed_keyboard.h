@@ -18,6 +18,10 @@ class TypedKeyboard {
 public:
   // Nothing when the server has no usable XKB.
   static std::unique_ptr<TypedKeyboard> connect();
+  // A keyboard with a keymap compiled from rule names (say, layout "de") and the compose
+  // table of `locale`, with no X server: what the listener does with a layout, checked
+  // anywhere. Nothing when the keymap does not compile.
+  static std::unique_ptr<TypedKeyboard> compile(const xkb_rule_names& names, const char* locale);
 
   // Re-reads the keymap (the layout or the key map changed on the server).
   void reload();
@@ -31,20 +35,27 @@ public:
   };
   // A key press, as typed now: feeds the compose state.
   Press press(unsigned keycode);
-  // The virtual-key code of a release (or a repeat's code), without touching the compose state.
+  // The virtual-key code the key has now, without touching the compose state.
   unsigned vk(unsigned keycode) const;
+
+  // The keycode of an XKB key name ("AC01"), for tests; 0 when the keymap has no such key.
+  unsigned keycode_of(const char* key_name) const;
 
 private:
   TypedKeyboard() = default;
   bool load();
+  void open_compose(const char* locale);
+  std::optional<std::string> plain_text(unsigned keycode) const;
 
-  Handle<xcb_connection_t, xcb_disconnect> connection_;
+  Handle<xcb_connection_t, xcb_disconnect> connection_;  // none for a compiled keymap
   int device_id_ = -1;
   Handle<xkb_context, xkb_context_unref> context_;
   Handle<xkb_keymap, xkb_keymap_unref> keymap_;
   Handle<xkb_state, xkb_state_unref> state_;
   Handle<xkb_compose_table, xkb_compose_table_unref> compose_table_;
   Handle<xkb_compose_state, xkb_compose_state_unref> compose_;
+  // The dead keys of the compose sequence under way, as the characters they print alone.
+  std::string pending_dead_;
 };
 
 }  // namespace mimble::linux_shell

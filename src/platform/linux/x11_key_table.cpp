@@ -15,7 +15,7 @@ struct KeyEntry {
 
 // Sorted by name for binary search.
 constexpr auto kKeys = [] {
-  std::array<KeyEntry, 120> keys{{
+  std::array<KeyEntry, 122> keys{{
       {"AB01", 'Z', 0}, {"AB02", 'X', 0}, {"AB03", 'C', 0}, {"AB04", 'V', 0},
       {"AB05", 'B', 0}, {"AB06", 'N', 0}, {"AB07", 'M', 0}, {"AB08", 188, 0},
       {"AB09", 190, 0}, {"AB10", 191, 0},
@@ -48,6 +48,7 @@ constexpr auto kKeys = [] {
       {"PRSC", 44, 0}, {"RALT", 165, 0}, {"RCTL", 163, 0}, {"RGHT", 39, 0},
       {"RTRN", 13, 0}, {"RTSH", 161, 0}, {"RWIN", 92, 0}, {"SCLK", 145, 0},
       {"SPCE", 32, 0}, {"TAB", 9, 0}, {"TLDE", 192, 0}, {"UP", 38, 0},
+      {"VOL-", 174, 0}, {"VOL+", 175, 0},
   }};
   std::ranges::sort(keys, {}, &KeyEntry::name);
   return keys;
@@ -60,11 +61,37 @@ bool is_keypad_digit(xkb_keysym_t keysym) {
 
 }  // namespace
 
-unsigned virtual_key_for(std::string_view key_name, xkb_keysym_t keysym) {
+unsigned position_virtual_key(std::string_view key_name, xkb_keysym_t keysym) {
   const auto it = std::ranges::lower_bound(kKeys, key_name, {}, &KeyEntry::name);
   if (it == kKeys.end() || it->name != key_name) return 0;
   if (it->vk_without_num_lock != 0 && !is_keypad_digit(keysym)) return it->vk_without_num_lock;
   return it->vk;
+}
+
+std::optional<unsigned> character_virtual_key(xkb_keysym_t base) {
+  if (base >= XKB_KEY_a && base <= XKB_KEY_z) return 'A' + (base - XKB_KEY_a);
+  if (base >= XKB_KEY_A && base <= XKB_KEY_Z) return 'A' + (base - XKB_KEY_A);
+  if (base >= XKB_KEY_0 && base <= XKB_KEY_9) return '0' + (base - XKB_KEY_0);
+  // The punctuation keys of the US layout, by the character each types unshifted.
+  switch (base) {
+    case XKB_KEY_semicolon: return 186;
+    case XKB_KEY_equal: return 187;
+    case XKB_KEY_comma: return 188;
+    case XKB_KEY_minus: return 189;
+    case XKB_KEY_period: return 190;
+    case XKB_KEY_slash: return 191;
+    case XKB_KEY_grave: return 192;
+    case XKB_KEY_bracketleft: return 219;
+    case XKB_KEY_backslash: return 220;
+    case XKB_KEY_bracketright: return 221;
+    case XKB_KEY_apostrophe: return 222;
+    default: return std::nullopt;
+  }
+}
+
+unsigned virtual_key_for(std::string_view key_name, xkb_keysym_t base, xkb_keysym_t keysym) {
+  if (auto vk = character_virtual_key(base)) return *vk;
+  return position_virtual_key(key_name, keysym);
 }
 
 }  // namespace mimble::linux_shell
