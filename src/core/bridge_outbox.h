@@ -9,25 +9,37 @@
 //
 // The queue is bounded for a page that stops pulling (a hung page, one that is loading):
 // past the bounds the oldest events go first; results, which a page is waiting for, stay.
+//
+// Pointer moves are paced: a page is handed one at most every kMinMoveInterval, and only the
+// newest (a move makes the one still queued stale). The listener sends no more often than
+// that, but a busy page would otherwise take several at once, each costing it a frame's work.
+// A move held back waits in the queue while everything else goes on.
+#include <chrono>
 #include <cstddef>
 #include <deque>
+#include <optional>
 #include <string>
 
 namespace mimble {
 
 inline constexpr std::size_t kMaxQueuedMessages = 512;
 inline constexpr std::size_t kMaxQueuedBytes = 1 << 20;
+inline constexpr std::chrono::milliseconds kMinMoveInterval{16};
 
 class Outbox {
 public:
+  using Clock = std::chrono::steady_clock;
+
   // A message (one JSON text) for the page. True when a waiting pull can be answered now.
-  bool push(std::string message);
+  bool push(std::string message, Clock::time_point now);
   // The page asks for its messages. True when there are some to answer the pull with at once;
-  // otherwise the pull waits for the next push.
-  bool pull();
-  // The answer to the waiting pull: every queued message as one JSON array text. The queue is
-  // then empty and no pull waits.
-  std::string take_batch();
+  // otherwise the pull waits for the next push (or for the held move's time).
+  bool pull(Clock::time_point now);
+  // The answer to the waiting pull: every message that may go now, as one JSON array text.
+  // No pull waits afterwards.
+  std::string take_batch(Clock::time_point now);
+  // When the move held back may go, if one is.
+  std::optional<Clock::time_point> held_move_until(Clock::time_point now) const;
   bool pull_waiting() const { return waiting_; }
   std::size_t size() const { return queue_.size(); }
   // The page went away (a load, a crashed web process): nothing queued or waiting is for the
@@ -35,11 +47,14 @@ public:
   void reset();
 
 private:
+  bool move_due(Clock::time_point now) const;
+  bool has_due(Clock::time_point now) const;
   void trim();
 
   std::deque<std::string> queue_;
   std::size_t bytes_ = 0;
   bool waiting_ = false;
+  std::optional<Clock::time_point> last_move_;  // when a move was last handed over
 };
 
 }  // namespace mimble

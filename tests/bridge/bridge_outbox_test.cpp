@@ -11,39 +11,66 @@
 namespace mimble {
 namespace {
 
+using Clock = Outbox::Clock;
+using std::chrono::milliseconds;
+
 std::string event(int n) { return *event_message("pet-input", "{\"n\":" + std::to_string(n) + "}"); }
+std::string move(int x) { return *event_message("pet-input", R"({"type":"move","x":)" + std::to_string(x) + R"(,"y":0})"); }
+const Clock::time_point t0{};
 
 TEST(Outbox, AnswersAWaitingRequestAtOnceOrQueuesUntilTheNextOne) {
   Outbox outbox;
-  EXPECT_FALSE(outbox.push(event(1)));  // no request waiting: queued
-  EXPECT_FALSE(outbox.push(result_ok_message(7, true)));
-  EXPECT_TRUE(outbox.pull());  // something to answer with at once
-  EXPECT_EQ(outbox.take_batch(), "[" + event(1) + "," + result_ok_message(7, true) + "]");
+  EXPECT_FALSE(outbox.push(event(1), t0));  // no request waiting: queued
+  EXPECT_FALSE(outbox.push(result_ok_message(7, true), t0));
+  EXPECT_TRUE(outbox.pull(t0));  // something to answer with at once
+  EXPECT_EQ(outbox.take_batch(t0), "[" + event(1) + "," + result_ok_message(7, true) + "]");
   EXPECT_FALSE(outbox.pull_waiting());
-  EXPECT_FALSE(outbox.pull());  // nothing queued: the request waits
-  EXPECT_TRUE(outbox.push(event(2)));
-  EXPECT_EQ(outbox.take_batch(), "[" + event(2) + "]");
-  outbox.push(event(3));
+  EXPECT_FALSE(outbox.pull(t0));  // nothing queued: the request waits
+  EXPECT_TRUE(outbox.push(event(2), t0));
+  EXPECT_EQ(outbox.take_batch(t0), "[" + event(2) + "]");
+  outbox.push(event(3), t0);
   outbox.reset();  // the page went away
-  EXPECT_FALSE(outbox.pull());
+  EXPECT_FALSE(outbox.pull(t0));
   EXPECT_EQ(outbox.size(), 0u);
 }
 
 TEST(Outbox, APageThatStopsAskingLosesItsOldestEventsFirstAndKeepsItsResults) {
   Outbox outbox;
-  outbox.push(result_error_message(1, "open_dashboard: failed"));
-  for (int n = 0; n < static_cast<int>(kMaxQueuedMessages) + 10; ++n) outbox.push(event(n));
+  outbox.push(result_error_message(1, "open_dashboard: failed"), t0);
+  for (int n = 0; n < static_cast<int>(kMaxQueuedMessages) + 10; ++n) outbox.push(event(n), t0);
   EXPECT_EQ(outbox.size(), kMaxQueuedMessages);
-  outbox.pull();
-  const auto batch = nlohmann::json::parse(outbox.take_batch());
+  outbox.pull(t0);
+  const auto batch = nlohmann::json::parse(outbox.take_batch(t0));
   ASSERT_TRUE(batch.is_array());
   EXPECT_EQ(batch.front()["t"], "result");
   EXPECT_EQ(batch[1]["payload"]["n"], 11);  // events 0..10 made room
   EXPECT_EQ(batch.back()["payload"]["n"], static_cast<int>(kMaxQueuedMessages) + 9);
   // The byte bound holds as well.
   const std::string big = *event_message("pet-demo", "\"" + std::string(kMaxQueuedBytes / 4, 'x') + "\"");
-  for (int i = 0; i < 8; ++i) outbox.push(big);
+  for (int i = 0; i < 8; ++i) outbox.push(big, t0);
   EXPECT_LE(outbox.size(), 4u);
+}
+
+TEST(Outbox, PointerMovesGoOneAtATimeAtMostEverySixteenMilliseconds) {
+  Outbox outbox;
+  outbox.push(move(1), t0);
+  outbox.push(event(1), t0);
+  outbox.push(move(2), t0);  // the queued move is stale now
+  EXPECT_TRUE(outbox.pull(t0));
+  EXPECT_EQ(outbox.take_batch(t0), "[" + event(1) + "," + move(2) + "]");
+
+  // A move soon after: held back while a pull waits, and everything else still goes.
+  EXPECT_FALSE(outbox.pull(t0 + milliseconds(5)));
+  EXPECT_FALSE(outbox.push(move(3), t0 + milliseconds(5)));
+  EXPECT_EQ(outbox.held_move_until(t0 + milliseconds(5)), t0 + kMinMoveInterval);
+  EXPECT_TRUE(outbox.push(event(2), t0 + milliseconds(6)));
+  EXPECT_EQ(outbox.take_batch(t0 + milliseconds(6)), "[" + event(2) + "]");
+  outbox.push(move(4), t0 + milliseconds(9));
+  EXPECT_FALSE(outbox.pull(t0 + milliseconds(9)));
+  EXPECT_TRUE(outbox.pull(t0 + kMinMoveInterval));
+  EXPECT_EQ(outbox.take_batch(t0 + kMinMoveInterval), "[" + move(4) + "]");
+  EXPECT_EQ(outbox.held_move_until(t0 + kMinMoveInterval), std::nullopt);
+  EXPECT_EQ(outbox.size(), 0u);
 }
 
 }  // namespace

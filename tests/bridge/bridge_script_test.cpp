@@ -61,8 +61,8 @@ public:
   // Hands host -> page messages to the page in one answer, as the host's outbox batches them.
   void deliver(std::initializer_list<std::string> messages) {
     Outbox outbox;
-    for (const auto& m : messages) outbox.push(m);
-    answer(outbox.take_batch());
+    for (const auto& m : messages) outbox.push(m, Outbox::Clock::time_point{});
+    answer(outbox.take_batch(Outbox::Clock::time_point{}));
   }
 
   // Lets promise reactions run (they are microtasks of the next evaluation).

@@ -9,6 +9,7 @@
 #include "core/bridge_protocol.h"
 #include "core/bridge_script.h"
 #include "platform/linux/app_origin.h"
+#include "platform/linux/x11_monitors.h"
 
 namespace mimble::linux_shell {
 namespace {
@@ -17,19 +18,6 @@ namespace {
 // without one for the count to start again.
 constexpr int kCrashReloads = 3;
 constexpr guint kRanWellSeconds = 10;
-
-// The virtual screen's origin is the primary monitor's top-left corner, as for the pointer
-// positions of pet-input; X's root origin is the corner of the whole screen area.
-std::pair<long, long> primary_origin(GdkDisplay* display, int scale) {
-  GdkMonitor* primary = gdk_display_get_primary_monitor(display);
-  if (!primary && gdk_display_get_n_monitors(display) > 0) {
-    primary = gdk_display_get_monitor(display, 0);
-  }
-  if (!primary) return {0, 0};
-  GdkRectangle area;
-  gdk_monitor_get_geometry(primary, &area);
-  return {static_cast<long>(area.x) * scale, static_cast<long>(area.y) * scale};
-}
 
 // 128 bits from the kernel's random source, as hex: the window's sender key.
 std::optional<std::string> new_sender_key() {
@@ -169,6 +157,7 @@ std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const Wi
   self->connect(view, "button-press-event", G_CALLBACK(on_button));
   self->connect(view, "button-release-event", G_CALLBACK(on_button));
   self->connect(window, "configure-event", G_CALLBACK(on_configure));
+  self->connect(gtk_widget_get_screen(window), "monitors-changed", G_CALLBACK(on_monitors_changed));
   self->connect(window, "destroy", G_CALLBACK(on_destroy));
 
   const std::string url = app_url(config.page);
@@ -187,12 +176,37 @@ WebWindow::~WebWindow() {
 
 void WebWindow::deliver(std::string message_json) {
   if (destroyed_) return;
-  if (outbox_.push(std::move(message_json))) answer_pull();
+  const auto now = Outbox::Clock::now();
+  if (outbox_.push(std::move(message_json), now)) {
+    answer_pull();
+  } else {
+    wait_for_held_move(now);
+  }
+}
+
+void WebWindow::wait_for_held_move(Outbox::Clock::time_point now) {
+  if (!pull_ || held_move_.active()) return;
+  const auto until = outbox_.held_move_until(now);
+  if (!until) return;
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*until - now).count();
+  held_move_.start_ms(static_cast<guint>(std::max<long long>(ms, 1)), on_held_move, this);
+}
+
+gboolean WebWindow::on_held_move(gpointer self) {
+  auto* window = static_cast<WebWindow*>(self);
+  window->held_move_.ended();
+  const auto now = Outbox::Clock::now();
+  if (window->pull_ && window->outbox_.pull(now)) {
+    window->answer_pull();
+  } else {
+    window->wait_for_held_move(now);
+  }
+  return G_SOURCE_REMOVE;
 }
 
 void WebWindow::answer_pull() {
   if (!pull_ || !pull_context_) return;
-  const std::string batch = outbox_.take_batch();
+  const std::string batch = outbox_.take_batch(Outbox::Clock::now());
   auto value = GRef<JSCValue>::adopt(jsc_value_new_string(pull_context_.get(), batch.c_str()));
   webkit_script_message_reply_return_value(pull_.get(), value.get());
   pull_.reset();
@@ -201,6 +215,7 @@ void WebWindow::answer_pull() {
 
 void WebWindow::forget_page() {
   outbox_.reset();
+  held_move_.cancel();
   pull_.reset();  // unanswered: the page it came from is gone
   pull_context_ = {};
 }
@@ -221,7 +236,12 @@ gboolean WebWindow::on_pull(WebKitUserContentManager*, JSCValue* value, WebKitSc
   if (window->pull_ && window->outbox_.pull_waiting()) window->answer_pull();
   window->pull_.reset(webkit_script_message_reply_ref(reply));
   window->pull_context_ = GRef<JSCContext>::share(jsc_value_get_context(value));
-  if (window->outbox_.pull()) window->answer_pull();
+  const auto now = Outbox::Clock::now();
+  if (window->outbox_.pull(now)) {
+    window->answer_pull();
+  } else {
+    window->wait_for_held_move(now);
+  }
   return TRUE;
 }
 
@@ -352,8 +372,14 @@ PhysicalPosition WebWindow::outer_position() {
   } else {
     gtk_window_get_position(window_, &x, &y);
   }
-  const auto [ox, oy] = primary_origin(gtk_widget_get_display(widget), scale);
-  return {static_cast<long>(x) * scale - ox, static_cast<long>(y) * scale - oy};
+  // Counted from the same corner as the listener's pointer positions, by the same rule; read
+  // again after every change of the monitors.
+  if (!origin_) {
+    GdkDisplay* display = gtk_widget_get_display(widget);
+    origin_ = GDK_IS_X11_DISPLAY(display) ? x11_screen_origin(gdk_x11_display_get_xdisplay(display))
+                                          : ScreenPoint{};
+  }
+  return {static_cast<long>(x) * scale - origin_->x, static_cast<long>(y) * scale - origin_->y};
 }
 
 double WebWindow::scale_factor() {
@@ -365,6 +391,10 @@ void WebWindow::on_destroy(GtkWidget*, gpointer self) {
   auto* window = static_cast<WebWindow*>(self);
   window->destroyed_ = true;
   if (window->hooks_.on_destroyed) window->hooks_.on_destroyed(*window);
+}
+
+void WebWindow::on_monitors_changed(GdkScreen*, gpointer self) {
+  static_cast<WebWindow*>(self)->origin_.reset();
 }
 
 gboolean WebWindow::on_configure(GtkWidget*, GdkEventConfigure*, gpointer self) {

@@ -15,6 +15,7 @@
 #include "core/app.h"
 #include "core/bridge_outbox.h"
 #include "core/bridge_window.h"
+#include "core/monitor_origin.h"
 #include "platform/linux/handle.h"
 #include "platform/linux/web_runtime.h"
 #include "platform/shell.h"
@@ -74,11 +75,15 @@ private:
 
   static void on_destroy(GtkWidget*, gpointer self);
   static gboolean on_configure(GtkWidget*, GdkEventConfigure*, gpointer self);
+  static void on_monitors_changed(GdkScreen*, gpointer self);
   static gboolean on_button(GtkWidget*, GdkEventButton*, gpointer self);
   static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer self);
   static gboolean on_pull(WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*, gpointer self);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer self);
   void answer_pull();
+  // Answers the waiting pull when a pointer move held back by the outbox may go.
+  void wait_for_held_move(Outbox::Clock::time_point now);
+  static gboolean on_held_move(gpointer self);
   void forget_page();
   static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType,
                                    gpointer self);
@@ -103,7 +108,9 @@ private:
   Outbox outbox_;
   Handle<WebKitScriptMessageReply, webkit_script_message_reply_unref> pull_;
   GRef<JSCContext> pull_context_;
+  Timeout held_move_;
   std::optional<std::pair<int, int>> last_position_;
+  std::optional<ScreenPoint> origin_;  // the virtual screen's origin, until the monitors change
   struct Press {
     guint button;
     double x_root, y_root;
