@@ -163,8 +163,8 @@ std::string SniTray::export_item(const AppIcon& icon) {
   name_id_ = g_bus_own_name_on_connection(bus_.get(), bus_name_.c_str(),
                                           G_BUS_NAME_OWNER_FLAGS_NONE, nullptr, nullptr, nullptr,
                                           nullptr);
-  // Registers now if a tray host is there, and again whenever one (re)starts.
   ready_timeout_.start_ms(kReadyTimeoutMs, on_ready_timeout, this);
+  // Registers now if a tray host is there, and again whenever one (re)starts.
   watch_id_ = g_bus_watch_name_on_connection(bus_.get(), kWatcherName,
                                              G_BUS_NAME_WATCHER_FLAGS_NONE, on_watcher_appeared,
                                              on_watcher_vanished, this, nullptr);
