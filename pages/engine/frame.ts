@@ -207,7 +207,7 @@ export function updateFrame(s: EngineState, p: EngineParams, now: number, random
   const eye0 = p.rig.eyes[0];
   const eyeX = (eye0.x + p.rig.eyes[1].x) / 2;
   const eyeY = eye0.y;
-  const cursorLive = now - s.lastMouseAt < 3000 && s.cursor.x >= 0;
+  const cursorLive = s.cursorSeen && now - s.lastMouseAt < 3000;
   const cursorX = (s.cursor.x - s.win.x) / s.win.scale;
   const cursorY = (s.cursor.y - s.win.y) / s.win.scale;
   let pointX = 0;

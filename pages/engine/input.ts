@@ -40,6 +40,7 @@ export function handleInput(core: EngineCore, input: PetInput): void {
     case "move": {
       s.cursor.x = input.x;
       s.cursor.y = input.y;
+      s.cursorSeen = true;
       s.lastMouseAt = now;
       const screen = core.screenSize();
       const w = screen ? screen.width * s.win.scale : 0;
