@@ -1,6 +1,7 @@
 // The input handler: one global keyboard or mouse event changes the state; the paws move and
 // the scene redraws on the next frame.
 import { KEYBOARD, keyForCode } from "../scene/keyboard";
+import { CLICK_KICK, keyKick, RETURN_KICK, takeKick } from "./bobKicks";
 import { clamp, uniform, type EngineCore } from "./core";
 import type { PetInput } from "./petInput";
 import { KEY_POPUP_MS, SPARK_POPUP_MS } from "./popups";
@@ -17,6 +18,7 @@ export function handleInput(core: EngineCore, input: PetInput): void {
   core.interruptIdle();
   s.lastInputAt = now;
   if (wasAsleep) {
+    // Once per nap, so it needs no share of the kick budget.
     s.bob.v += 0.9;
     s.twitchUntil = now + 300;
     s.shakeHeadUntil = now + 750;
@@ -59,7 +61,7 @@ export function handleInput(core: EngineCore, input: PetInput): void {
       if (input.button === "left") s.mouseDown.left = true;
       if (input.button === "right") s.mouseDown.right = true;
       s.left.press = 1;
-      s.bob.v += 0.25;
+      s.bob.v += takeKick(s.bobKicks, CLICK_KICK, now);
       break;
     case "mouseUp":
       if (input.button === "left") s.mouseDown.left = false;
@@ -101,7 +103,7 @@ function keyDown(core: EngineCore, code: string, label: string, now: number): vo
     s.leftLifted = false;
     s.rightLifted = false;
     s.leftTyping = true;
-    s.bob.v += 1.4;
+    s.bob.v += takeKick(s.bobKicks, RETURN_KICK, now);
     s.shake = 1;
   } else {
     const toLeft = key.x < p.rig.head.x;
@@ -112,7 +114,7 @@ function keyDown(core: EngineCore, code: string, label: string, now: number): vo
     paw.press = 1;
     if (toLeft) s.leftLifted = false;
     else s.rightLifted = false;
-    if (!repeat) s.bob.v += Math.min(0.55, 0.32 + 0.25 * s.excite);
+    if (!repeat) s.bob.v += takeKick(s.bobKicks, keyKick(s.excite), now);
   }
 
   // An auto-repeated key presses again but makes no new popups.

@@ -3,6 +3,7 @@
 // (ms since the page started).
 import type { Rig } from "../scene/catalogue";
 import type { Point } from "../scene/matrix";
+import { makeKickBudget, type KickBudget } from "./bobKicks";
 import { makePaw, makeSpring, type PawState, type Spring } from "./motion";
 import type { Eyes, Mood, Mouth } from "./pose";
 import type { Popup } from "./popups";
@@ -76,6 +77,8 @@ export interface EngineState {
   earR: Spring;
   roundS: Spring;
   wheel: Spring;
+  /** The kicks that keys and clicks gave the bob lately (they are bounded, see bobKicks). */
+  bobKicks: KickBudget;
   excite: number;
   twitchUntil: number;
   nextTwitchAt: number;
@@ -163,6 +166,7 @@ export function makeState(t0: number, pawRest: PawRest, devicePixelRatio: number
     earR: makeSpring(),
     roundS: makeSpring(),
     wheel: makeSpring(),
+    bobKicks: makeKickBudget(),
     excite: 0,
     twitchUntil: 0,
     nextTwitchAt: t0 + 4000,
