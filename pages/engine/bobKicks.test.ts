@@ -3,7 +3,7 @@ import { describe, expect, it } from "vitest";
 import { letterKeys } from "../scene/keyboard";
 import { bodyTransform } from "../scene/geometry";
 import type { BehaviourEngine } from "./BehaviourEngine";
-import { keyKick, RETURN_KICK } from "./bobKicks";
+import { CLICK_KICK, keyKick, RETURN_KICK } from "./bobKicks";
 import { FRAME_MS, makeEngine, World } from "./fixture";
 
 type Step = { at: number; code: string } | { at: number; click: true };
@@ -16,6 +16,16 @@ function typing(count: number, perSecond: number, from = 0): Step[] {
   }));
 }
 
+/** `count` clicks at `perSecond`, starting at `from` ms. */
+function clicks(count: number, perSecond: number, from = 0): Step[] {
+  return typing(count, perSecond, from).map(({ at }) => ({ at, click: true }));
+}
+
+/** `count` one-letter lines at `perSecond`: each letter followed at once by Return. */
+function lines(count: number, perSecond: number): Step[] {
+  return typing(count, perSecond).flatMap((k) => [k, { at: k.at + 0.5, code: "Return" }]);
+}
+
 /** The drawn body's height as a share of its height at rest (the bob squashes it). */
 function bodyHeight(e: BehaviourEngine): number {
   const [, , c, d] = bodyTransform(e.pose());
@@ -26,10 +36,10 @@ function bodyHeight(e: BehaviourEngine): number {
  * Plays `steps` on a pet; returns the lowest body height seen on any frame until 2 s after
  * the last step, and for every key and click the kick it gave next to the kick it asked for.
  */
-function play(steps: Step[], setup: (e: BehaviourEngine, w: World) => void = () => {}) {
+function play(steps: Step[], setup: (e: BehaviourEngine) => void = () => {}) {
   const w = new World();
   const e = makeEngine(w, { page: null });
-  setup(e, w);
+  setup(e);
   const s = e.state;
   const start = w.t;
   const kicks: Array<[given: number, asked: number]> = [];
@@ -43,7 +53,7 @@ function play(steps: Step[], setup: (e: BehaviourEngine, w: World) => void = () 
       const before = s.bob.v;
       if ("click" in step) {
         e.handle({ type: "mouseDown", button: "left" });
-        kicks.push([s.bob.v - before, 0.25]);
+        kicks.push([s.bob.v - before, CLICK_KICK]);
         e.handle({ type: "mouseUp", button: "left" });
       } else {
         const asked = step.code === "Return" ? RETURN_KICK : keyKick(s.excite);
@@ -67,7 +77,7 @@ describe("a person's typing and clicking jolt the body exactly as every key and 
       "two keys rolled over within one frame, Return 40 ms later",
       [...typing(2, 1000), { at: 40, code: "Return" }, { at: 45, code: "KeyK" }],
     ],
-    ["clicks at 8 a second between keys", [...typing(16, 8), ...typing(16, 8, 60).map(({ at }) => ({ at, click: true as const }))]],
+    ["clicks at 8 a second between keys", [...typing(16, 8), ...clicks(16, 8, 60)]],
   ])("%s", (_, steps) => {
     const { kicks } = play(steps);
     expect(kicks).toHaveLength(steps.length);
@@ -76,14 +86,15 @@ describe("a person's typing and clicking jolt the body exactly as every key and 
 });
 
 describe("a burst of injected input jolts the body like very fast typing, no more", () => {
-  const burst = typing(30, 1e9);
-  it.each<[string, Step[], (e: BehaviourEngine, w: World) => void]>([
-    ["30 keys within one frame", burst, () => {}],
-    ["30 keys within one frame waking the pet", burst, (e) => (e.state.lastInputAt = -1e6)],
-    ["30 keys within one frame after a second of typing at 20 a second", typing(20, 20).concat(typing(30, 1e9, 1000)), () => {}],
+  const oneFrame = 1e9;
+  const asleep = (e: BehaviourEngine) => void (e.state.lastInputAt = -1e6);
+  it.each<[string, Step[], (e: BehaviourEngine) => void]>([
+    ["30 keys within one frame", typing(30, oneFrame), () => {}],
+    ["30 keys within one frame waking the pet", typing(30, oneFrame), asleep],
+    ["30 keys within one frame after fast typing", [...typing(20, 20), ...typing(30, oneFrame, 1000)], () => {}],
     ["a thousand keys a second for two seconds", typing(2000, 1000), () => {}],
-    ["a thousand lines a second (Return after every letter)", typing(1000, 1000).flatMap((k) => [k, { at: k.at + 0.5, code: "Return" }]), () => {}],
-    ["a hundred clicks within one frame", Array.from({ length: 100 }, () => ({ at: 0, click: true as const })), () => {}],
+    ["a thousand lines a second (Return after every letter)", lines(1000, 1000), () => {}],
+    ["a hundred clicks within one frame", clicks(100, oneFrame), () => {}],
   ])("%s keeps the body above 90 % of its height", (_, steps, setup) => {
     expect(play(steps, setup).lowest).toBeGreaterThan(0.9);
   });
