@@ -1,8 +1,9 @@
 // The input handler: one global keyboard or mouse event changes the state; the paws move and
 // the scene redraws on the next frame.
-import { KEYBOARD, keyForCode } from "../scene/keyboard";
+import { keyForCode } from "../scene/keyboard";
 import { CLICK_KICK, keyKick, RETURN_KICK, takeKick } from "./bobKicks";
 import { clamp, uniform, type EngineCore } from "./core";
+import { holdsKey, leftClearOf, pawFor, pawGap, pressY, rightClearOf } from "./keyPaws";
 import type { PetInput } from "./petInput";
 import { KEY_POPUP_MS, SPARK_POPUP_MS } from "./popups";
 import { napMs } from "./state";
@@ -82,7 +83,7 @@ function keyDown(core: EngineCore, code: string, label: string, now: number): vo
   const s = core.state;
   const p = core.params;
   const key = keyForCode(code);
-  const pressY = KEYBOARD.top + 1 + key.row * 2.4;
+  const y = pressY(key);
   const repeat = s.pressed.has(code);
 
   if (s.pressed.get(code) !== key.id) s.pressedVersion++;
@@ -95,9 +96,9 @@ function keyDown(core: EngineCore, code: string, label: string, now: number): vo
   if ((code === "Return" || code === "KpReturn") && !repeat) {
     // The big key: both paws come down on it together.
     s.left.tx = p.pawRest.left.x + 4;
-    s.left.ty = pressY;
+    s.left.ty = y;
     s.right.tx = key.x;
-    s.right.ty = pressY;
+    s.right.ty = y;
     s.left.press = 1;
     s.right.press = 1;
     s.leftLifted = false;
@@ -106,14 +107,21 @@ function keyDown(core: EngineCore, code: string, label: string, now: number): vo
     s.bob.v += takeKick(s.bobKicks, RETURN_KICK, now);
     s.shake = 1;
   } else {
-    const toLeft = key.x < p.rig.head.x;
+    const toLeft = pawFor(key) === "left";
     if (toLeft) s.leftTyping = true;
     const paw = toLeft ? s.left : s.right;
     paw.tx = key.x;
-    paw.ty = pressY;
+    paw.ty = y;
     paw.press = 1;
-    if (toLeft) s.leftLifted = false;
-    else s.rightLifted = false;
+    // The other paw makes way.
+    if (toLeft) {
+      s.right.tx = rightClearOf(s.right.tx, key.x, pawGap(holdsKey(s.right, s.rightLifted)));
+      s.leftLifted = false;
+    } else {
+      // A left paw that is not typing is on its way to the mouse or its rest, far to the left.
+      if (s.leftTyping) s.left.tx = leftClearOf(s.left.tx, key.x, pawGap(holdsKey(s.left, s.leftLifted)));
+      s.rightLifted = false;
+    }
     if (!repeat) s.bob.v += takeKick(s.bobKicks, keyKick(s.excite), now);
   }
 
