@@ -28,6 +28,31 @@ describe("pet view in the host's window", () => {
     }
   });
 
+  it("draws a stored scale and opacity the controls could not set within their ranges, keeping them stored", async () => {
+    const pet = await openPetView({ hosted: true, settings: { scale: 1e9, opacity: -1 } });
+    try {
+      const page = pet.page;
+      const stored = () => page.evaluate(() => JSON.parse(localStorage.getItem("mimble.settings.v3") ?? "{}") as unknown);
+      await expect
+        .poll(async () => named(await hostCalls(page), "window_set_size"))
+        .toEqual([["window_set_size", { width: 905, height: 805 }]]);
+      expect((await pet.scene.boundingBox())?.width).toBeCloseTo(905, 1);
+      expect(await page.locator(".pet-root").evaluate((e) => getComputedStyle(e).opacity)).toBe("0.3");
+      expect(await stored()).toMatchObject({ scale: 1e9, opacity: -1 });
+      // A notch down shrinks what the user sees.
+      const p = await pet.at(320, 40);
+      await page.mouse.move(p.x, p.y);
+      await page.keyboard.down("Control");
+      await page.mouse.wheel(0, 100);
+      await page.keyboard.up("Control");
+      await expect
+        .poll(async () => named(await hostCalls(page), "window_set_size").at(-1))
+        .toEqual(["window_set_size", { width: 869, height: 773 }]);
+    } finally {
+      await pet.close();
+    }
+  });
+
   it("sends no click-through when the stored state is off", async () => {
     const pet = await openPetView({ hosted: true, settings: { locked: false } });
     try {

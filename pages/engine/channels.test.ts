@@ -48,6 +48,7 @@ describe("gaze", () => {
     s.left.y = s.left.ty = eyeY;
     s.cursor.x = eyeX + 300; // a live cursor far to the right loses to the paw
     s.cursor.y = eyeY;
+    s.cursorSeen = true;
     s.lastMouseAt = w.t - 3000 + 100;
     w.t += 1000 / 60;
     w.frame();
@@ -72,6 +73,7 @@ describe("gaze", () => {
     s.lastKeyPos.y = eyeY;
     s.cursor.x = eyeX + 200;
     s.cursor.y = eyeY;
+    s.cursorSeen = true;
     s.lastMouseAt = w.t - 100;
     w.t += 1000 / 60;
     w.frame();
@@ -153,6 +155,7 @@ describe("pupil and eye roundness", () => {
     const { w, e, s } = quiet();
     s.cursor.x = eyeX + d;
     s.cursor.y = eyeY;
+    s.cursorSeen = true;
     s.lastMouseAt = w.t - 100;
     if (startled) s.startleUntil = w.t + 500;
     if (busy) for (let i = 0; i < 8; i++) s.keyTimes.push(w.t - 1000);

@@ -6,6 +6,7 @@
 import { shoulders } from "../scene/geometry";
 import { mouseAnchor } from "../scene/keyboard";
 import { clamp, uniform } from "./core";
+import { FREE_PAW_GAP, rightClearOf } from "./keyPaws";
 import { smoothDamp, stepPawSmooth, stepPawSpring, stepSpring } from "./motion";
 import type { Eyes, Mood, Mouth } from "./pose";
 import type { EngineParams, EngineState } from "./state";
@@ -82,13 +83,14 @@ export function updateFrame(s: EngineState, p: EngineParams, now: number, random
   const hopPhase = (now - s.groomStart) / 650;
   s.hop = hopping && hopPhase < 2 ? Math.sin((hopPhase - Math.floor(hopPhase)) * Math.PI) * (hopPhase < 1 ? 9 : 6) : 0;
 
-  // 8. Right paw home, sliding along with a lean towards the mouse.
+  // 8. Right paw home, sliding along with a lean towards the mouse, and kept clear of a left
+  // paw that is still on its way back from the keyboard's middle.
   const left = s.left;
   const right = s.right;
   const rest = p.pawRest;
   if (now - s.lastKeyAt > 650) {
     const l = Math.max(0, s.lean.x);
-    right.tx = rest.right.x - 44 * l;
+    right.tx = rightClearOf(rest.right.x - 44 * l, left.x, FREE_PAW_GAP);
     right.ty = rest.right.y + 2 * l;
     s.rightLifted = false;
     s.leftTyping = false;
@@ -207,7 +209,7 @@ export function updateFrame(s: EngineState, p: EngineParams, now: number, random
   const eye0 = p.rig.eyes[0];
   const eyeX = (eye0.x + p.rig.eyes[1].x) / 2;
   const eyeY = eye0.y;
-  const cursorLive = now - s.lastMouseAt < 3000 && s.cursor.x >= 0;
+  const cursorLive = s.cursorSeen && now - s.lastMouseAt < 3000;
   const cursorX = (s.cursor.x - s.win.x) / s.win.scale;
   const cursorY = (s.cursor.y - s.win.y) / s.win.scale;
   let pointX = 0;

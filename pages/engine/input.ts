@@ -1,7 +1,9 @@
 // The input handler: one global keyboard or mouse event changes the state; the paws move and
 // the scene redraws on the next frame.
-import { KEYBOARD, keyForCode } from "../scene/keyboard";
+import { keyForCode } from "../scene/keyboard";
+import { CLICK_KICK, keyKick, RETURN_KICK, takeKick } from "./bobKicks";
 import { clamp, uniform, type EngineCore } from "./core";
+import { holdsKey, leftClearOf, pawFor, pawGap, pressY, rightClearOf } from "./keyPaws";
 import type { PetInput } from "./petInput";
 import { KEY_POPUP_MS, SPARK_POPUP_MS } from "./popups";
 import { napMs } from "./state";
@@ -17,6 +19,7 @@ export function handleInput(core: EngineCore, input: PetInput): void {
   core.interruptIdle();
   s.lastInputAt = now;
   if (wasAsleep) {
+    // Once per nap, so it needs no share of the kick budget.
     s.bob.v += 0.9;
     s.twitchUntil = now + 300;
     s.shakeHeadUntil = now + 750;
@@ -40,6 +43,7 @@ export function handleInput(core: EngineCore, input: PetInput): void {
     case "move": {
       s.cursor.x = input.x;
       s.cursor.y = input.y;
+      s.cursorSeen = true;
       s.lastMouseAt = now;
       const screen = core.screenSize();
       const w = screen ? screen.width * s.win.scale : 0;
@@ -58,7 +62,7 @@ export function handleInput(core: EngineCore, input: PetInput): void {
       if (input.button === "left") s.mouseDown.left = true;
       if (input.button === "right") s.mouseDown.right = true;
       s.left.press = 1;
-      s.bob.v += 0.25;
+      s.bob.v += takeKick(s.bobKicks, CLICK_KICK, now);
       break;
     case "mouseUp":
       if (input.button === "left") s.mouseDown.left = false;
@@ -79,7 +83,7 @@ function keyDown(core: EngineCore, code: string, label: string, now: number): vo
   const s = core.state;
   const p = core.params;
   const key = keyForCode(code);
-  const pressY = KEYBOARD.top + 1 + key.row * 2.4;
+  const y = pressY(key);
   const repeat = s.pressed.has(code);
 
   if (s.pressed.get(code) !== key.id) s.pressedVersion++;
@@ -92,26 +96,33 @@ function keyDown(core: EngineCore, code: string, label: string, now: number): vo
   if ((code === "Return" || code === "KpReturn") && !repeat) {
     // The big key: both paws come down on it together.
     s.left.tx = p.pawRest.left.x + 4;
-    s.left.ty = pressY;
+    s.left.ty = y;
     s.right.tx = key.x;
-    s.right.ty = pressY;
+    s.right.ty = y;
     s.left.press = 1;
     s.right.press = 1;
     s.leftLifted = false;
     s.rightLifted = false;
     s.leftTyping = true;
-    s.bob.v += 1.4;
+    s.bob.v += takeKick(s.bobKicks, RETURN_KICK, now);
     s.shake = 1;
   } else {
-    const toLeft = key.x < p.rig.head.x;
+    const toLeft = pawFor(key) === "left";
     if (toLeft) s.leftTyping = true;
     const paw = toLeft ? s.left : s.right;
     paw.tx = key.x;
-    paw.ty = pressY;
+    paw.ty = y;
     paw.press = 1;
-    if (toLeft) s.leftLifted = false;
-    else s.rightLifted = false;
-    if (!repeat) s.bob.v += Math.min(0.55, 0.32 + 0.25 * s.excite);
+    // The other paw makes way.
+    if (toLeft) {
+      s.right.tx = rightClearOf(s.right.tx, key.x, pawGap(holdsKey(s.right, s.rightLifted)));
+      s.leftLifted = false;
+    } else {
+      // A left paw that is not typing is on its way to the mouse or its rest, far to the left.
+      if (s.leftTyping) s.left.tx = leftClearOf(s.left.tx, key.x, pawGap(holdsKey(s.left, s.leftLifted)));
+      s.rightLifted = false;
+    }
+    if (!repeat) s.bob.v += takeKick(s.bobKicks, keyKick(s.excite), now);
   }
 
   // An auto-repeated key presses again but makes no new popups.

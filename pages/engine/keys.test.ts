@@ -1,4 +1,5 @@
 import { describe, expect, it } from "vitest";
+import { pawContactDrop } from "../scene/geometry";
 import { keyForCode, pawRest } from "../scene/keyboard";
 import { fakePage, FRAME_MS, makeEngine, World } from "./fixture";
 import { makePaw, stepPawSmooth, stepPawSpring, type PawState } from "./motion";
@@ -12,17 +13,20 @@ function setup(animal = "cat") {
   return { w, e, s: e.state };
 }
 
-describe("keyDown chooses the paw by the head's x", () => {
+describe("keyDown chooses the paw by the keyboard's halves", () => {
+  const middle = 196;
   it.each([
     ["KeyE", "left"],
-    ["KeyR", "right"],
-    ["KeyD", "left"],
-    ["KeyF", "right"],
-    ["KeyC", "left"],
-    ["KeyV", "right"],
-    ["Num4", "left"],
-    ["Num5", "right"],
-    ["F13", keyForCode("F13").x < 170 ? "left" : "right"],
+    ["KeyR", "left"],
+    ["KeyF", "left"],
+    ["KeyV", "left"],
+    ["Num5", "left"],
+    ["KeyT", "left"],
+    ["Num6", "left"],
+    ["KeyY", "right"],
+    ["KeyH", "right"],
+    ["Num7", "right"],
+    ["F13", keyForCode("F13").x < middle ? "left" : "right"],
   ] as const)("%s goes to the %s paw, for every animal", (code, side) => {
     for (const animal of ["cat", "dog", "bunny"]) {
       const { e, s } = setup(animal);
@@ -30,25 +34,12 @@ describe("keyDown chooses the paw by the head's x", () => {
       e.handle(down(code));
       const paw = side === "left" ? s.left : s.right;
       const other = side === "left" ? s.right : s.left;
-      expect([paw.tx, paw.ty, paw.press]).toEqual([key.x, 262 + 1 + key.row * 2.4, 1]);
+      expect([paw.tx, paw.ty, paw.press]).toEqual([key.x, key.y - pawContactDrop(0), 1]);
       expect(other.press).toBe(0);
       expect(s.leftTyping).toBe(side === "left");
       expect(s.pressed.get(code)).toBe(key.id);
       e.destroy();
     }
-  });
-
-  it.each([
-    [0, 263],
-    [1, 265.4],
-    [2, 267.8],
-    [3, 270.2],
-  ])("row %d presses at y %d", (row, y) => {
-    const { e, s } = setup();
-    const code = { 0: "Num1", 1: "KeyQ", 2: "KeyA", 3: "KeyZ" }[row]!;
-    e.handle(down(code));
-    expect(s.left.ty).toBeCloseTo(y, 10);
-    e.destroy();
   });
 });
 
@@ -57,8 +48,8 @@ describe("Return", () => {
     const { e, s } = setup();
     const key = keyForCode("Return");
     e.handle(down("Return", "⏎"));
-    expect([s.left.tx, s.left.ty]).toEqual([pawRest.left.x + 4, 262 + 1 + key.row * 2.4]);
-    expect([s.right.tx, s.right.ty]).toEqual([key.x, 262 + 1 + key.row * 2.4]);
+    expect([s.left.tx, s.left.ty]).toEqual([pawRest.left.x + 4, key.y - pawContactDrop(0)]);
+    expect([s.right.tx, s.right.ty]).toEqual([key.x, key.y - pawContactDrop(0)]);
     expect([s.left.press, s.right.press, s.shake]).toEqual([1, 1, 1]);
     expect(s.leftTyping).toBe(true);
     expect(s.bob.v).toBeCloseTo(1.4, 10);
@@ -213,7 +204,7 @@ describe("keyUp", () => {
     const ly = s.left.ty;
     e.handle(up("KeyK"));
     expect(s.left.ty).toBe(ly);
-    expect(s.right.ty).toBeCloseTo(267.8 - 6, 10);
+    expect(s.right.ty).toBeCloseTo(keyForCode("KeyK").y - pawContactDrop(0) - 6, 10);
     e.destroy();
   });
 

@@ -2,6 +2,7 @@ import { describe, expect, it } from "vitest";
 import { createPageBridge } from "../bridge";
 import { FakeHost } from "../bridge/fake-host";
 import { sendDemoAction } from "../settings/demo";
+import { pawRest } from "../scene/keyboard";
 import { fakePage, FRAME_MS, makeEngine, World } from "./fixture";
 import { standaloneCode, standaloneLabel } from "./standaloneInput";
 
@@ -178,6 +179,28 @@ describe("redraw decision", () => {
   });
 });
 
+describe("a new pet", () => {
+  it.each([100, 400, 2000])(
+    "made %d ms after the page started, sits at rest with a neutral gaze until something happens",
+    (t0) => {
+      const w = new World(t0);
+      const e = makeEngine(w, { page: null });
+      // Until 3.5 s without input the pet has no reason to look around.
+      for (let t = 0; t < 3000; t += FRAME_MS) {
+        w.advance(FRAME_MS);
+        const pose = e.pose();
+        expect(pose.leftPaw).toEqual({ ...pawRest.left, press: 0 });
+        expect(pose.rightPaw).toEqual({ ...pawRest.right, press: 0 });
+        expect(pose.lean).toBe(0);
+        expect(pose.look.x).toBe(0);
+        expect(pose.look.y).toBeGreaterThanOrEqual(0);
+        expect(pose.look.y).toBeLessThanOrEqual(0.1);
+      }
+      e.destroy();
+    },
+  );
+});
+
 describe("time steps", () => {
   it("the first frame uses 1/60 s and a stall is clamped to 0.05 s (lean channel)", async () => {
     const { smoothDamp } = await import("./motion");
@@ -272,6 +295,36 @@ describe("gaze and eye roundness", () => {
       w.advance(FRAME_MS);
     }
     expect(e.pose().round).toBeCloseTo(1, 2);
+    e.destroy();
+  });
+});
+
+describe("a window on a monitor left of the primary one", () => {
+  // Screen coordinates there are negative; they are positions like any other.
+  const win = { x: -1920, y: 200, scale: 1.5 };
+  const eyes = { x: 170, y: 96.88 };
+
+  it.each([
+    // cursor in scene units relative to the eyes -> gaze goal x, eye roundness target
+    [150, 0, 1, 0],
+    [-55, 0, -0.5, 0.786],
+    [0, 20, 0, 1],
+  ])("a cursor at (%d, %d) from the eyes turns them: goal x %d, roundness %d", async (dx, dy, goalX, round) => {
+    const w = new World();
+    const host = new FakeHost("main", {
+      window_outer_position: () => ({ x: win.x, y: win.y }),
+      window_scale_factor: () => win.scale,
+    });
+    const e = makeEngine(w, { host });
+    await settle();
+    const sx = win.x + (eyes.x + dx) * win.scale;
+    const sy = win.y + (eyes.y + dy) * win.scale;
+    host.deliver("pet-input", { type: "move", x: sx, y: sy });
+    w.advance(FRAME_MS);
+    // One frame: the gaze moves 0.16 of the way to its goal, the roundness one spring step.
+    const pose = e.pose();
+    expect(pose.look.x).toBeCloseTo(0.16 * goalX, 3);
+    expect(pose.round).toBeCloseTo(round * 0.14 * 0.7, 3);
     e.destroy();
   });
 });

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { animalById } from "../scene/catalogue";
-import { pawRest } from "../scene/keyboard";
+import { mouseAnchor, pawRest } from "../scene/keyboard";
 import { makeEngine, quietEngine as quiet, World } from "./fixture";
 
 describe("ear moves", () => {
@@ -167,6 +167,8 @@ describe("resting paws", () => {
   ])("with lean %d the resting right paw aims at (%d, %d)", (lean, x, y) => {
     const { w, e, s } = quiet();
     s.lean.x = lean;
+    // A lean towards the mouse comes from the left paw reaching for it, far from the right one.
+    if (lean > 0) s.left.x = mouseAnchor.x;
     w.frame();
     expect(s.right.tx).toBeCloseTo(x, 1);
     expect(s.right.ty).toBeCloseTo(y, 1);

@@ -110,7 +110,7 @@ describe("the sleeping frame loop", () => {
     w.advance(FRAME_MS);
     expect(draws[0]).toBeLessThanOrEqual(typedAt + FRAME_MS);
     expect(e.pressed().size).toBe(1);
-    expect(e.state.right.y).not.toBe(e.params.pawRest.right.y); // the paw is on its way
+    expect(e.state.left.y).not.toBe(e.params.pawRest.left.y); // the paw is on its way
     e.destroy();
   });
 });

@@ -3,6 +3,7 @@
 // (ms since the page started).
 import type { Rig } from "../scene/catalogue";
 import type { Point } from "../scene/matrix";
+import { makeKickBudget, type KickBudget } from "./bobKicks";
 import { makePaw, makeSpring, type PawState, type Spring } from "./motion";
 import type { Eyes, Mood, Mouth } from "./pose";
 import type { Popup } from "./popups";
@@ -43,12 +44,17 @@ export interface EngineState {
   pressedVersion: number;
   mouseDown: { left: boolean; right: boolean };
   mouseOffset: Point;
-  /** Last cursor position in physical pixels; x < 0 until the first move. */
+  /**
+   * Last cursor position in physical pixels. Any value is a real position (left of or above
+   * the primary monitor both are negative), so whether a move has arrived is kept apart.
+   */
   cursor: Point;
+  cursorSeen: boolean;
   /** The window's top-left corner in physical pixels and its scale factor. */
   win: { x: number; y: number; scale: number };
   look: Point;
   pupil: number;
+  /** When the last keyDown and the last mouse event came; NEVER until one does. */
   lastKeyAt: number;
   lastKeyPos: Point;
   lastMouseAt: number;
@@ -71,6 +77,8 @@ export interface EngineState {
   earR: Spring;
   roundS: Spring;
   wheel: Spring;
+  /** The kicks that keys and clicks gave the bob lately (they are bounded, see bobKicks). */
+  bobKicks: KickBudget;
   excite: number;
   twitchUntil: number;
   nextTwitchAt: number;
@@ -106,6 +114,13 @@ export interface EngineState {
 }
 
 /**
+ * The time of an event that has not happened: every "how long ago" reads as forever, so a new
+ * pet behaves as if the user had not touched keyboard or mouse for ages (a page time of 0
+ * would make one created early in the page's life think they were used a moment ago).
+ */
+export const NEVER = -Infinity;
+
+/**
  * Key presses only count within 1.5 s and the excitement saturates at 12 of them; keeping the
  * newest 64 bounds the list even when frames stop (a hidden page) while input keeps coming.
  */
@@ -124,13 +139,14 @@ export function makeState(t0: number, pawRest: PawRest, devicePixelRatio: number
     pressedVersion: 0,
     mouseDown: { left: false, right: false },
     mouseOffset: { x: 0, y: 0 },
-    cursor: { x: -1, y: -1 },
+    cursor: { x: 0, y: 0 },
+    cursorSeen: false,
     win: { x: 0, y: 0, scale: devicePixelRatio > 0 && Number.isFinite(devicePixelRatio) ? devicePixelRatio : 1 },
     look: { x: 0, y: 0 },
     pupil: 1,
-    lastKeyAt: 0,
+    lastKeyAt: NEVER,
     lastKeyPos: { x: 0, y: 0 },
-    lastMouseAt: 0,
+    lastMouseAt: NEVER,
     lastInputAt: t0,
     keyTimes: new TimeWindow(KEY_TIMES_KEPT),
     blinkUntil: 0,
@@ -150,6 +166,7 @@ export function makeState(t0: number, pawRest: PawRest, devicePixelRatio: number
     earR: makeSpring(),
     roundS: makeSpring(),
     wheel: makeSpring(),
+    bobKicks: makeKickBudget(),
     excite: 0,
     twitchUntil: 0,
     nextTwitchAt: t0 + 4000,

@@ -1,6 +1,7 @@
 // The forelegs every figure draws in its front layer, over the keyboard.
 import { Component, type VNode } from "preact";
-import { armFrom, armShape, reachOutFor, type PawPoint } from "./arm";
+import { armFrom, armShape, pawPlacement, reachOutFor, type PawPoint } from "./arm";
+import { PAW } from "./geometry";
 import { num, type Point } from "./matrix";
 
 export interface ArmProps {
@@ -109,9 +110,10 @@ function armDrawing(props: ArmProps, fixed: FixedParts) {
   const { from, paw, side, fill, gradId, edgeColor, pads, edgeW, spots, slim, reachOut } = props;
   const shape = armShape(from, paw, side, slim);
   const press = paw.press;
+  const at = pawPlacement(paw, shape.pawAngle, slim);
   const pawTransform =
-    `translate(${num(paw.x, 2)} ${num(paw.y + 1.2 * press, 2)}) rotate(${num(shape.pawAngle, 2)}) ` +
-    `scale(${num((1 + 0.12 * press) * slim, 4)} ${num((1 - 0.2 * press) * slim, 4)})`;
+    `translate(${num(at.x, 2)} ${num(at.y, 2)}) rotate(${num(at.angle, 2)}) ` +
+    `scale(${num(at.sx, 4)} ${num(at.sy, 4)})`;
   return (
     <g class="mb-leg">
       <defs>
@@ -153,7 +155,7 @@ function armDrawing(props: ArmProps, fixed: FixedParts) {
         ))}
       <g transform={pawTransform}>
         {fixed.paw}
-        {pads && press > 0.3 && <ellipse cx={0} cy={1.5} rx={5} ry={2.2} fill={pads} fill-opacity={num(press, 3)} />}
+        {pads && press > 0.3 && <ellipse cx={0} cy={PAW.padY} rx={5} ry={2.2} fill={pads} fill-opacity={num(press, 3)} />}
       </g>
     </g>
   );

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { armCurve, armFrom, armShape, reachOutFor } from "./arm";
-import { leanPoint } from "./geometry";
+import { armCurve, armFrom, armShape, pawContact, pawPlacement, reachOutFor } from "./arm";
+import { leanPoint, LEG_SLIM, pawContactDrop } from "./geometry";
 
 describe("armCurve", () => {
   const from = { x: 151, y: 196 };
@@ -91,5 +91,23 @@ describe("armShape", () => {
     expect(s.spots.map((p) => p.rx)).toEqual([4.2, 3.3, 2.4]);
     // A nearly vertical leg: spots sit left and right of the centre line in the stated order.
     expect(s.spots[0]!.x).toBeGreaterThan(s.spots[1]!.x);
+  });
+});
+
+describe("the paw's contact point", () => {
+  it.each([
+    // press, turn (degrees) -> the pad's centre relative to the paw point
+    [0, 0, 0, 1.5 * 0.86],
+    [1, 0, 0, 1.2 + 1.5 * 0.8 * 0.86],
+    [0.5, 90, -1.5 * 0.9 * 0.86, 0.6],
+  ])("press %d, turned %d°: pad at (%d, %d) from the paw", (press, angle, dx, dy) => {
+    const p = pawContact(pawPlacement({ x: 200, y: 280, press }, angle, 0.86));
+    expect(p.x).toBeCloseTo(200 + dx, 12);
+    expect(p.y).toBeCloseTo(280 + dy, 12);
+  });
+
+  it.each([0, 0.37, 1])("lies as far below an unturned paw as the engine aims above a key (press %d)", (press) => {
+    const p = pawContact(pawPlacement({ x: 0, y: 0, press }, 0, LEG_SLIM));
+    expect(p.y).toBeCloseTo(pawContactDrop(press), 12);
   });
 });

@@ -1,7 +1,7 @@
 // Geometry of one foreleg: a tapered tube along a cubic curve from the shoulder to the paw,
 // rebuilt every frame from the paw's position. Pure, so the drawing (Arm.tsx) only writes it out.
-import { armWidth, bezierAt, leanPoint, shoulders, type CurveSample } from "./geometry";
-import { num, type Point } from "./matrix";
+import { armWidth, bezierAt, leanPoint, PAW, shoulders, type CurveSample } from "./geometry";
+import { applyMatrix, chain, rotateAbout, scaleAbout, translate, num, type Matrix, type Point } from "./matrix";
 
 export interface PawPoint {
   x: number;
@@ -118,4 +118,34 @@ export function armShape(from: Point, paw: PawPoint, side: -1 | 1, slim: number)
     spots,
     pawAngle,
   };
+}
+
+/** Where the paw is drawn: a pressing paw sinks and squashes; it turns part way along its leg. */
+export interface PawPlacement {
+  x: number;
+  y: number;
+  /** Degrees. */
+  angle: number;
+  sx: number;
+  sy: number;
+}
+
+export function pawPlacement(paw: PawPoint, angle: number, slim: number): PawPlacement {
+  const press = paw.press;
+  return {
+    x: paw.x,
+    y: paw.y + PAW.sink * press,
+    angle,
+    sx: (1 + PAW.widen * press) * slim,
+    sy: (1 - PAW.flatten * press) * slim,
+  };
+}
+
+function placementMatrix(p: PawPlacement): Matrix {
+  return chain(scaleAbout(p.sx, p.sy, 0, 0), rotateAbout(p.angle, 0, 0), translate(p.x, p.y));
+}
+
+/** The point where the drawn paw touches what it presses: the centre of its pad, in scene units. */
+export function pawContact(placement: PawPlacement): Point {
+  return applyMatrix(placementMatrix(placement), { x: 0, y: PAW.padY });
 }

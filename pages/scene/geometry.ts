@@ -15,6 +15,25 @@ export const shoulders: { readonly left: Point; readonly right: Point } = {
 /** Origin of the body's bob squash and of breathing; centre of the cat's 0.87 scale. */
 export const seat: Point = { x: 170, y: 250 };
 
+/**
+ * The paw at the end of every foreleg, in its own units (before the leg's slimming): `width`
+ * wide; a press sinks it by `sink` scene units per unit of press and squashes it `widen` wider
+ * and `flatten` flatter; its pad, the part that touches a key, lies `padY` below its centre.
+ */
+export const PAW = { width: 26, sink: 1.2, widen: 0.12, flatten: 0.2, padY: 1.5 } as const;
+
+/** Every figure draws its forelegs, paws included, slimmed by this factor. */
+export const LEG_SLIM = 0.86;
+
+/**
+ * How far below a paw's point it touches what it presses (the pad's centre), in scene units:
+ * the engine aims a paw this far above a key's centre. The paw's slight turn along its leg
+ * moves the pad by well under a unit and is left out.
+ */
+export function pawContactDrop(press: number, slim = LEG_SLIM): number {
+  return PAW.sink * press + PAW.padY * slim * (1 - PAW.flatten * press);
+}
+
 /** The lean: the body swings about a hip, turns and shifts per unit of lean. */
 export const LEAN = {
   pivotL: 210, // right hip, the pivot when leaning left (lean ≥ 0)

@@ -2,17 +2,7 @@ import { useEffect, useRef } from "preact/hooks";
 import { invoke, isHosted, setWindowSize, startWindowDrag } from "../bridge";
 import { PetScene } from "../scene/PetScene";
 import { useHiddenFlag, useSettingsStore } from "../settings";
-import { wheelScale, windowSizeFor } from "./petWindow";
-
-/** The scale to draw at: a stored value that is not a positive number draws at 1. */
-function drawScale(scale: unknown): number {
-  return typeof scale === "number" && Number.isFinite(scale) && scale > 0 ? scale : 1;
-}
-
-/** The page's opacity; anything but a number leaves the page opaque. */
-function drawOpacity(opacity: unknown): number {
-  return typeof opacity === "number" && Number.isFinite(opacity) ? Math.min(1, Math.max(0, opacity)) : 1;
-}
+import { shownOpacity, shownScale, wheelScale, windowSizeFor } from "./petWindow";
 
 /**
  * The page of the pet window: the scene and nothing else, sized to the scene when hosted.
@@ -24,7 +14,7 @@ export function PetView() {
   const { hidden, setPetHidden } = useHiddenFlag();
   // The mode is fixed when the page loads.
   const hosted = useRef(isHosted()).current;
-  const scale = drawScale(settings.scale);
+  const scale = shownScale(settings.scale);
 
   // Hosted, the window is exactly the scene: sized at the first render and on every change.
   useEffect(() => {
@@ -58,9 +48,10 @@ export function PetView() {
 
   const onWheel = (event: WheelEvent) => {
     if (!event.ctrlKey) return;
-    // Ctrl + wheel is the pet's resize gesture, never the web view's own zoom.
+    // Ctrl + wheel is the pet's resize gesture, never the web view's own zoom. It steps from
+    // the size the user sees, so the first notch after an out-of-range stored scale shows.
     event.preventDefault();
-    updateSettings({ scale: wheelScale(settings.scale, event.deltaY) });
+    updateSettings({ scale: wheelScale(scale, event.deltaY) });
   };
 
   const onContextMenu = (event: MouseEvent) => {
@@ -74,7 +65,7 @@ export function PetView() {
 
   const concealed = !hosted && hidden;
   return (
-    <div class="pet-root" style={{ opacity: drawOpacity(settings.opacity) }} onWheel={onWheel} onContextMenu={onContextMenu}>
+    <div class="pet-root" style={{ opacity: shownOpacity(settings.opacity) }} onWheel={onWheel} onContextMenu={onContextMenu}>
       {concealed && <div class="mb-hidden-note">Pet hidden. Press Ctrl + Alt + H to bring it back.</div>}
       <div class={concealed ? "mb-scene-holder is-hidden" : "mb-scene-holder"}>
         <PetScene

@@ -1,10 +1,38 @@
-// The pet window's size rules: the window is exactly the scene, and Ctrl + wheel steps the
-// scale by a tenth within a fixed range. At scale 1 one scene unit is one logical pixel.
+// The pet window's size and fade rules: the window is exactly the scene, Ctrl + wheel steps the
+// scale by a tenth within a fixed range, and the pet is drawn within the ranges the controls
+// allow whatever the stored record says. At scale 1 one scene unit is one logical pixel.
 import { SCENE_HEIGHT, SCENE_WIDTH } from "../scene/geometry";
 
 export const SCALE_STEP = 0.1;
 export const SCALE_MIN = 0.5;
 export const SCALE_MAX = 2.5;
+/** The faintest the controls let the pet be: fainter, it is lost yet still catches clicks. */
+export const OPACITY_MIN = 0.3;
+export const OPACITY_MAX = 1;
+
+const DEFAULT_SCALE = 1;
+const DEFAULT_OPACITY = 1;
+
+/**
+ * The range the value is shown within; a value that is not a finite number gives `fallback`.
+ * The stored record keeps what it holds (an older version may have written it): only what is
+ * drawn, and the window sized for it, stays where a pet is visible and within reach. The host
+ * refuses a window larger than the largest scale asks for, so a pet beyond it would vanish.
+ */
+function shown(value: unknown, min: number, max: number, fallback: number): number {
+  if (typeof value !== "number" || !Number.isFinite(value)) return fallback;
+  return Math.min(max, Math.max(min, value));
+}
+
+/** The scale the pet is drawn and its window sized at, for a stored `scale`. */
+export function shownScale(stored: unknown): number {
+  return shown(stored, SCALE_MIN, SCALE_MAX, DEFAULT_SCALE);
+}
+
+/** The opacity of the pet view, for a stored `opacity`. */
+export function shownOpacity(stored: unknown): number {
+  return shown(stored, OPACITY_MIN, OPACITY_MAX, DEFAULT_OPACITY);
+}
 
 /** The window's size in whole logical pixels for a scale (halves round up). */
 export function windowSizeFor(scale: number): { width: number; height: number } {
@@ -18,7 +46,7 @@ export function windowSizeFor(scale: number): { width: number; height: number } 
  */
 export function wheelScale(current: number, deltaY: number): number {
   const step = deltaY < 0 ? SCALE_STEP : -SCALE_STEP;
-  const base = Number.isFinite(current) ? current : 1;
+  const base = Number.isFinite(current) ? current : DEFAULT_SCALE;
   const clamped = Math.min(SCALE_MAX, Math.max(SCALE_MIN, base + step));
   return Math.round(clamped * 100) / 100;
 }
