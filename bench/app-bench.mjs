@@ -180,10 +180,14 @@ async function until(what, check, timeoutMs = 20000) {
     await sleep(5);
   }
 }
-/** Sends `count` presses of the A key through the probe, one every `everyMs`; waits for the last. */
+/**
+ * Sends `count` presses of the A key through the probe, one every `everyMs`; waits for the last.
+ * The probe types from the program's own main loop, so a busy machine slows the typing down:
+ * ten thousand keys took 80 s on a quiet one and over 220 s beside other test runs.
+ */
 async function typeKeys(app, id, count, everyMs) {
   app.send(`keys ${id} ${A_KEYCODE} ${count} ${everyMs}`);
-  await until(`${count} keys`, () => app.readEvents().find((e) => e.k === "keys" && e.id === id), count * everyMs * 4 + 20000);
+  await until(`${count} keys`, () => app.readEvents().find((e) => e.k === "keys" && e.id === id), count * everyMs * 12 + 60000);
 }
 
 // ---- 1. the baseline: an empty WebKitGTK window -------------------------------------------
