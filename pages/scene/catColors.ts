@@ -56,15 +56,15 @@ export interface CatPalette {
 }
 
 /** Least luminance difference between an eye line and the fur under it. */
-export const EYE_LINE_CONTRAST = 0.3;
+const EYE_LINE_CONTRAST = 0.3;
 /** Least luminance difference between the whiskers and the fur; they are fine and faint. */
-export const WHISKER_CONTRAST = 0.25;
+const WHISKER_CONTRAST = 0.25;
 
 /** The near-black of eye lines on light fur. */
 const INK = "#2a2a2a";
 
 /** The fur at a point of the head: the topmost head patch there (coat order), else the fur. */
-export function headFurAt(coat: CatCoat, fur: string, x: number, y: number): string {
+function headFurAt(coat: CatCoat, fur: string, x: number, y: number): string {
   let at = fur;
   for (const p of coat.patches) {
     if (p.spot !== "headL" && p.spot !== "headR") continue;
@@ -82,10 +82,9 @@ export function headFurAt(coat: CatCoat, fur: string, x: number, y: number): str
 function rimStrokes(fur: string, coat: CatCoat, spots: readonly CatSpotId[]): RimStroke[] {
   const furRim = rimColor(fur);
   const strokes: RimStroke[] = furRim ? [{ color: furRim }] : [];
-  for (const p of coat.patches) {
-    const spot = p.spot as CatSpotId;
-    if (!spots.includes(spot)) continue;
-    const color = rimColor(p.color) ?? (strokes.length > 0 ? p.color : undefined);
+  for (const { spot, color: patch } of coat.patches) {
+    if (spot === "tail" || !spots.includes(spot)) continue;
+    const color = rimColor(patch) ?? (strokes.length > 0 ? patch : undefined);
     if (color) strokes.push({ color, spot });
   }
   return strokes;
