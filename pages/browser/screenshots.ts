@@ -1,41 +1,41 @@
-// Renders every coat of every animal in four states (awake, asleep, mid-typing, mid-pat) with
-// the real pet view in Chromium and lays them out on one contact sheet PNG.
+// Renders every coat of every animal in six moments (awake, mid-typing, mid-pat, yawning,
+// drowsy, asleep) with the real pet view in Chromium, each on a light and on a dark desktop, and lays
+// them out on one contact sheet PNG: a light row and a dark row per coat. Each picture is
+// exactly the pet window (the scene's box at scale 1), so what the window would cut off is cut
+// off here too.
 // Usage (from pages/): node browser/run-tool.mjs browser/screenshots.ts [output.png]
 import { mkdir } from "node:fs/promises";
 import { dirname, resolve } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { animals } from "../scene/catalogue";
+import { TAIL_MORPH_MS } from "../scene/catMotion";
 import { launchChromium } from "./chromium";
 import { openPetView, type PetPage } from "./pet-page";
 import { PAGES_DIR, buildAndServePages } from "./serve";
 
-const STATES = ["awake", "asleep", "mid-typing", "mid-pat"] as const;
+const STATES = ["awake", "mid-typing", "mid-pat", "yawn", "drowsy", "asleep"] as const;
 type State = (typeof STATES)[number];
+
+/** What shows through the transparent window: a plain light and a plain dark desktop. */
+const DESKTOPS = { light: "#ffffff", dark: "#1e1f22" } as const;
+type Desktop = keyof typeof DESKTOPS;
 
 interface Shot {
   animal: string;
   coat: string;
   state: State;
+  desktop: Desktop;
   png: Buffer;
 }
 
 const NAP_SEC = 10;
 
-/** Room around the scene for what rises out of it (the sleep marks) or leans past its edge. */
-const MARGIN = { x: 24, top: 56, bottom: 8 };
-
-async function sceneShot(pet: PetPage): Promise<Buffer> {
+/** The window's picture on one desktop: the page behind the scene takes the desktop's colour. */
+async function windowShot(pet: PetPage, desktop: Desktop): Promise<Buffer> {
   const box = await pet.scene.boundingBox();
   if (!box) throw new Error("the scene has no box");
-  return pet.page.screenshot({
-    animations: "allow",
-    clip: {
-      x: box.x - MARGIN.x,
-      y: box.y - MARGIN.top,
-      width: box.width + 2 * MARGIN.x,
-      height: box.height + MARGIN.top + MARGIN.bottom,
-    },
-  });
+  await pet.page.evaluate((color) => document.documentElement.style.setProperty("background", color), DESKTOPS[desktop]);
+  return pet.page.screenshot({ animations: "allow", clip: box });
 }
 
 /** Lets page time pass until the eyes are plainly open (not mid-blink), within a second. */
@@ -45,17 +45,22 @@ async function openEyes(pet: PetPage): Promise<void> {
   }
 }
 
-/** Plays the four states on one freshly loaded pet, driving its clock by hand. */
+/** Waits in real time: the tail's change of shape runs on the document's own animation clock. */
+const realWait = (ms: number) => new Promise((done) => setTimeout(done, ms));
+
+/** Plays the six moments on one freshly loaded pet, driving its clock by hand. */
 async function shootCoat(browser: Browser, base: string, animal: string, coat: string): Promise<Shot[]> {
   const pet = await openPetView(browser, base, {
     clock: true,
     settings: { animal, coatId: coat, sleepAfterSec: NAP_SEC },
   });
   const page: Page = pet.page;
-  // The pet view puts the scene at the page's corner; move it in so the margin is page too.
-  await page.addStyleTag({ content: `.mb-scene-holder { left: ${MARGIN.x}px; top: ${MARGIN.top}px; }` });
   const shots: Shot[] = [];
-  const take = async (state: State) => shots.push({ animal, coat, state, png: await sceneShot(pet) });
+  const take = async (state: State) => {
+    for (const desktop of Object.keys(DESKTOPS) as Desktop[]) {
+      shots.push({ animal, coat, state, desktop, png: await windowShot(pet, desktop) });
+    }
+  };
   try {
     // Past the first 2.2 s, in which the engine's left paw still rests on the mouse.
     await page.clock.runFor(2600);
@@ -86,10 +91,18 @@ async function shootCoat(browser: Browser, base: string, animal: string, coat: s
     await page.mouse.move(5, 5);
     await take("mid-pat");
 
+    // Drowsy from half the nap time on: one yawn (1.7 s), then lids down over the eyes.
+    await page.clock.fastForward(0.6 * NAP_SEC * 1000);
+    await page.clock.runFor(300);
+    await take("yawn");
+    await page.clock.runFor(1900);
+    await take("drowsy");
+
     // Asleep: past the nap time, then long enough for the slow sleep spring to settle.
-    await page.clock.fastForward(NAP_SEC * 1000 + 500);
-    // 4 s after the marks appeared all three letters are on their way up.
+    await page.clock.fastForward(0.2 * NAP_SEC * 1000);
+    // 4 s after the marks appeared all three letters are on their way up, one near the top.
     await page.clock.runFor(4000);
+    await realWait(TAIL_MORPH_MS + 200);
     await take("asleep");
   } finally {
     await pet.close();
@@ -100,19 +113,23 @@ async function shootCoat(browser: Browser, base: string, animal: string, coat: s
 function sheetHtml(shots: readonly Shot[]): string {
   const rows = new Map<string, Shot[]>();
   for (const s of shots) {
-    const key = `${s.animal} / ${s.coat}`;
+    const key = `${s.animal} / ${s.coat}|${s.desktop}`;
     rows.set(key, [...(rows.get(key) ?? []), s]);
   }
   const cell = (s: Shot | undefined) =>
-    s ? `<td><img src="data:image/png;base64,${s.png.toString("base64")}"></td>` : "<td></td>";
+    s ? `<td class="${s.desktop}"><img src="data:image/png;base64,${s.png.toString("base64")}"></td>` : "<td></td>";
   const body = [...rows.entries()]
-    .map(([name, row]) => `<tr><th>${name}</th>${STATES.map((st) => cell(row.find((s) => s.state === st))).join("")}</tr>`)
+    .map(([key, row]) => {
+      const [name, desktop] = key.split("|");
+      return `<tr><th>${name}<br><small>${desktop} desktop</small></th>${STATES.map((st) => cell(row.find((s) => s.state === st))).join("")}</tr>`;
+    })
     .join("\n");
   return `<!doctype html><html><head><style>
     body { margin: 0; padding: 16px; background: #f4f1ea; font: 600 14px system-ui, sans-serif; color: #2b3a55; }
     table { border-collapse: separate; border-spacing: 8px; }
     th { text-align: left; padding: 0 8px; white-space: nowrap; }
-    td { background: #fffdf9; border-radius: 10px; padding: 4px; }
+    small { font-weight: 400; color: #6f6456; }
+    td { border-radius: 4px; padding: 0; outline: 1px solid #c9c2b4; }
     img { display: block; }
   </style></head><body><table>
     <tr><th></th>${STATES.map((s) => `<th>${s}</th>`).join("")}</tr>

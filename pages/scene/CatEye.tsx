@@ -1,6 +1,7 @@
 // One of the cat's eyes. The first matching state wins: squeeze, squint, content, sleep, yawn,
 // happy, then the open eye (which may blink or droop).
 import type { Pose } from "../engine/pose";
+import type { CatEyeColors } from "./catColors";
 import { num } from "./matrix";
 
 export interface CatEyeProps {
@@ -10,20 +11,29 @@ export interface CatEyeProps {
   side: -1 | 1;
   pose: Pick<Pose, "eyes" | "mouth" | "look" | "pupil" | "round">;
   iris: string;
-  fur: string;
   /** The coat draws slit pupils. */
   slit: boolean;
-  /** Fur luminance, which picks the line and lid colours. */
-  furLuma: number;
-  lidLine: string;
+  /** Line, lid and ring colours, chosen against the fur around this eye. */
+  colors: CatEyeColors;
 }
+
+/** The open iris: its radius, and the width of the ring stroked round it on lighter fur. */
+const IRIS_R = 13.5;
+const RING_W = 1.6;
+/**
+ * How far the drowsy lid reaches above the ring's outer edge: more than half a device pixel
+ * at the smallest scale, so no sliver of the ring shows above the lid.
+ */
+const LID_OVERLAP = 1.5;
+/** Top of the drowsy lid above the eye's centre. */
+export const LID_TOP = IRIS_R + RING_W / 2 + LID_OVERLAP;
 
 const arc = (cx: number, cy: number, half: number, endDy: number, ctrlDy: number): string =>
   `M${num(cx - half)} ${num(cy + endDy)}Q${num(cx)} ${num(cy + ctrlDy)} ${num(cx + half)} ${num(cy + endDy)}`;
 
-export function CatEye({ cx, cy, side, pose, iris, fur, slit, furLuma, lidLine }: CatEyeProps) {
+export function CatEye({ cx, cy, side, pose, iris, slit, colors }: CatEyeProps) {
   const { eyes } = pose;
-  const line = furLuma < 0.3 ? iris : "#2a2a2a";
+  const { line } = colors;
 
   if (eyes === "squeeze") {
     // Chevrons pointing at the nose: the pair reads as "> <".
@@ -45,7 +55,7 @@ export function CatEye({ cx, cy, side, pose, iris, fur, slit, furLuma, lidLine }
         <ellipse cx={num(cx + 5 * pose.look.x)} cy={num(cy + 2.6)} rx={3} ry={4} fill="#0b0b0b" />
         <path
           d={`M${num(cx - 17)} ${num(cy - 1.5)}H${num(cx + 17)}`}
-          stroke={lidLine}
+          stroke={colors.lidLine}
           stroke-width={1.6}
           stroke-linecap="round"
         />
@@ -54,7 +64,7 @@ export function CatEye({ cx, cy, side, pose, iris, fur, slit, furLuma, lidLine }
   }
   if (eyes === "content" || eyes === "sleep") {
     const d = eyes === "content" ? arc(cx, cy, 13, 1.5, -1.5) : arc(cx, cy, 13, 3, -3.5);
-    return <path d={d} fill="none" stroke={iris} stroke-width={2.1} stroke-linecap="round" />;
+    return <path d={d} fill="none" stroke={colors.arc} stroke-width={2.1} stroke-linecap="round" />;
   }
   if (pose.mouth === "yawn") {
     return <path d={arc(cx, cy, 12, 0, 6)} fill="none" stroke={line} stroke-width={2.4} stroke-linecap="round" />;
@@ -82,14 +92,7 @@ export function CatEye({ cx, cy, side, pose, iris, fur, slit, furLuma, lidLine }
   const squash = eyes === "blink" ? `matrix(1 0 0 0.08 0 ${num(cy * 0.92)})` : undefined;
   return (
     <g transform={squash}>
-      <circle
-        cx={cx}
-        cy={cy}
-        r={13.5}
-        fill={iris}
-        stroke={furLuma > 0.3 ? "#3a2614" : "none"}
-        stroke-width={1.6}
-      />
+      <circle cx={cx} cy={cy} r={IRIS_R} fill={iris} stroke={colors.ring ?? "none"} stroke-width={RING_W} />
       <g transform={gaze}>
         <ellipse cx={cx} cy={cy} rx={num(rx)} ry={num(ry)} fill="#0b0b0b" />
         <circle cx={num(cx + 3.4)} cy={num(cy - 3.6)} r={2.6} fill="#ffffff" />
@@ -97,8 +100,8 @@ export function CatEye({ cx, cy, side, pose, iris, fur, slit, furLuma, lidLine }
       </g>
       {eyes === "sleepy" && (
         <path
-          d={`M${num(cx - 17)} ${num(cy - 14)}H${num(cx + 17)}V${num(cy - 1)}Q${num(cx)} ${num(cy + 2)} ${num(cx - 17)} ${num(cy - 1)}Z`}
-          fill={fur}
+          d={`M${num(cx - 17)} ${num(cy - LID_TOP)}H${num(cx + 17)}V${num(cy - 1)}Q${num(cx)} ${num(cy + 2)} ${num(cx - 17)} ${num(cy - 1)}Z`}
+          fill={colors.lid}
         />
       )}
     </g>

@@ -5,6 +5,7 @@ import type { Pose } from "../engine/pose";
 import { armFrom, armShape } from "./arm";
 import { catPalette } from "./catColors";
 import { catEarTransforms, CatFigure } from "./CatFigure";
+import { rotateAbout, svgMatrix } from "./matrix";
 import { restPose } from "./testPose";
 
 let host: HTMLElement;
@@ -29,12 +30,13 @@ describe("cat palette", () => {
     // coat, fur -> paw, paw edge, tail, whisker, mouth line, dark
     ["black", "#111111", "#f7f4ee", "#bdb7ad", "#111111", "#a9a9a9", "#8a8a8a", true],
     ["white", "#f7f5f0", "rgb(251,250,247)", "#bdb7ad", "#f7f5f0", "#8d8d8d", "#3a2b26", false],
-    ["blue-gray", "#8a93a6", "rgb(191,196,206)", "#bdb7ad", "#8a93a6", "#8d8d8d", "#3a2b26", false],
+    // Grey whiskers on blue-grey fur of much the same luminance are shaded darker to show.
+    ["blue-gray", "#8a93a6", "rgb(191,196,206)", "#bdb7ad", "#8a93a6", "rgb(82,82,82)", "#3a2b26", false],
     ["calico", "#f7f4ee", "rgb(251,249,246)", "#bdb7ad", "#232323", "#8d8d8d", "#3a2b26", false],
     // A dark user fur on a coat without socks keeps dark paws with no edge.
     ["white", "#3a3a3a", "#3a3a3a", undefined, "#3a3a3a", "#a9a9a9", "#3a2b26", false],
     // Another animal's coat id falls back to Midnight's markings with the colours handed in.
-    ["golden", "#e3a75a", "#f7f4ee", "#bdb7ad", "#e3a75a", "#8d8d8d", "#3a2b26", false],
+    ["golden", "#e3a75a", "#f7f4ee", "#bdb7ad", "#e3a75a", "rgb(111,111,111)", "#3a2b26", false],
   ])("%s with fur %s", (coatId, fur, paw, pawEdge, tail, whisker, mouthLine, dark) => {
     const p = catPalette({ coatId, fur, eye: "#123456" });
     expect([p.paw, p.pawEdge, p.tail, p.whisker, p.mouthLine, p.dark]).toEqual([paw, pawEdge, tail, whisker, mouthLine, dark]);
@@ -57,7 +59,15 @@ describe("CatFigure back layer", () => {
 
   it("names its clip regions from the id prefix", () => {
     const svg = draw(restPose(), "back", "calico", "#f7f4ee", "#c8a01e");
-    expect(Array.from(svg.querySelectorAll("clipPath")).map((c) => c.id)).toEqual(["pet-cat-head", "pet-cat-body"]);
+    // The black patches' strokes of the rim are confined to those patches, the orange ones' too.
+    expect(Array.from(svg.querySelectorAll("clipPath")).map((c) => c.id)).toEqual([
+      "pet-cat-rim-bodyL",
+      "pet-cat-rim-back",
+      "pet-cat-rim-headL",
+      "pet-cat-rim-headR",
+      "pet-cat-head",
+      "pet-cat-body",
+    ]);
     // The head clip is the head and both ears (under their transforms).
     expect(svg.querySelectorAll("#pet-cat-head > path")).toHaveLength(3);
     expect(svg.querySelector('[clip-path="url(#pet-cat-head)"]')).not.toBeNull();
@@ -183,10 +193,12 @@ describe("CatFigure back layer", () => {
     expect(face.getAttribute("transform")).toBe("translate(0 10)");
   });
 
-  it("turns the bell against the tilt and with the bob", () => {
+  it("turns the bell against the tilt and with the bob about the collar", () => {
     const svg = draw(restPose({ tilt: 10, bob: 0.25 }), "back");
     const bell = svg.querySelector('circle[fill="#f6c544"]')!.parentElement!;
-    expect(bell.getAttribute("transform")).toBe("rotate(-5 170 128)");
+    expect(bell.getAttribute("transform")).toBe(svgMatrix(rotateAbout(-5, 170, 128)));
+    // Awake and upright it hangs where it is drawn.
+    expect(draw(restPose(), "back").querySelector('circle[fill="#f6c544"]')!.parentElement!.hasAttribute("transform")).toBe(false);
   });
 });
 

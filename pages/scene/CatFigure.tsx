@@ -1,9 +1,10 @@
 // The cat, in two layers: the back layer (tail, body, hind feet, collar and bell, head) goes
 // behind the desk, the front layer (forelegs) over it so the paws rest on and press the keys.
+import type { ComponentChildren } from "preact";
 import { useMemo } from "preact/hooks";
 import { Arms } from "./Arm";
 import { CAT_SCALE } from "./catalogue";
-import { catPalette, type CatPalette } from "./catColors";
+import { catPalette, type CatPalette, type RimStroke } from "./catColors";
 import { CatEye } from "./CatEye";
 import { CatMouth } from "./CatMouth";
 import {
@@ -12,6 +13,7 @@ import {
   CAT_EAR_LEFT,
   CAT_EAR_RIGHT,
   CAT_EYES,
+  CAT_FACE_DROP,
   CAT_FEET,
   CAT_HEAD,
   CAT_INNER_EAR_LEFT,
@@ -22,7 +24,7 @@ import {
 import { CatTail } from "./CatTail";
 import { petClasses, type FigureProps } from "./figure";
 import { bodyTransform, headTransform, seat, tailTransform, unleanTransform } from "./geometry";
-import { chain, num, rotateAbout, scaleAbout, svgMatrix, type Point } from "./matrix";
+import { chain, num, rotateAbout, scaleAbout, svgMatrix, translate, type Matrix, type Point } from "./matrix";
 import { pathD } from "./path";
 import type { Pose } from "../engine/pose";
 
@@ -34,8 +36,15 @@ const INNER_EAR_D = { left: pathD(CAT_INNER_EAR_LEFT), right: pathD(CAT_INNER_EA
 const WHISKERS_D =
   "M142 97Q128 96 113 90M142 101Q128 102 114 100M198 97Q212 96 227 90M198 101Q212 102 226 100";
 const NOSE_D = "M166 91Q170 89.5 174 91Q173.4 93.8 170 95.6Q166.6 93.8 166 91Z";
-/** Width of the fine edge light fur gets (cat units). */
-const EDGE_W = 1.6;
+/** Width of the fine rim round the silhouette of fur that needs one (cat units). */
+const RIM_W = 1.6;
+/** The bell's pivot, where it hangs from the collar. */
+const BELL_PIVOT = { x: 170, y: 128 } as const;
+/**
+ * How far the bell rises toward the collar at full sleep: the sinking chin then covers it
+ * whole (it would otherwise peek out under the chin like a yellow mouth).
+ */
+const BELL_TUCK = 7;
 const SCALE_TRANSFORM = svgMatrix(scaleAbout(CAT_SCALE, CAT_SCALE, seat.x, seat.y));
 
 type EarPose = Pick<Pose, "ear" | "earL" | "earR" | "twitch" | "sleep">;
@@ -51,6 +60,16 @@ export function catEarTransforms(pose: EarPose): { left: string | undefined; rig
     left: ear(CAT_EAR_JOINTS.left, 0.3 * pose.ear - 0.6 * pose.earL),
     right: ear(CAT_EAR_JOINTS.right, 0.3 * pose.ear - 9 * pose.twitch + 0.6 * pose.earR),
   };
+}
+
+type BellPose = Pick<Pose, "tilt" | "bob" | "sleep">;
+
+/** The bell swings against the head's tilt and with the bob, and tucks up as the cat sleeps. */
+export function catBellTransform(pose: BellPose): Matrix {
+  return chain(
+    rotateAbout(-0.6 * pose.tilt + 4 * pose.bob, BELL_PIVOT.x, BELL_PIVOT.y),
+    translate(0, -BELL_TUCK * pose.sleep),
+  );
 }
 
 export function CatFigure({ pose, layer, colors, idPrefix }: FigureProps) {
@@ -106,12 +125,13 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
   const tail = useMemo(
     () => (
       <g class="mb-tail">
-        {palette.edge && <CatTail asleep={asleep} color={palette.edge} width={17 + 2 * EDGE_W} />}
+        {palette.tailRim && <CatTail asleep={asleep} color={palette.tailRim} width={17 + 2 * RIM_W} rim />}
         <CatTail asleep={asleep} color={palette.tail} width={17} />
       </g>
     ),
     [palette, asleep],
   );
+  const rims = useMemo(() => catRims(palette, idPrefix, ears.left, ears.right), [palette, idPrefix, ears.left, ears.right]);
   const body = useMemo(() => catBody(palette, idPrefix), [palette, idPrefix]);
   const feet = useMemo(() => catFeet(palette, leftFootHidden), [palette, leftFootHidden]);
   const earShapes = useMemo(() => catEars(palette, ears.left, ears.right), [palette, ears.left, ears.right]);
@@ -137,10 +157,8 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
         side={i === 0 ? -1 : 1}
         pose={eyePose}
         iris={palette.iris}
-        fur={palette.fur}
         slit={palette.coat.pupil === "slit"}
-        furLuma={palette.furLuma}
-        lidLine={palette.lidLine}
+        colors={palette.eyes[i]!}
       />
     ));
     // A yawn closes the eyes, so the mouth is read only as "yawning or not".
@@ -161,21 +179,35 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
     [palette],
   );
 
+  const bodyPlace = svgMatrix(bodyTransform(pose));
+  const headPlace = svgMatrix(headTransform(pose, CAT_NECK));
+  // The rims are drawn first, beneath everything else of the cat, as strokes twice their
+  // width: the fur drawn over them then hides every rim but the outer half of the silhouette's,
+  // so none crosses a patch, an ear's base or the tail where it meets the body. They follow
+  // the body and head as the fur does (the scene's motion breathes both groups alike).
   return (
     <g class={petClasses("mb-cat", pose.mood)} transform={SCALE_TRANSFORM}>
       {clips}
+      {rims && (
+        <g transform={bodyPlace}>
+          <g class="mb-breathe">
+            {rims.body}
+            <g transform={headPlace}>{rims.head}</g>
+          </g>
+        </g>
+      )}
       <g transform={svgMatrix(tailTransform(pose))}>{tail}</g>
-      <g transform={svgMatrix(bodyTransform(pose))}>
+      <g transform={bodyPlace}>
         <g class="mb-breathe">
           {body}
           <g transform={svgMatrix(unleanTransform(pose.lean))}>{feet}</g>
           {COLLAR}
-          <g transform={`rotate(${num(-0.6 * pose.tilt + 4 * pose.bob, 2)} 170 128)`}>{BELL}</g>
-          <g transform={svgMatrix(headTransform(pose, CAT_NECK))}>
+          <g transform={svgMatrix(catBellTransform(pose))}>{BELL}</g>
+          <g transform={headPlace}>
             {earShapes}
             {head}
             {innerEars}
-            <g transform={pose.sleep ? `translate(0 ${num(20 * pose.sleep, 2)})` : undefined}>
+            <g transform={pose.sleep ? `translate(0 ${num(CAT_FACE_DROP * pose.sleep, 2)})` : undefined}>
               {eyePair}
               {NOSE}
               {mouthShape}
@@ -201,14 +233,24 @@ const headPatchesOf = (palette: CatPalette) =>
 
 /**
  * Clip regions exist only for coats with patches: an unused clip that follows the ears would
- * still be rebuilt on every frame they move.
+ * still be rebuilt on every frame they move. A patch that colours the silhouette's rim also
+ * confines its stroke of the rim to itself.
  */
 function catClips(palette: CatPalette, idPrefix: string, earLeft: string | undefined, earRight: string | undefined) {
   const head = headPatchesOf(palette).length > 0;
   const body = bodyPatchesOf(palette).length > 0;
   if (!head && !body) return null;
+  const rimSpots = [...palette.rims.body, ...palette.rims.head].flatMap((r) => (r.spot ? [r.spot] : []));
   return (
     <defs>
+      {rimSpots.map((spot) => {
+        const s = CAT_SPOTS[spot];
+        return (
+          <clipPath key={spot} id={`${idPrefix}-rim-${spot}`}>
+            <ellipse cx={s.cx} cy={s.cy} rx={s.rx} ry={s.ry} />
+          </clipPath>
+        );
+      })}
       {head && (
         <clipPath id={`${idPrefix}-head`}>
           <path d={HEAD_D} />
@@ -225,7 +267,36 @@ function catClips(palette: CatPalette, idPrefix: string, earLeft: string | undef
   );
 }
 
-/** The body, its patches and, for light fur, its edge. */
+/**
+ * The rims of body, ears and head (see `catPalette`), as strokes of twice the rim's width to be
+ * drawn beneath all fur; a patch's stroke is confined to the patch.
+ */
+function catRims(palette: CatPalette, idPrefix: string, earLeft: string | undefined, earRight: string | undefined) {
+  const { body, head } = palette.rims;
+  if (body.length === 0 && head.length === 0) return null;
+  const strokes = (list: readonly RimStroke[], outline: () => ComponentChildren) =>
+    list.length === 0 ? null : (
+      <g class="mb-rim" fill="none" stroke-width={2 * RIM_W} stroke-linejoin="round">
+        {list.map((r) => (
+          <g key={r.spot ?? "fur"} stroke={r.color} clip-path={r.spot ? `url(#${idPrefix}-rim-${r.spot})` : undefined}>
+            {outline()}
+          </g>
+        ))}
+      </g>
+    );
+  return {
+    body: strokes(body, () => <path d={BODY_D} />),
+    head: strokes(head, () => (
+      <>
+        <path d={EAR_D.left} transform={earLeft} />
+        <path d={EAR_D.right} transform={earRight} />
+        <path d={HEAD_D} />
+      </>
+    )),
+  };
+}
+
+/** The body and its patches. */
 function catBody(palette: CatPalette, idPrefix: string) {
   return furPart(BODY_D, bodyPatchesOf(palette), `${idPrefix}-body`, palette);
 }
@@ -248,26 +319,20 @@ function catFeet(palette: CatPalette, leftHidden: boolean) {
 
 function catEars(palette: CatPalette, earLeft: string | undefined, earRight: string | undefined) {
   return (
-    <g fill={palette.fur} stroke={palette.edge} stroke-width={palette.edge ? EDGE_W : undefined} stroke-linejoin="round">
+    <g fill={palette.fur}>
       <path d={EAR_D.left} transform={earLeft} />
       <path d={EAR_D.right} transform={earRight} />
     </g>
   );
 }
 
-/** The head outline, its patches (clipped to head and ears) and, for light fur, its edge. */
+/** The head outline and its patches (clipped to head and ears). */
 function catHead(palette: CatPalette, idPrefix: string) {
-  return furPart(HEAD_D, headPatchesOf(palette), `${idPrefix}-head`, palette, "round");
+  return furPart(HEAD_D, headPatchesOf(palette), `${idPrefix}-head`, palette);
 }
 
-/** A furred outline with its patches inside clip `clipId` and, for light fur, its edge. */
-function furPart(
-  d: string,
-  patches: readonly SpotPatch[],
-  clipId: string,
-  palette: CatPalette,
-  edgeJoin?: "round",
-) {
+/** A furred outline with its patches inside clip `clipId`. */
+function furPart(d: string, patches: readonly SpotPatch[], clipId: string, palette: CatPalette) {
   return (
     <>
       <path d={d} fill={palette.fur} />
@@ -279,7 +344,6 @@ function furPart(
           })}
         </g>
       )}
-      {palette.edge && <path d={d} fill="none" stroke={palette.edge} stroke-width={EDGE_W} stroke-linejoin={edgeJoin} />}
     </>
   );
 }

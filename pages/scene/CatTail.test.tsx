@@ -2,7 +2,8 @@
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import { CAT_TAIL_ASLEEP, CAT_TAIL_AWAKE } from "./catShapes";
-import { CatTail, morphAt, TAIL_MORPH_MS } from "./CatTail";
+import { TAIL_MORPH_MS } from "./catMotion";
+import { CatTail, morphAt } from "./CatTail";
 import { lerpPath, pathD } from "./path";
 
 let host: HTMLElement | undefined;

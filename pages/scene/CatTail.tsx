@@ -3,10 +3,9 @@
 // started once per change: WebKit ignores the CSS `d` property, and a per-frame script would
 // keep the page busy for something the renderer can do alone.
 import { useLayoutEffect, useRef } from "preact/hooks";
+import { TAIL_MORPH_MS } from "./catMotion";
 import { CAT_TAIL_ASLEEP, CAT_TAIL_AWAKE } from "./catShapes";
 import { easeInOut, lerpPath, pathD, type PathData } from "./path";
-
-export const TAIL_MORPH_MS = 1400;
 
 interface Morph {
   from: PathData;
@@ -23,13 +22,15 @@ export function morphAt(morph: Morph, elapsed: number): PathData {
 export interface CatTailProps {
   asleep: boolean;
   color: string;
-  /** Stroke width of the tail (a wider one in the edge colour underlays light fur). */
+  /** Stroke width of the tail (a wider one in a rim colour underlays it where it needs one). */
   width: number;
+  /** The wider stroke in a rim colour drawn beneath the tail. */
+  rim?: boolean;
   /** Page clock in ms; read only when the mood changes. */
   now?: () => number;
 }
 
-export function CatTail({ asleep, color, width, now = () => performance.now() }: CatTailProps) {
+export function CatTail({ asleep, color, width, rim = false, now = () => performance.now() }: CatTailProps) {
   const shown = useRef(asleep);
   const morph = useRef<Morph | null>(null);
   const animate = useRef<SVGAnimateElement>(null);
@@ -51,7 +52,7 @@ export function CatTail({ asleep, color, width, now = () => performance.now() }:
 
   return (
     <path
-      class="mb-tail-shape"
+      class={rim ? "mb-tail-shape mb-rim" : "mb-tail-shape"}
       d={pathD(asleep ? CAT_TAIL_ASLEEP : CAT_TAIL_AWAKE)}
       fill="none"
       stroke={color}

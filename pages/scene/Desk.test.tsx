@@ -167,6 +167,20 @@ describe("Desk", () => {
     expect(svg.querySelector(".mb-mouse")!.getAttribute("transform")).toBe("translate(60 280) rotate(-18)");
   });
 
+  it.each([
+    // keyboard base -> rim round the keyboard's body and along the mouse's cable (beneath them)
+    ["#2b3a55", "rgb(107,117,136)"], // the default navy would melt into a dark desktop
+    ["#f4f1ea", "rgb(195,193,187)"], // a white one into a light desktop
+    ["#8a93a6", null], // a mid tone shows on both
+  ])("rims a keyboard base of %s in %s", (keyboardBase, rim) => {
+    const svg = draw(<Desk {...base} settings={{ ...colors, keyboardBase }} pressed={[]} />);
+    const body = svg.querySelector(".mb-keyboard-body")!;
+    expect(body.getAttribute("stroke")).toBe(rim);
+    expect(body.getAttribute("paint-order")).toBe("stroke");
+    const cable = svg.querySelector(".mb-mouse > path")!;
+    expect(cable.getAttribute("stroke")).toBe(rim ?? keyboardBase);
+  });
+
   it("draws the mouse first, then the keyboard", () => {
     const svg = draw(<Desk {...base} pressed={new Set(["3-0"])} />);
     const desk = svg.querySelector(".mb-desk")!;

@@ -7,7 +7,7 @@
 // same (keys of a row never overlap). A held key is drawn on its own, after its row's shapes and
 // before the next row's, which covers a pushed-in key's lower edge as it always did.
 import { Component } from "preact";
-import { darken, lighten } from "./color";
+import { darken, lighten, rimColor } from "./color";
 import { KEYBOARD, keyCaps, type KeyCap } from "./keyboard";
 import { num } from "./matrix";
 import { roundedPolygon } from "./path";
@@ -39,6 +39,11 @@ const LIGHT = { x: KEYBOARD.cx + halfTop - 9, y: KEYBOARD.frameTop - 1.5 };
 
 /** Face corner radius. */
 const FACE_R = 2.2;
+/**
+ * Width of the rim round a body that would melt into the desktop (the default navy nearly
+ * vanishes on a dark one). Painted beneath the body's fill, so only its outer half shows.
+ */
+const RIM_W = 3;
 
 /** The rows of the key table, each in table order. */
 const ROWS: readonly (readonly KeyCap[])[] = keyCaps.reduce<KeyCap[][]>((rows, cap) => {
@@ -170,7 +175,14 @@ function KeyboardDrawing({ pressed, keyboardBase, keycap, keyboardFrame, accent 
   const bottomY = KEYBOARD.frameBottom - 2;
   return (
     <g class="mb-keyboard">
-      <path d={KEYBOARD_BODY_D} fill={keyboardBase} />
+      <path
+        class="mb-keyboard-body"
+        d={KEYBOARD_BODY_D}
+        fill={keyboardBase}
+        stroke={rimColor(keyboardBase)}
+        stroke-width={RIM_W}
+        paint-order="stroke"
+      />
       <path
         d={`M${KEYBOARD.cx - halfBottom + 10} ${bottomY}H${KEYBOARD.cx + halfBottom - 10}`}
         stroke={lighten(keyboardBase, 0.18)}

@@ -14,6 +14,7 @@ import { SCENE_HEIGHT, SCENE_WIDTH } from "./geometry";
 import { pawRest } from "./keyboard";
 import { SceneMotion, STEP_PX } from "./sceneMotion";
 import { HeadGestures, scenePoint, type PointerCursor } from "./scenePointer";
+import { ZZZ_ANCHOR, ZZZ_LETTER } from "./sleepMarks";
 import "./PetScene.css";
 
 /** A figure and how it moves on screen. */
@@ -210,7 +211,11 @@ function devicePixelRatioOf(): number {
 // The same element every time: it appears and goes, but a redraw never touches it; the scene's
 // motion moves its letters.
 const SLEEP_MARKS = (
-  <div class="zzz" aria-hidden="true">
+  <div
+    class="zzz"
+    aria-hidden="true"
+    style={{ left: `${ZZZ_ANCHOR.x}px`, top: `${ZZZ_ANCHOR.y}px`, fontSize: `${ZZZ_LETTER}px` }}
+  >
     <span>z</span>
     <span>z</span>
     <span>Z</span>

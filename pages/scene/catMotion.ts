@@ -4,6 +4,9 @@
 import { CAT_SCALE } from "./catalogue";
 import type { FigureSway, PoseReach } from "./figure";
 
+/** How long the tail takes to change shape when the cat falls asleep or wakes, ms. */
+export const TAIL_MORPH_MS = 1400;
+
 export const CAT_SWAY: FigureSway = {
   scale: CAT_SCALE,
   breathe: {

@@ -84,6 +84,9 @@ export const CAT_EYES = [
 
 export const CAT_NECK = { x: 170, y: 116 } as const;
 
+/** How far the face (eyes, nose, mouth, whiskers) sinks inside the head at full sleep. */
+export const CAT_FACE_DROP = 20;
+
 export const CAT_FEET = [
   { x: 128, y: 247 },
   { x: 212, y: 247 },

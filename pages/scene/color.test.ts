@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { darken, lighten, luminance, outlineColor, parseColor } from "./color";
+import { contrast, darken, lighten, luminance, outlineColor, parseColor, rimColor, standOut } from "./color";
 
 describe("parseColor", () => {
   it.each([
@@ -70,5 +70,40 @@ describe("outlineColor", () => {
   it("switches at a luminance of 0.2", () => {
     expect(outlineColor("rgb(52,52,52)")).toBe("rgb(42,42,42)");
     expect(outlineColor("rgb(50,50,50)")).toBe("rgb(163,163,163)");
+  });
+});
+
+describe("rimColor", () => {
+  it.each([
+    ["#f7f5f0", "rgb(198,196,192)"], // light: 20 % darker, for a light desktop
+    ["#111111", "rgb(88,88,88)"], // dark: a little lighter, for a dark desktop
+    ["#2b3a55", "rgb(107,117,136)"], // the keyboard's navy is dark enough to need one
+    ["#8a93a6", undefined], // mid tones show on both
+    ["#e2883a", undefined],
+  ])("%s -> %s", (c, out) => {
+    expect(rimColor(c)).toBe(out);
+  });
+});
+
+describe("standOut", () => {
+  it.each([
+    // colour, grounds, least contrast -> colour drawn
+    ["#2a2a2a", ["#f7f4ee", "#e2883a"], 0.3, "#2a2a2a"], // already stands out: unchanged
+    ["#8d8d8d", ["#8a93a6"], 0.25, "rgb(82,82,82)"], // over light-ish fur: the least darker shade
+    ["#f08a3c", ["#3a3a3a"], 0.45, "rgb(242,156,89)"], // over dark fur: the least lighter shade
+    ["#c8a01e", ["#e2883a", "#f7f4ee"], 0.3, "rgb(98,78,15)"], // below both grounds
+    ["#808080", ["#000000", "#ffffff"], 0.6, "#808080"], // no shade can: the closest is kept
+  ])("%s over %j by %d -> %s", (c, grounds, min, out) => {
+    const got = standOut(c, grounds, min);
+    expect(got).toBe(out);
+    if (got !== c) {
+      const worst = Math.min(...grounds.map((g) => contrast(got, g)));
+      expect(worst).toBeGreaterThanOrEqual(min);
+    }
+  });
+
+  it("contrast is the difference in luminance", () => {
+    expect(contrast("#ffffff", "#000000")).toBe(1);
+    expect(contrast("#e2883a", "#c8a01e")).toBeLessThan(0.02);
   });
 });

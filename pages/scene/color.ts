@@ -58,3 +58,61 @@ export function darken(color: string, f: number): string {
 export function outlineColor(color: string): string {
   return luminance(color) < 0.2 ? lighten(color, 0.55) : darken(color, 0.2);
 }
+
+/**
+ * The pet sits on whatever the desktop shows. A shape lighter than `RIM_LIGHT` could melt into
+ * a light desktop, one darker than `RIM_DARK` into a dark one; mid tones show on both.
+ */
+export const RIM_LIGHT = 0.7;
+export const RIM_DARK = 0.3;
+/**
+ * How far a dark shape's rim is lightened: enough to show on a near-black desktop, little
+ * enough that the shape still reads as solid there rather than as an outline drawing.
+ */
+const DARK_RIM_LIGHTEN = 0.3;
+
+/**
+ * A fine rim that keeps a shape of this colour apart from a desktop of much the same lightness:
+ * a darker shade round light colours, a lighter one round dark colours, none for mid tones.
+ */
+export function rimColor(color: string): string | undefined {
+  const luma = luminance(color);
+  if (luma > RIM_LIGHT) return darken(color, 0.2);
+  if (luma < RIM_DARK) return lighten(color, DARK_RIM_LIGHTEN);
+  return undefined;
+}
+
+/**
+ * How far apart two colours lie in luminance, 0…1: what tells a line from the fur under it
+ * (two hues of equal luminance, such as an amber iris on orange fur, hardly tell apart).
+ */
+export function contrast(a: string, b: string): number {
+  return Math.abs(luminance(a) - luminance(b));
+}
+
+/** Shades are tried in steps of this fraction. */
+const SHADE_STEP = 0.01;
+
+/**
+ * `color` as it is when it stands out by at least `min` from each of `grounds`; otherwise the
+ * least darkened or lightened shade of it that does (darker first over mostly light grounds,
+ * lighter first over dark ones), so a line keeps its hue where it can. When no shade can, as
+ * over both a very dark and a very light ground, the shade that comes closest.
+ */
+export function standOut(color: string, grounds: readonly string[], min: number): string {
+  const worst = (c: string): number => Math.min(...grounds.map((g) => contrast(c, g)));
+  if (worst(color) >= min) return color;
+  const meanLuma = grounds.reduce((sum, g) => sum + luminance(g), 0) / grounds.length;
+  const ways = meanLuma >= 0.5 ? [darken, lighten] : [lighten, darken];
+  let best = color;
+  let bestWorst = worst(color);
+  for (const shade of ways) {
+    for (let f = SHADE_STEP; f < 1 + SHADE_STEP / 2; f += SHADE_STEP) {
+      const c = shade(color, f);
+      const w = worst(c);
+      if (w >= min) return c;
+      if (w > bestWorst) [best, bestWorst] = [c, w];
+    }
+  }
+  return best;
+}

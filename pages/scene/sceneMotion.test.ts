@@ -110,6 +110,21 @@ describe("scene motion: breathing and tail sway", () => {
     expect(parts[5]).toBeCloseTo(250 * (1 - parts[3]!), 2);
   });
 
+  it("writes every group of a motion alike, a group the renderer adds later at once", () => {
+    const m = scene();
+    m.setView(CAT_SWAY, 1);
+    run(m, now + 700);
+    const first = root.querySelector(".mb-breathe")!;
+    // A second breathing group before the first, as a pass of edges beneath the fur draws it.
+    const edges = document.createElementNS("http://www.w3.org/2000/svg", "g");
+    edges.setAttribute("class", "mb-breathe");
+    first.before(edges);
+    m.frame(now);
+    expect(edges.getAttribute("transform")).toBe(first.getAttribute("transform"));
+    run(m, now + 1000, () => expect(edges.getAttribute("transform")).toBe(first.getAttribute("transform")));
+    expect(first.getAttribute("transform")).not.toBe(null);
+  });
+
   it("finds a group the renderer replaced and writes it at once", () => {
     const m = scene();
     m.setView(CAT_SWAY, 1);

@@ -12,7 +12,7 @@ import type { Popup, PopupKind } from "../engine/popups";
 import type { FigureSway } from "./figure";
 import { num } from "./matrix";
 import { blankFrame, POP_MS, popFrame, type PopFrame } from "./popupFloat";
-import { markFrame, type MarkFrame } from "./sleepMarks";
+import { markFrame, ZZZ_LETTER, type MarkFrame } from "./sleepMarks";
 import { nextCrossing, Phase, swing } from "./sway";
 
 /** A drawn point must move this far, in device pixels, before a motion is written again. */
@@ -36,8 +36,15 @@ export interface MoodSource {
 }
 
 interface SwayChannel {
-  readonly selector: string;
-  el: Element | null;
+  readonly className: string;
+  /**
+   * The groups it writes, in document order. A figure may draw one motion in more than one
+   * group (the cat's edges lie in a pass of their own beneath all of its fur).
+   */
+  els: Element[];
+  /** The root's live list of groups of that class, from which `els` is taken up again. */
+  live: HTMLCollectionOf<Element> | null;
+  liveRoot: Element | null;
   readonly phase: Phase;
   /** The swing value last written; NaN before the first write to this element. */
   written: number;
@@ -70,8 +77,8 @@ export class SceneMotion implements FrameClient {
   private sway: FigureSway | null = null;
   /** Device pixels per scene unit. */
   private pxPerUnit = 1;
-  private readonly breathe: SwayChannel = channel(".mb-breathe");
-  private readonly tail: SwayChannel = channel(".mb-tail");
+  private readonly breathe: SwayChannel = channel("mb-breathe");
+  private readonly tail: SwayChannel = channel("mb-tail");
   private popups: FloatingPopup[] = [];
   private readonly marks: Marks = { el: null, letters: [], start: 0, written: [], dueAt: 0 };
   private readonly scratch: PopFrame = blankFrame();
@@ -148,14 +155,13 @@ export class SceneMotion implements FrameClient {
 
   // --- breathing and tail ---------------------------------------------------------------------
 
-  /** Finds the channel's element (again, if the renderer replaced it); true when a write is due. */
+  /** Takes up the channel's groups (again, if the renderer changed them); true when a write is due. */
   private swayDue(c: SwayChannel, now: number, periodMs: number, px: number): boolean {
-    if (c.el === null || !c.el.isConnected) {
-      c.el = this.root()?.querySelector(c.selector) ?? null;
+    if (this.regather(c)) {
       c.written = NaN;
       c.dueAt = 0;
     }
-    if (c.el === null) {
+    if (c.els.length === 0) {
       c.dueAt = Infinity;
       return false;
     }
@@ -164,8 +170,27 @@ export class SceneMotion implements FrameClient {
     return this.swayMoved(c, now, periodMs) * px >= STEP_PX || this.reschedule(c, now, periodMs, px);
   }
 
+  /**
+   * Compares the channel's groups with the root's live list of them: true when the renderer
+   * added, removed or replaced one, so that all are written at once and stay in step.
+   */
+  private regather(c: SwayChannel): boolean {
+    const root = this.root();
+    if (root !== c.liveRoot) {
+      c.liveRoot = root;
+      c.live = root ? root.getElementsByClassName(c.className) : null;
+    }
+    const live = c.live;
+    const count = live ? live.length : 0;
+    let same = count === c.els.length;
+    for (let i = 0; same && i < count; i++) same = live![i] === c.els[i];
+    if (same) return false;
+    c.els = live ? Array.from(live) : [];
+    return true;
+  }
+
   private movedEarly(c: SwayChannel, now: number, periodMs: number, px: number): boolean {
-    return c.el !== null && this.swayMoved(c, now, periodMs) * px >= EARLY_PX;
+    return c.els.length > 0 && this.swayMoved(c, now, periodMs) * px >= EARLY_PX;
   }
 
   private swayMoved(c: SwayChannel, now: number, periodMs: number): number {
@@ -184,10 +209,8 @@ export class SceneMotion implements FrameClient {
     const s = swing(c.phase.at(now, periodMs));
     const sx = 1 + b.amount.x * s;
     const sy = 1 + b.amount.y * s;
-    c.el!.setAttribute(
-      "transform",
-      `matrix(${num(sx, 5)} 0 0 ${num(sy, 5)} ${num(b.origin.x * (1 - sx))} ${num(b.origin.y * (1 - sy))})`,
-    );
+    const matrix = `matrix(${num(sx, 5)} 0 0 ${num(sy, 5)} ${num(b.origin.x * (1 - sx))} ${num(b.origin.y * (1 - sy))})`;
+    for (const el of c.els) el.setAttribute("transform", matrix);
     c.written = s;
     this.reschedule(c, now, periodMs, px);
   }
@@ -196,7 +219,8 @@ export class SceneMotion implements FrameClient {
     const c = this.tail;
     const t = this.sway!.tail;
     const s = swing(c.phase.at(now, periodMs));
-    c.el!.setAttribute("transform", `rotate(${num(t.degrees * s)} ${t.pivot.x} ${t.pivot.y})`);
+    const rotate = `rotate(${num(t.degrees * s)} ${t.pivot.x} ${t.pivot.y})`;
+    for (const el of c.els) el.setAttribute("transform", rotate);
     c.written = s;
     this.reschedule(c, now, periodMs, px);
   }
@@ -272,14 +296,13 @@ export class SceneMotion implements FrameClient {
   }
 
   private markMoved(a: MarkFrame, f: MarkFrame): number {
-    // a letter is about 23 units tall
-    const units = Math.abs(f.x - a.x) + Math.abs(f.y - a.y) + Math.abs(f.scale - a.scale) * 23;
+    const units = Math.abs(f.x - a.x) + Math.abs(f.y - a.y) + Math.abs(f.scale - a.scale) * ZZZ_LETTER;
     return Math.max((units * this.pxPerUnit) / STEP_PX, Math.abs(f.opacity - a.opacity) / STEP_OPACITY);
   }
 }
 
-function channel(selector: string): SwayChannel {
-  return { selector, el: null, phase: new Phase(), written: NaN, dueAt: 0 };
+function channel(className: string): SwayChannel {
+  return { className, els: [], live: null, liveRoot: null, phase: new Phase(), written: NaN, dueAt: 0 };
 }
 
 function writePopup(p: FloatingPopup, f: PopFrame): void {
