@@ -14,6 +14,12 @@ export interface PetPageOptions {
    * `fastForward`, so a press and its release take exactly the time a test gives them.
    */
   clock?: boolean;
+  /**
+   * Draw the same frames on every run (with `clock`): the page's random source is seeded and
+   * its clock is paused before the page loads, so the scene starts at the same page time
+   * however long the load took, and every later moment is one the caller chose.
+   */
+  repeatable?: boolean;
   /** The page address after the base (default the bare entry). */
   path?: string;
   /** Load the page as the host's pet window (a recording stand-in for the host's object). */
@@ -49,7 +55,24 @@ export async function openPetView(browser: Browser, baseUrl: string, options: Pe
     }, JSON.stringify(options.settings));
   }
   const page = await context.newPage();
-  if (options.clock) await page.clock.install({ time: 0 });
+  if (options.clock && !options.repeatable) await page.clock.install({ time: 0 });
+  if (options.clock && options.repeatable) {
+    await context.addInitScript(() => {
+      // mulberry32: small, fast and the same everywhere; only repeatability matters here.
+      let a = 0x6d696d62;
+      Math.random = () => {
+        a = (a + 0x6d2b79f5) | 0;
+        let t = Math.imul(a ^ (a >>> 15), 1 | a);
+        t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+      };
+    });
+    // Paused from the first script on, with no installing step before it: Playwright
+    // replays its clock calls in each new document and lets the wall-clock gap between two
+    // calls pass as page time, which would start the page a few milliseconds late, a
+    // different few on every run.
+    await page.clock.pauseAt(0);
+  }
   const errors: string[] = [];
   page.on("pageerror", (error) => errors.push(String(error)));
   await page.goto(baseUrl + (options.path ?? "/"));
@@ -60,7 +83,7 @@ export async function openPetView(browser: Browser, baseUrl: string, options: Pe
   } catch (error) {
     throw new Error(`pet view did not draw: ${errors.join("; ") || String(error)}`);
   }
-  if (options.clock) {
+  if (options.clock && !options.repeatable) {
     // Pausing jumps ahead; a second is far more than the time a round trip can take.
     const now = await page.evaluate(() => Date.now());
     await page.clock.pauseAt(now + 1000);

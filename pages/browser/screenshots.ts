@@ -2,7 +2,8 @@
 // drowsy, asleep) with the real pet view in Chromium, each on a light and on a dark desktop, and lays
 // them out on one contact sheet PNG: a light row and a dark row per coat. Each picture is
 // exactly the pet window (the scene's box at scale 1), so what the window would cut off is cut
-// off here too.
+// off here too. Two runs over the same drawings give the same sheet, pixel for pixel, so a
+// change that should not alter any drawing can be checked by comparing sheets.
 // Usage (from pages/): node browser/run-tool.mjs browser/screenshots.ts [output.png]
 import { mkdir } from "node:fs/promises";
 import { dirname, resolve } from "node:path";
@@ -30,11 +31,22 @@ interface Shot {
 
 const NAP_SEC = 10;
 
-/** The window's picture on one desktop: the page behind the scene takes the desktop's colour. */
+/**
+ * The window's picture on one desktop: the page behind the scene takes the desktop's colour.
+ * The scene is taken out of the page and put back first, so that every layer is painted
+ * afresh from what the scene now shows: Chromium keeps the raster of a layer (a popup's) from
+ * whichever earlier frames it happened to paint in real time, and that history would make two
+ * runs of the same moments differ by a few pixels.
+ */
 async function windowShot(pet: PetPage, desktop: Desktop): Promise<Buffer> {
   const box = await pet.scene.boundingBox();
   if (!box) throw new Error("the scene has no box");
   await pet.page.evaluate((color) => document.documentElement.style.setProperty("background", color), DESKTOPS[desktop]);
+  await pet.scene.evaluate((scene: HTMLElement) => {
+    scene.style.display = "none";
+    scene.getBoundingClientRect();
+    scene.style.display = "";
+  });
   return pet.page.screenshot({ animations: "allow", clip: box });
 }
 
@@ -52,6 +64,7 @@ const realWait = (ms: number) => new Promise((done) => setTimeout(done, ms));
 async function shootCoat(browser: Browser, base: string, animal: string, coat: string): Promise<Shot[]> {
   const pet = await openPetView(browser, base, {
     clock: true,
+    repeatable: true,
     settings: { animal, coatId: coat, sleepAfterSec: NAP_SEC },
   });
   const page: Page = pet.page;
