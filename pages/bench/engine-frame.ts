@@ -1,11 +1,11 @@
 // Benchmark of the behaviour engine's per-frame update: the median cost of one frame while the
 // user types twelve keys a second with every channel moving, and while the pet has settled.
 // Run through bench/run-engine, which bundles this file for node and prints the two figures.
-import { animalById } from "../scene/catalogue";
-import { pawRest } from "../scene/keyboard";
+import { animalById } from "../scene/model/catalogue";
+import { pawRest } from "../scene/model/keyboard";
 import { createPageBridge } from "../bridge";
 import { BehaviourEngine } from "../engine/BehaviourEngine";
-import { fakePage, FRAME_MS, World } from "../engine/fixture";
+import { fakePage, FRAME_MS, World } from "../engine/testing/fixture";
 
 /** Frames per timed batch: the frames between two inputs at twelve keys a second. */
 const BATCH = 5;

@@ -1,6 +1,6 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { keyForCode } from "../scene/keyboard";
+import { keyForCode } from "../scene/model/keyboard";
 import { petViews } from "./pet-views";
 import type { PetPage } from "./pet-page";
 

@@ -8,8 +8,8 @@
 import { mkdir } from "node:fs/promises";
 import { dirname, resolve } from "node:path";
 import type { Browser, Page } from "playwright-core";
-import { animals } from "../scene/catalogue";
-import { TAIL_MORPH_MS } from "../scene/catMotion";
+import { animals } from "../scene/model/catalogue";
+import { TAIL_MORPH_MS } from "../scene/cat/catMotion";
 import { launchChromium } from "./chromium";
 import { openPetView, type PetPage } from "./pet-page";
 import { PAGES_DIR, buildAndServePages } from "./serve";

@@ -1,10 +1,10 @@
 // Keys and clicks jolt the body: typing exactly as it always has, injected bursts within bounds.
 import { describe, expect, it } from "vitest";
-import { letterKeys } from "../scene/keyboard";
-import { bodyTransform } from "../scene/geometry";
+import { letterKeys } from "../scene/model/keyboard";
+import { bodyTransform } from "../scene/model/geometry";
 import type { BehaviourEngine } from "./BehaviourEngine";
 import { CLICK_KICK, keyKick, RETURN_KICK } from "./bobKicks";
-import { FRAME_MS, makeEngine, World } from "./fixture";
+import { FRAME_MS, makeEngine, World } from "./testing/fixture";
 
 type Step = { at: number; code: string } | { at: number; click: true };
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { letterKeys } from "../scene/keyboard";
-import { FRAME_MS, makeEngine, World } from "./fixture";
+import { letterKeys } from "../scene/model/keyboard";
+import { FRAME_MS, makeEngine, World } from "./testing/fixture";
 import type { PetInput } from "./petInput";
 
 function setup(sleepAfterSec = 45, animal = "cat") {

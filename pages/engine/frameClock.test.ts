@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { FrameClock, type FrameClient } from "./frameClock";
-import { FRAME_MS, World } from "./fixture";
+import { FRAME_MS, World } from "./testing/fixture";
 
 function clockOn(w: World, errors: unknown[] = []) {
   const d = w.deps();

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { makeEngine, World } from "./fixture";
+import { makeEngine, World } from "./testing/fixture";
 
 function setup() {
   const w = new World();

@@ -1,6 +1,6 @@
 // The input handler: one global keyboard or mouse event changes the state; the paws move and
 // the scene redraws on the next frame.
-import { keyForCode } from "../scene/keyboard";
+import { keyForCode } from "../scene/model/keyboard";
 import { CLICK_KICK, keyKick, RETURN_KICK, takeKick } from "./bobKicks";
 import { clamp, uniform, type EngineCore } from "./core";
 import { holdsKey, leftClearOf, pawFor, pawGap, pressY, rightClearOf } from "./keyPaws";

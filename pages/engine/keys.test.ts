@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { pawContactDrop } from "../scene/geometry";
-import { keyForCode, pawRest } from "../scene/keyboard";
-import { fakePage, FRAME_MS, makeEngine, World } from "./fixture";
+import { pawContactDrop } from "../scene/model/geometry";
+import { keyForCode, pawRest } from "../scene/model/keyboard";
+import { fakePage, FRAME_MS, makeEngine, World } from "./testing/fixture";
 import { makePaw, stepPawSmooth, stepPawSpring, type PawState } from "./motion";
 
 const down = (code: string, label = code.slice(-1)) => ({ type: "keyDown", code, label });

@@ -2,8 +2,8 @@ import { describe, expect, it } from "vitest";
 import { createPageBridge } from "../bridge";
 import { FakeHost } from "../bridge/fake-host";
 import { sendDemoAction } from "../settings/demo";
-import { pawRest } from "../scene/keyboard";
-import { fakePage, FRAME_MS, makeEngine, World } from "./fixture";
+import { pawRest } from "../scene/model/keyboard";
+import { fakePage, FRAME_MS, makeEngine, World } from "./testing/fixture";
 import { standaloneCode, standaloneLabel } from "./standaloneInput";
 
 function keyEvent(type: string, code: string, key: string): Event {

@@ -1,5 +1,5 @@
 // What the scene reads when it redraws: the pose for the figures and the desk's state.
-import type { Habit } from "../scene/catalogue";
+import type { Habit } from "../scene/model/catalogue";
 import { clamp } from "./core";
 import type { Pose } from "./pose";
 import type { EngineState } from "./state";

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { animalById } from "../scene/catalogue";
+import { animalById } from "../scene/model/catalogue";
 import type { BehaviourEngine } from "./BehaviourEngine";
-import { makeEngine, World } from "./fixture";
+import { makeEngine, World } from "./testing/fixture";
 import type { EngineState } from "./state";
 
 // Conditions, each set up to hold on the next frame at time t.

@@ -1,7 +1,7 @@
 import { describe, expect, it } from "vitest";
-import { animalById } from "../scene/catalogue";
-import { mouseAnchor, pawRest } from "../scene/keyboard";
-import { makeEngine, quietEngine as quiet, World } from "./fixture";
+import { animalById } from "../scene/model/catalogue";
+import { mouseAnchor, pawRest } from "../scene/model/keyboard";
+import { makeEngine, quietEngine as quiet, World } from "./testing/fixture";
 
 describe("ear moves", () => {
   it.each([

@@ -4,7 +4,7 @@
 // same step as with a loop that steps and draws on every display frame, and input must be
 // drawn on the next frame.
 import { describe, expect, it } from "vitest";
-import { FRAME_MS, makeEngine, World } from "./fixture";
+import { FRAME_MS, makeEngine, World } from "./testing/fixture";
 import { DRAW_MS, type BehaviourEngine } from "./BehaviourEngine";
 
 /**

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { makeEngine, World } from "./fixture";
+import { makeEngine, World } from "./testing/fixture";
 import { wakefulness } from "./frame";
 
 describe("wakefulness thresholds", () => {

@@ -3,18 +3,18 @@ import { useLayoutEffect, useMemo, useReducer, useRef, useState } from "preact/h
 import { BehaviourEngine, type InputSource } from "../engine/BehaviourEngine";
 import type { Popup } from "../engine/popups";
 import type { Settings } from "../settings";
-import { animalById, type AnimalId } from "./catalogue";
-import { CatFigure } from "./CatFigure";
-import { CAT_REACH, CAT_SWAY } from "./catMotion";
-import { CAT_SCALE } from "./catalogue";
-import { Desk } from "./Desk";
-import { drawnChange, type DrawnFrame } from "./drawnChange";
-import type { FigureColors, FigureProps, FigureSway, PoseReach } from "./figure";
-import { SCENE_HEIGHT, SCENE_WIDTH } from "./geometry";
-import { pawRest } from "./keyboard";
-import { SceneMotion, STEP_PX } from "./sceneMotion";
+import { animalById, type AnimalId } from "./model/catalogue";
+import { CatFigure } from "./cat/CatFigure";
+import { CAT_REACH, CAT_SWAY } from "./cat/catMotion";
+import { CAT_SCALE } from "./model/catalogue";
+import { Desk } from "./desk/Desk";
+import { drawnChange, type DrawnFrame } from "./motion/drawnChange";
+import type { FigureColors, FigureProps, FigureSway, PoseReach } from "./figure/figure";
+import { SCENE_HEIGHT, SCENE_WIDTH } from "./model/geometry";
+import { pawRest } from "./model/keyboard";
+import { SceneMotion, STEP_PX } from "./motion/sceneMotion";
 import { HeadGestures, scenePoint, type PointerCursor } from "./scenePointer";
-import { ZZZ_ANCHOR, ZZZ_LETTER } from "./sleepMarks";
+import { ZZZ_ANCHOR, ZZZ_LETTER } from "./motion/sleepMarks";
 import "./PetScene.css";
 
 /** A figure and how it moves on screen. */

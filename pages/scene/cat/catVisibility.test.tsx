@@ -4,14 +4,14 @@
 // that hides under a sleeping chin and a drowsy lid that covers the whole iris ring.
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
-import type { Pose } from "../engine/pose";
-import { catCoats, type CatCoat } from "./catalogue";
+import type { Pose } from "../../engine/pose";
+import { catCoats, type CatCoat } from "../model/catalogue";
 import { catBellTransform, CatFigure } from "./CatFigure";
 import { CAT_EYES, CAT_NECK, CAT_SPOTS } from "./catShapes";
-import { contrast } from "./color";
-import { headTransform } from "./geometry";
-import { applyMatrix } from "./matrix";
-import { restPose } from "./testPose";
+import { contrast } from "../model/color";
+import { headTransform } from "../model/geometry";
+import { applyMatrix } from "../model/matrix";
+import { restPose } from "../testing/testPose";
 
 /** Least luminance difference at which a fine line reads against the fur under it. */
 const READABLE = 0.3;

@@ -6,11 +6,11 @@
 // moved a drawn point by half a device pixel (or changed its opacity visibly), and all of them
 // share the clock's frames: between writes the scene asks for no frame at all. The elements
 // are the scene's own; the renderer never sets the attributes written here.
-import type { FrameClient } from "../engine/frameClock";
-import type { Mood } from "../engine/pose";
-import type { Popup, PopupKind } from "../engine/popups";
-import type { FigureSway } from "./figure";
-import { num } from "./matrix";
+import type { FrameClient } from "../../engine/frameClock";
+import type { Mood } from "../../engine/pose";
+import type { Popup, PopupKind } from "../../engine/popups";
+import type { FigureSway } from "../figure/figure";
+import { num } from "../model/matrix";
 import { blankFrame, POP_MS, popFrame, type PopFrame } from "./popupFloat";
 import { markFrame, ZZZ_LETTER, type MarkFrame } from "./sleepMarks";
 import { nextCrossing, Phase, swing } from "./sway";

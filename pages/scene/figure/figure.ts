@@ -1,7 +1,7 @@
 // What every animal figure draws from: the pose, the layer (behind or in front of the desk),
 // the colours chosen in the settings, and the prefix its gradient and clip ids are built from.
-import type { Pose } from "../engine/pose";
-import type { Point } from "./matrix";
+import type { Pose } from "../../engine/pose";
+import type { Point } from "../model/matrix";
 
 export interface FigureColors {
   coatId: string;

@@ -3,7 +3,7 @@ import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import { Cheeks, cheekOpacity } from "./Cheeks";
 import { RoundEye } from "./RoundEye";
-import { restPose } from "./testPose";
+import { restPose } from "../testing/testPose";
 
 let host: HTMLElement | undefined;
 function draw(node: preact.ComponentChild): Element {

@@ -1,5 +1,5 @@
 // The cat's mouth under its nose; a closed mouth is the nose alone.
-import type { Mouth } from "../engine/pose";
+import type { Mouth } from "../../engine/pose";
 
 export function CatMouth({ mouth, line }: { mouth: Mouth; line: string }) {
   switch (mouth) {

@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
-import type { Pose } from "../engine/pose";
-import { CAT_REACH } from "./catMotion";
-import { CAT_SCALE } from "./catalogue";
+import type { Pose } from "../../engine/pose";
+import { CAT_REACH } from "../cat/catMotion";
+import { CAT_SCALE } from "../model/catalogue";
 import { drawnChange, type DrawnFrame } from "./drawnChange";
-import { restPose } from "./testPose";
+import { restPose } from "../testing/testPose";
 
 const held = new Set<string>();
 

@@ -4,7 +4,7 @@ import { afterEach, describe, expect, it } from "vitest";
 import { CAT_TAIL_ASLEEP, CAT_TAIL_AWAKE } from "./catShapes";
 import { TAIL_MORPH_MS } from "./catMotion";
 import { CatTail, morphAt } from "./CatTail";
-import { lerpPath, pathD } from "./path";
+import { lerpPath, pathD } from "../model/path";
 
 let host: HTMLElement | undefined;
 let clock = 0;

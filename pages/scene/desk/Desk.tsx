@@ -1,6 +1,6 @@
 // What the pet sits behind: the mouse on the left and the keyboard, which alone shakes.
 import { Keyboard } from "./Keyboard";
-import { num, type Point } from "./matrix";
+import { num, type Point } from "../model/matrix";
 import { Mouse } from "./Mouse";
 
 export interface DeskColors {

@@ -5,7 +5,7 @@
 import { useLayoutEffect, useRef } from "preact/hooks";
 import { TAIL_MORPH_MS } from "./catMotion";
 import { CAT_TAIL_ASLEEP, CAT_TAIL_AWAKE } from "./catShapes";
-import { easeInOut, lerpPath, pathD, type PathData } from "./path";
+import { easeInOut, lerpPath, pathD, type PathData } from "../model/path";
 
 interface Morph {
   from: PathData;

@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, it } from "vitest";
-import type { Mood } from "../engine/pose";
-import { CAT_SWAY } from "./catMotion";
+import type { Mood } from "../../engine/pose";
+import { CAT_SWAY } from "../cat/catMotion";
 import { SceneMotion, STEP_PX } from "./sceneMotion";
 import { ZZZ_STAGGER_MS } from "./sleepMarks";
 

@@ -2,8 +2,8 @@
 // behind the desk, the front layer (forelegs) over it so the paws rest on and press the keys.
 import type { ComponentChildren } from "preact";
 import { useMemo } from "preact/hooks";
-import { Arms } from "./Arm";
-import { CAT_SCALE } from "./catalogue";
+import { Arms } from "../figure/Arm";
+import { CAT_SCALE } from "../model/catalogue";
 import { catPalette, type CatPalette, type RimStroke } from "./catColors";
 import { CatEye } from "./CatEye";
 import { CatMouth } from "./CatMouth";
@@ -22,11 +22,11 @@ import {
   CAT_SPOTS,
 } from "./catShapes";
 import { CatTail } from "./CatTail";
-import { petClasses, type FigureProps } from "./figure";
-import { bodyTransform, headTransform, seat, tailTransform, unleanTransform } from "./geometry";
-import { chain, num, rotateAbout, scaleAbout, svgMatrix, translate, type Matrix, type Point } from "./matrix";
-import { pathD } from "./path";
-import type { Pose } from "../engine/pose";
+import { petClasses, type FigureProps } from "../figure/figure";
+import { bodyTransform, headTransform, seat, tailTransform, unleanTransform } from "../model/geometry";
+import { chain, num, rotateAbout, scaleAbout, svgMatrix, translate, type Matrix, type Point } from "../model/matrix";
+import { pathD } from "../model/path";
+import type { Pose } from "../../engine/pose";
 
 // Outlines are constant: written out once, not on every frame.
 const HEAD_D = pathD(CAT_HEAD);

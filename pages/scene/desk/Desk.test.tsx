@@ -2,7 +2,7 @@
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import { Desk, pressedKey, type DeskColors } from "./Desk";
-import { keyCaps } from "./keyboard";
+import { keyCaps } from "../model/keyboard";
 import { Keyboard, keyBoxes, roundedRectD } from "./Keyboard";
 
 const colors: DeskColors = {

@@ -2,9 +2,9 @@
 // as long as anything moves at all, down to small fractions of a pixel; a web view without a
 // GPU pays a whole frame for each redraw, so the scene skips those that move no drawn point by
 // as much as half a device pixel.
-import type { Pose } from "../engine/pose";
-import type { Point } from "./matrix";
-import type { PoseReach } from "./figure";
+import type { Pose } from "../../engine/pose";
+import type { Point } from "../model/matrix";
+import type { PoseReach } from "../figure/figure";
 
 /** Everything a drawing of the scene shows, as read from the engine. */
 export interface DrawnFrame {
