@@ -1,7 +1,7 @@
 // The engine's state record: one per engine, mutated in place by the input handler, the head
 // operations, the demo actions and the per-frame update. Times are readings of the page clock
 // (ms since the page started).
-import type { Rig } from "../scene/model/catalogue";
+import type { Rig } from "../scene/model/rig";
 import type { Point } from "../scene/model/matrix";
 import { makeKickBudget, type KickBudget } from "./bobKicks";
 import { makePaw, makeSpring, type PawState, type Spring } from "./motion";

@@ -3,18 +3,18 @@ import { useLayoutEffect, useMemo, useReducer, useRef, useState } from "preact/h
 import { BehaviourEngine, type InputSource } from "../engine/BehaviourEngine";
 import type { Popup } from "../engine/popups";
 import type { Settings } from "../settings";
-import { animalById, type AnimalId } from "./model/catalogue";
 import { CatFigure } from "./cat/CatFigure";
 import { CAT_REACH, CAT_SWAY } from "./cat/catMotion";
-import { CAT_SCALE } from "./model/catalogue";
+import { CAT_SCALE } from "./cat/catSpace";
 import { Desk } from "./desk/Desk";
-import { drawnChange, type DrawnFrame } from "./motion/drawnChange";
 import type { FigureColors, FigureProps, FigureSway, PoseReach } from "./figure/figure";
+import { animalById, type AnimalId } from "./model/catalogue";
 import { SCENE_HEIGHT, SCENE_WIDTH } from "./model/geometry";
 import { pawRest } from "./model/keyboard";
+import { drawnChange, type DrawnFrame } from "./motion/drawnChange";
 import { SceneMotion, STEP_PX } from "./motion/sceneMotion";
-import { HeadGestures, scenePoint, type PointerCursor } from "./scenePointer";
 import { ZZZ_ANCHOR, ZZZ_LETTER } from "./motion/sleepMarks";
+import { HeadGestures, scenePoint, type PointerCursor } from "./scenePointer";
 import "./PetScene.css";
 
 /** A figure and how it moves on screen. */

@@ -1,8 +1,8 @@
 // One of the cat's eyes. The first matching state wins: squeeze, squint, content, sleep, yawn,
 // happy, then the open eye (which may blink or droop).
 import type { Pose } from "../../engine/pose";
-import type { CatEyeColors } from "./catColors";
 import { num } from "../model/matrix";
+import type { CatEyeColors } from "./catColors";
 
 export interface CatEyeProps {
   cx: number;

@@ -3,10 +3,10 @@ import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import type { Pose } from "../../engine/pose";
 import { armFrom, armShape } from "../model/arm";
-import { catPalette } from "./catColors";
-import { catEarTransforms, CatFigure } from "./CatFigure";
 import { rotateAbout, svgMatrix } from "../model/matrix";
 import { restPose } from "../testing/testPose";
+import { catPalette } from "./catColors";
+import { catEarTransforms, CatFigure } from "./CatFigure";
 
 let host: HTMLElement;
 function draw(pose: Pose, layer: "back" | "front", coatId = "black", fur = "#111111", eye = "#f08a3c"): SVGSVGElement {

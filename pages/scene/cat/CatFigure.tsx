@@ -2,8 +2,12 @@
 // behind the desk, the front layer (forelegs) over it so the paws rest on and press the keys.
 import type { ComponentChildren } from "preact";
 import { useMemo } from "preact/hooks";
+import type { Pose } from "../../engine/pose";
 import { Arms } from "../figure/Arm";
-import { CAT_SCALE } from "../model/catalogue";
+import { petClasses, type FigureProps } from "../figure/figure";
+import { bodyTransform, headTransform, tailTransform, unleanTransform } from "../model/geometry";
+import { chain, num, rotateAbout, scaleAbout, svgMatrix, translate, type Matrix, type Point } from "../model/matrix";
+import { pathD } from "../model/path";
 import { catPalette, type CatPalette, type RimStroke } from "./catColors";
 import { CatEye } from "./CatEye";
 import { CatMouth } from "./CatMouth";
@@ -21,12 +25,8 @@ import {
   CAT_NECK,
   CAT_SPOTS,
 } from "./catShapes";
+import { CAT_TO_SCENE } from "./catSpace";
 import { CatTail } from "./CatTail";
-import { petClasses, type FigureProps } from "../figure/figure";
-import { bodyTransform, headTransform, seat, tailTransform, unleanTransform } from "../model/geometry";
-import { chain, num, rotateAbout, scaleAbout, svgMatrix, translate, type Matrix, type Point } from "../model/matrix";
-import { pathD } from "../model/path";
-import type { Pose } from "../../engine/pose";
 
 // Outlines are constant: written out once, not on every frame.
 const HEAD_D = pathD(CAT_HEAD);
@@ -45,7 +45,7 @@ const BELL_PIVOT = { x: 170, y: 128 } as const;
  * whole (it would otherwise peek out under the chin like a yellow mouth).
  */
 const BELL_TUCK = 7;
-const SCALE_TRANSFORM = svgMatrix(scaleAbout(CAT_SCALE, CAT_SCALE, seat.x, seat.y));
+const SCALE_TRANSFORM = svgMatrix(CAT_TO_SCENE);
 
 type EarPose = Pick<Pose, "ear" | "earL" | "earR" | "twitch" | "sleep">;
 

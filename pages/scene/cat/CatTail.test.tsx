@@ -1,10 +1,10 @@
 // @vitest-environment happy-dom
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
-import { CAT_TAIL_ASLEEP, CAT_TAIL_AWAKE } from "./catShapes";
-import { TAIL_MORPH_MS } from "./catMotion";
-import { CatTail, morphAt } from "./CatTail";
 import { lerpPath, pathD } from "../model/path";
+import { TAIL_MORPH_MS } from "./catMotion";
+import { CAT_TAIL_ASLEEP, CAT_TAIL_AWAKE } from "./catShapes";
+import { CatTail, morphAt } from "./CatTail";
 
 let host: HTMLElement | undefined;
 let clock = 0;

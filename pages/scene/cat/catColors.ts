@@ -4,10 +4,10 @@
 // melt into one of them gets a fine rim of its own shade, and every line drawn on the fur
 // (eye lines, whiskers) is chosen against the fur actually under it: a coat's patches put
 // black, orange and white fur under the two eyes of one face.
+import type { FigureColors } from "../figure/figure";
 import { catCoatFor, type CatCoat } from "../model/catalogue";
 import { lighten, luminance, outlineColor, rimColor, standOut } from "../model/color";
 import { CAT_EYES, CAT_FACE_DROP, CAT_SPOTS } from "./catShapes";
-import type { FigureColors } from "../figure/figure";
 
 /** A patch's place on the cat (the tail's colour is drawn by the tail itself). */
 export type CatSpotId = keyof typeof CAT_SPOTS;

@@ -1,8 +1,8 @@
 // How the cat moves on screen: its breathing and tail sway (the body, with the head on it,
 // swells about the seat of its body and the tail turns about its root on the body's side),
 // and how far its drawn points travel when the pose changes.
-import { CAT_SCALE } from "../model/catalogue";
 import type { FigureSway, PoseReach } from "../figure/figure";
+import { CAT_SCALE } from "./catSpace";
 
 /** How long the tail takes to change shape when the cat falls asleep or wakes, ms. */
 export const TAIL_MORPH_MS = 1400;

@@ -6,12 +6,12 @@ import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import type { Pose } from "../../engine/pose";
 import { catCoats, type CatCoat } from "../model/catalogue";
-import { catBellTransform, CatFigure } from "./CatFigure";
-import { CAT_EYES, CAT_NECK, CAT_SPOTS } from "./catShapes";
 import { contrast } from "../model/color";
 import { headTransform } from "../model/geometry";
 import { applyMatrix } from "../model/matrix";
 import { restPose } from "../testing/testPose";
+import { catBellTransform, CatFigure } from "./CatFigure";
+import { CAT_EYES, CAT_NECK, CAT_SPOTS } from "./catShapes";
 
 /** Least luminance difference at which a fine line reads against the fur under it. */
 const READABLE = 0.3;

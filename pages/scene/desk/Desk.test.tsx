@@ -1,8 +1,8 @@
 // @vitest-environment happy-dom
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
-import { Desk, pressedKey, type DeskColors } from "./Desk";
 import { keyCaps } from "../model/keyboard";
+import { Desk, pressedKey, type DeskColors } from "./Desk";
 import { Keyboard, keyBoxes, roundedRectD } from "./Keyboard";
 
 const colors: DeskColors = {

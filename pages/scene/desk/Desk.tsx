@@ -1,6 +1,6 @@
 // What the pet sits behind: the mouse on the left and the keyboard, which alone shakes.
-import { Keyboard } from "./Keyboard";
 import { num, type Point } from "../model/matrix";
+import { Keyboard } from "./Keyboard";
 import { Mouse } from "./Mouse";
 
 export interface DeskColors {

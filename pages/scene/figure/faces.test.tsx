@@ -1,9 +1,9 @@
 // @vitest-environment happy-dom
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
+import { restPose } from "../testing/testPose";
 import { Cheeks, cheekOpacity } from "./Cheeks";
 import { RoundEye } from "./RoundEye";
-import { restPose } from "../testing/testPose";
 
 let host: HTMLElement | undefined;
 function draw(node: preact.ComponentChild): Element {

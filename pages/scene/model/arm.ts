@@ -1,5 +1,6 @@
 // Geometry of one foreleg: a tapered tube along a cubic curve from the shoulder to the paw,
-// rebuilt every frame from the paw's position. Pure, so the drawing (Arm.tsx) only writes it out.
+// rebuilt every frame from the paw's position. Pure, so the drawing (figure/Arm.tsx) only
+// writes it out.
 import { armWidth, bezierAt, leanPoint, PAW, shoulders, type CurveSample } from "./geometry";
 import { applyMatrix, chain, rotateAbout, scaleAbout, translate, num, type Matrix, type Point } from "./matrix";
 

@@ -1,24 +1,9 @@
 // The fixed list of animals: rig, idle habit and coats. Built into the program; the first
 // animal (the cat) is the fallback for any id the catalogue lacks.
-import { makeRig, seat } from "./geometry";
-import type { Point } from "./matrix";
+import { makeRig, type Rig } from "./rig";
 
 export type AnimalId = "cat" | "dog" | "bunny";
 export type Habit = "groom" | "pant" | "hop";
-
-export interface HeadCircle {
-  x: number;
-  y: number;
-  r: number;
-}
-
-/** Anchor points in scene units: what the engine aims at and the pointer hit-tests. */
-export interface Rig {
-  leftShoulder: Point;
-  rightShoulder: Point;
-  eyes: [Point, Point];
-  head: HeadCircle;
-}
 
 export type CatSpot = "headL" | "headR" | "bodyL" | "back" | "tail";
 
@@ -71,14 +56,6 @@ export interface Animal {
   habit: Habit;
 }
 
-/** The cat is drawn in its own space and scaled by this factor about the seat. */
-export const CAT_SCALE = 0.87;
-
-/** A point of the cat's own space in scene units. */
-export function catToScene(p: Point): Point {
-  return { x: seat.x + CAT_SCALE * (p.x - seat.x), y: seat.y + CAT_SCALE * (p.y - seat.y) };
-}
-
 export const catCoats: readonly CatCoat[] = [
   { id: "black", name: "Midnight", fur: "#111111", eye: "#f08a3c", white: "socks", whiteColor: "#f7f4ee", pupil: "slit", patches: [] },
   { id: "white", name: "Snowdrop", fur: "#f7f5f0", eye: "#4cb39a", white: "none", patches: [] },
@@ -120,16 +97,16 @@ export const bunnyCoats: readonly BunnyCoat[] = [
   { id: "dutch", name: "Dutch", fur: "#fdfbf7", eye: "#2a1a12", light: "#ffffff", inner: "#f2b5b9", nose: "#ee93a6", lop: false, dutch: "#3b3132" },
 ];
 
-// The cat's rig is stated in scene units: its own-space eyes and head mapped by the 0.87 scale.
-const catHead = catToScene({ x: 170, y: 72 });
-
 export const animals: readonly Animal[] = [
   {
     id: "cat",
     name: "Cat",
     habit: "groom",
     defaultCoat: "black",
-    rig: makeRig([catToScene({ x: 149, y: 74 }), catToScene({ x: 191, y: 74 })], { x: catHead.x, y: catHead.y, r: 50 * CAT_SCALE }),
+    // Stated in scene units: the eyes (149, 74), (191, 74) and the head circle (170, 72) r 50
+    // of the cat's own space where its 0.87 scale about the seat puts them. The scale itself
+    // is the cat's (cat/catSpace.ts); the engine needs only where they land.
+    rig: makeRig([{ x: 151.73, y: 96.88 }, { x: 188.27, y: 96.88 }], { x: 170, y: 95.14, r: 43.5 }),
     coats: catCoats,
   },
   {

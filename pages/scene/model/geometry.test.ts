@@ -7,7 +7,6 @@ import {
   leanFrame,
   leanPoint,
   leanTransform,
-  makeRig,
   shoulders,
   tailTransform,
   unleanTransform,
@@ -166,17 +165,5 @@ describe("bezierAt and armWidth", () => {
     [0.5, 30 - 5.75 + 0.8],
   ])("armWidth(%d) = %d", (t, w) => {
     expect(armWidth(t)).toBeCloseTo(w, 12);
-  });
-});
-
-describe("makeRig", () => {
-  it("shares the shoulders and keeps the eyes and head it is given", () => {
-    const rig = makeRig([{ x: 1, y: 2 }, { x: 3, y: 4 }], { x: 5, y: 6, r: 7 });
-    expect(rig).toEqual({
-      leftShoulder: { x: 151, y: 196 },
-      rightShoulder: { x: 189, y: 196 },
-      eyes: [{ x: 1, y: 2 }, { x: 3, y: 4 }],
-      head: { x: 5, y: 6, r: 7 },
-    });
   });
 });

@@ -1,6 +1,5 @@
 // The fixed scene space every figure is drawn in (362 × 322 units, y down) and the pure
 // placements that turn a pose into where body, tail, feet and head go.
-import type { HeadCircle, Rig } from "./catalogue";
 import { applyMatrix, chain, rotateAbout, scaleAbout, translate, type Matrix, type Point } from "./matrix";
 
 export const SCENE_WIDTH = 362;
@@ -43,15 +42,6 @@ export const LEAN = {
   dx: -10,
   dy: 6,
 } as const;
-
-export function makeRig(eyes: readonly [Point, Point], head: HeadCircle): Rig {
-  return {
-    leftShoulder: shoulders.left,
-    rightShoulder: shoulders.right,
-    eyes: [eyes[0], eyes[1]],
-    head: { x: head.x, y: head.y, r: head.r },
-  };
-}
 
 export interface LeanFrame {
   px: number;

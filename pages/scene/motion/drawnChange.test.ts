@@ -1,9 +1,9 @@
 import { describe, expect, it } from "vitest";
 import type { Pose } from "../../engine/pose";
 import { CAT_REACH } from "../cat/catMotion";
-import { CAT_SCALE } from "../model/catalogue";
-import { drawnChange, type DrawnFrame } from "./drawnChange";
+import { CAT_SCALE } from "../cat/catSpace";
 import { restPose } from "../testing/testPose";
+import { drawnChange, type DrawnFrame } from "./drawnChange";
 
 const held = new Set<string>();
 

@@ -3,8 +3,8 @@
 // GPU pays a whole frame for each redraw, so the scene skips those that move no drawn point by
 // as much as half a device pixel.
 import type { Pose } from "../../engine/pose";
-import type { Point } from "../model/matrix";
 import type { PoseReach } from "../figure/figure";
+import type { Point } from "../model/matrix";
 
 /** Everything a drawing of the scene shows, as read from the engine. */
 export interface DrawnFrame {

@@ -7,8 +7,8 @@
 // share the clock's frames: between writes the scene asks for no frame at all. The elements
 // are the scene's own; the renderer never sets the attributes written here.
 import type { FrameClient } from "../../engine/frameClock";
-import type { Mood } from "../../engine/pose";
 import type { Popup, PopupKind } from "../../engine/popups";
+import type { Mood } from "../../engine/pose";
 import type { FigureSway } from "../figure/figure";
 import { num } from "../model/matrix";
 import { blankFrame, POP_MS, popFrame, type PopFrame } from "./popupFloat";
