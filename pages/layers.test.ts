@@ -38,8 +38,8 @@ function sourcePaths(dir: string): string[] {
 
 const known = new Set(sourcePaths(PAGES).map((p) => relative(PAGES, p)));
 
-function resolveImport(from: string, spec: string): string {
-  const base = relative(PAGES, resolve(PAGES, dirname(from), spec));
+function resolveImport(from: string, specifier: string): string {
+  const base = relative(PAGES, resolve(PAGES, dirname(from), specifier));
   for (const candidate of [base, `${base}.ts`, `${base}.tsx`, `${base}/index.ts`, `${base}/index.tsx`]) {
     if (known.has(candidate)) return candidate;
   }
@@ -54,9 +54,9 @@ const sources: SourceFile[] = [...known].sort().map((path) => {
   const files: string[] = [];
   const packages: string[] = [];
   for (const match of text.matchAll(SPECIFIER)) {
-    const spec = match[1]!;
-    if (spec.startsWith(".")) files.push(resolveImport(path, spec));
-    else packages.push(spec);
+    const specifier = match[1]!;
+    if (specifier.startsWith(".")) files.push(resolveImport(path, specifier));
+    else packages.push(specifier);
   }
   return { path, files, packages };
 });
