@@ -33,7 +33,7 @@ export function petClasses(figureClass: string, mood: Pose["mood"], busy = mood 
  * group lies from its origin or pivot, so a change can be told in pixels.
  */
 export interface FigureSway {
-  /** Figure units per scene unit (the back layer's own scale in the scene). */
+  /** Scene units per unit of the figure's own drawing (the back layer's scale in the scene). */
   scale: number;
   breathe: {
     origin: Point;
