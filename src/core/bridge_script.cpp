@@ -114,18 +114,20 @@ constexpr std::string_view kBody = R"JS(
     }
   };
 
-  // One request for the host's messages is always waiting; its answer is a JSON array of
-  // them, and the next request goes out at once. An answer that is not one (there should be
-  // none) is dropped, and the host asked again a second later.
+  // One request for the host's messages is always waiting. The host answers it with a JSON
+  // array of its messages as the text of the request's refusal (the host makes no script
+  // values), and the next request goes out at once. Anything else (there should be nothing
+  // else) is dropped, and the host asked again a second later.
+  const take = (text) => {
+    let batch = null;
+    if (typeof text === "string") { try { batch = parse(text); } catch {} }
+    if (!isArray(batch)) { later(pullNext, 1000); return; }
+    for (let i = 0; i < batch.length; i++) receive(batch[i]);
+    pullNext();
+  };
   const pullNext = () => {
     try {
-      apply(then, pull(KEY), [(text) => {
-        let batch = null;
-        if (typeof text === "string") { try { batch = parse(text); } catch {} }
-        if (!isArray(batch)) { later(pullNext, 1000); return; }
-        for (let i = 0; i < batch.length; i++) receive(batch[i]);
-        pullNext();
-      }, () => later(pullNext, 1000)]);
+      apply(then, pull(KEY), [() => take(null), (refusal) => take(own(refusal, "message"))]);
     } catch {
       later(pullNext, 1000);
     }

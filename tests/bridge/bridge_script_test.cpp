@@ -24,7 +24,7 @@ public:
         "var KEY_LENGTH = 12; var timers = []; var setTimeout = (f, ms) => timers.push([f, ms]);"
         "window.webkit = { messageHandlers: {"
         "  mimble: { postMessage(m) { sent.push(m); } },"
-        "  mimblePull: { postMessage(m) { pullKeys.push(m); return new Promise((resolve) => pulls.push(resolve)); } } } };"
+        "  mimblePull: { postMessage(m) { pullKeys.push(m); return new Promise((resolve, reject) => pulls.push(reject)); } } } };"
         "var pullKeys = [];");
   }
   ~PageContext() { g_object_unref(context_); }
@@ -48,10 +48,10 @@ public:
     return out;
   }
 
-  // Answers the page's oldest waiting request with `answer` as a string value, as the host
-  // does, and lets the page take it.
+  // Answers the page's oldest waiting request with `answer` as the text of its refusal, as the
+  // host does, and lets the page take it.
   void answer(const std::string& answer) {
-    JSCValue* function = jsc_context_evaluate(context_, "(text) => pulls.shift()(text)", -1);
+    JSCValue* function = jsc_context_evaluate(context_, "(text) => pulls.shift()(new Error(text))", -1);
     JSCValue* result = jsc_value_function_call(function, G_TYPE_STRING, answer.c_str(), G_TYPE_NONE);
     g_object_unref(result);
     g_object_unref(function);

@@ -205,19 +205,22 @@ gboolean WebWindow::on_held_move(gpointer self) {
 }
 
 void WebWindow::answer_pull() {
-  if (!pull_ || !pull_context_) return;
+  if (!pull_) return;
   const std::string batch = outbox_.take_batch(Outbox::Clock::now());
-  auto value = GRef<JSCValue>::adopt(jsc_value_new_string(pull_context_.get(), batch.c_str()));
-  webkit_script_message_reply_return_value(pull_.get(), value.get());
+  // The batch travels as the reply's message text, which the page reads from the rejection.
+  // A reply value would be a JavaScript value of a context in this process: WebKit's own
+  // context for script messages is let go after a quiet while, and a value kept for a waiting
+  // request then held the last reference to it, so answering destroyed that engine at an
+  // arbitrary moment and crashed; a context of our own would keep every batch until its rare
+  // collections. Text needs no context at all.
+  webkit_script_message_reply_return_error_message(pull_.get(), batch.c_str());
   pull_.reset();
-  pull_context_ = {};
 }
 
 void WebWindow::forget_page() {
   outbox_.reset();
   held_move_.cancel();
   pull_.reset();  // unanswered: the page it came from is gone
-  pull_context_ = {};
 }
 
 gboolean WebWindow::on_pull(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
@@ -235,7 +238,6 @@ gboolean WebWindow::on_pull(WebKitUserContentManager*, JSCValue* value, WebKitSc
   // A page keeps one request waiting; a second one takes the place of the first.
   if (window->pull_ && window->outbox_.pull_waiting()) window->answer_pull();
   window->pull_.reset(webkit_script_message_reply_ref(reply));
-  window->pull_context_ = GRef<JSCContext>::share(jsc_value_get_context(value));
   const auto now = Outbox::Clock::now();
   if (window->outbox_.pull(now)) {
     window->answer_pull();

@@ -102,12 +102,9 @@ private:
   GtkWindow* window_ = nullptr;  // owned by GTK's toplevel list until destroyed
   WebKitWebView* view_ = nullptr;  // owned by window_
   GRef<WebKitUserContentManager> content_;
-  // What the page has not taken yet, and its request for it while one waits; the answer is
-  // made in the context the request's value came in (a value of a context of our own would
-  // never be collected).
+  // What the page has not taken yet, and its request for it while one waits.
   Outbox outbox_;
   Handle<WebKitScriptMessageReply, webkit_script_message_reply_unref> pull_;
-  GRef<JSCContext> pull_context_;
   Timeout held_move_;
   std::optional<std::pair<int, int>> last_position_;
   std::optional<ScreenPoint> origin_;  // the virtual screen's origin, until the monitors change
