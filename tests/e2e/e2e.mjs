@@ -188,7 +188,9 @@ function lockChecked(service) {
 // ---- scenarios -------------------------------------------------------------------------------
 
 const results = [];
+// MIMBLE_E2E_ONLY=<text> runs only the scenarios whose names hold it (while working on one).
 async function scenario(name, body) {
+  if (process.env.MIMBLE_E2E_ONLY && !name.includes(process.env.MIMBLE_E2E_ONLY)) return;
   const started = Date.now();
   try {
     await body();
