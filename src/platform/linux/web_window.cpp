@@ -177,7 +177,11 @@ WebWindow::~WebWindow() {
 void WebWindow::deliver(std::string message_json) {
   if (destroyed_) return;
   const auto now = Outbox::Clock::now();
-  if (outbox_.push(std::move(message_json), now)) {
+  answer_or_wait(outbox_.push(std::move(message_json), now), now);
+}
+
+void WebWindow::answer_or_wait(bool ready, Outbox::Clock::time_point now) {
+  if (ready) {
     answer_pull();
   } else {
     wait_for_held_move(now);
@@ -196,11 +200,7 @@ gboolean WebWindow::on_held_move(gpointer self) {
   auto* window = static_cast<WebWindow*>(self);
   window->held_move_.ended();
   const auto now = Outbox::Clock::now();
-  if (window->pull_ && window->outbox_.pull(now)) {
-    window->answer_pull();
-  } else {
-    window->wait_for_held_move(now);
-  }
+  window->answer_or_wait(window->pull_ && window->outbox_.pull(now), now);
   return G_SOURCE_REMOVE;
 }
 
@@ -239,11 +239,7 @@ gboolean WebWindow::on_pull(WebKitUserContentManager*, JSCValue* value, WebKitSc
   if (window->pull_ && window->outbox_.pull_waiting()) window->answer_pull();
   window->pull_.reset(webkit_script_message_reply_ref(reply));
   const auto now = Outbox::Clock::now();
-  if (window->outbox_.pull(now)) {
-    window->answer_pull();
-  } else {
-    window->wait_for_held_move(now);
-  }
+  window->answer_or_wait(window->outbox_.pull(now), now);
   return TRUE;
 }
 

@@ -81,6 +81,8 @@ private:
   static gboolean on_pull(WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*, gpointer self);
   static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer self);
   void answer_pull();
+  // Answers the waiting pull when `ready`; otherwise waits for the time of a move held back.
+  void answer_or_wait(bool ready, Outbox::Clock::time_point now);
   // Answers the waiting pull when a pointer move held back by the outbox may go.
   void wait_for_held_move(Outbox::Clock::time_point now);
   static gboolean on_held_move(gpointer self);
