@@ -2,6 +2,7 @@
 // scale by a tenth within a fixed range, and the pet is drawn within the ranges the controls
 // allow whatever the stored record says. At scale 1 one scene unit is one logical pixel.
 import { SCENE_HEIGHT, SCENE_WIDTH } from "../scene/model/geometry";
+import { DEFAULT_SETTINGS } from "../settings/record";
 
 export const SCALE_STEP = 0.1;
 export const SCALE_MIN = 0.5;
@@ -9,9 +10,6 @@ export const SCALE_MAX = 2.5;
 /** The faintest the controls let the pet be: fainter, it is lost yet still catches clicks. */
 export const OPACITY_MIN = 0.3;
 export const OPACITY_MAX = 1;
-
-const DEFAULT_SCALE = 1;
-const DEFAULT_OPACITY = 1;
 
 /**
  * The range the value is shown within; a value that is not a finite number gives `fallback`.
@@ -26,12 +24,12 @@ function shown(value: unknown, min: number, max: number, fallback: number): numb
 
 /** The scale the pet is drawn and its window sized at, for a stored `scale`. */
 export function shownScale(stored: unknown): number {
-  return shown(stored, SCALE_MIN, SCALE_MAX, DEFAULT_SCALE);
+  return shown(stored, SCALE_MIN, SCALE_MAX, DEFAULT_SETTINGS.scale);
 }
 
 /** The opacity of the pet view, for a stored `opacity`. */
 export function shownOpacity(stored: unknown): number {
-  return shown(stored, OPACITY_MIN, OPACITY_MAX, DEFAULT_OPACITY);
+  return shown(stored, OPACITY_MIN, OPACITY_MAX, DEFAULT_SETTINGS.opacity);
 }
 
 /** The window's size in whole logical pixels for a scale (halves round up). */
@@ -46,7 +44,7 @@ export function windowSizeFor(scale: number): { width: number; height: number } 
  */
 export function wheelScale(current: number, deltaY: number): number {
   const step = deltaY < 0 ? SCALE_STEP : -SCALE_STEP;
-  const base = Number.isFinite(current) ? current : DEFAULT_SCALE;
+  const base = Number.isFinite(current) ? current : DEFAULT_SETTINGS.scale;
   const clamped = Math.min(SCALE_MAX, Math.max(SCALE_MIN, base + step));
   return Math.round(clamped * 100) / 100;
 }

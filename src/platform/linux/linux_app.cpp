@@ -70,8 +70,8 @@ int run_app() {
     return EXIT_FAILURE;
   }
   core->runtime = std::move(std::get<std::unique_ptr<WebRuntime>>(runtime));
-  if (auto problem = storage_problem(data_folder())) {
-    std::cerr << "mimble: settings cannot be saved in " << data_folder() << ": " << *problem
+  if (const std::string folder = data_folder(); auto problem = storage_problem(folder)) {
+    std::cerr << "mimble: settings cannot be saved in " << folder << ": " << *problem
               << "; changes last only until Mimble quits\n";
   }
   core->shell = std::make_unique<LinuxShell>(*core->runtime, ui);
