@@ -156,8 +156,11 @@ export async function main(args: string[]): Promise<void> {
   const browser = await launchChromium();
   try {
     const shots: Shot[] = [];
+    // MIMBLE_SHOTS_ONLY=<text> shoots only the coats whose "animal/coat" holds that text.
+    const only = process.env.MIMBLE_SHOTS_ONLY ?? "";
     for (const animal of animals) {
       for (const coat of animal.coats) {
+        if (!`${animal.id}/${coat.id}`.includes(only)) continue;
         process.stderr.write(`screenshots: ${animal.id} / ${coat.id}\n`);
         shots.push(...(await shootCoat(browser, server.url, animal.id, coat.id)));
       }
