@@ -13,7 +13,9 @@ const PAGES = dirname(fileURLToPath(import.meta.url));
 const SCENE_LAYERS: Record<string, readonly string[]> = {
   "scene/model": [],
   "scene/figure": ["scene/model", "engine"],
-  "scene/cat": ["scene/model", "scene/figure", "engine"],
+  "scene/cat": ["scene/model", "scene/figure", "scene/motion", "engine"],
+  "scene/dog": ["scene/model", "scene/figure", "scene/motion", "engine"],
+  "scene/bunny": ["scene/model", "scene/figure", "scene/motion", "engine"],
   "scene/desk": ["scene/model"],
   "scene/motion": ["scene/model", "scene/figure", "engine"],
 };

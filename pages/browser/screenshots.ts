@@ -1,5 +1,5 @@
-// Renders every coat of every animal in six moments (awake, mid-typing, mid-pat, yawning,
-// drowsy, asleep) with the real pet view in Chromium, each on a light and on a dark desktop, and lays
+// Renders every coat of every animal in seven moments (awake, mid-typing, mid-pat, in its
+// habit, yawning, drowsy, asleep) with the real pet view in Chromium, each on a light and on a dark desktop, and lays
 // them out on one contact sheet PNG: a light row and a dark row per coat. Each picture is
 // exactly the pet window (the scene's box at scale 1), so what the window would cut off is cut
 // off here too. Two runs over the same drawings give the same sheet, pixel for pixel, so a
@@ -14,7 +14,7 @@ import { launchChromium } from "./chromium";
 import { openPetView, type PetPage } from "./pet-page";
 import { PAGES_DIR, buildAndServePages } from "./serve";
 
-const STATES = ["awake", "mid-typing", "mid-pat", "yawn", "drowsy", "asleep"] as const;
+const STATES = ["awake", "mid-typing", "mid-pat", "habit", "yawn", "drowsy", "asleep"] as const;
 type State = (typeof STATES)[number];
 
 /** What shows through the transparent window: a plain light and a plain dark desktop. */
@@ -60,7 +60,37 @@ async function openEyes(pet: PetPage): Promise<void> {
 /** Waits in real time: the tail's change of shape runs on the document's own animation clock. */
 const realWait = (ms: number) => new Promise((done) => setTimeout(done, ms));
 
-/** Plays the six moments on one freshly loaded pet, driving its clock by hand. */
+/** How long into its habit each animal is shown: mid-groom, mid-pant, at the top of the first hop. */
+const HABIT_SHOT_MS: Record<string, number> = { cat: 900, dog: 900, bunny: 300 };
+
+/**
+ * The habit on a pet of its own with a long nap time: the first habit comes after about nine
+ * quiet seconds, before a pet with the short nap time of the other moments would grow drowsy.
+ */
+async function shootHabit(browser: Browser, base: string, animal: string, coat: string): Promise<Shot[]> {
+  const pet = await openPetView(browser, base, {
+    clock: true,
+    repeatable: true,
+    settings: { animal, coatId: coat, sleepAfterSec: 120 },
+  });
+  try {
+    await pet.page.clock.runFor(8000);
+    for (let i = 0; i < 200 && (await pet.drawing.getAttribute("data-habit")) === null; i++) {
+      await pet.page.clock.runFor(50);
+    }
+    if ((await pet.drawing.getAttribute("data-habit")) === null) throw new Error(`${animal}/${coat}: no habit within 18 s`);
+    await pet.page.clock.runFor(HABIT_SHOT_MS[animal] ?? 900);
+    const shots: Shot[] = [];
+    for (const desktop of Object.keys(DESKTOPS) as Desktop[]) {
+      shots.push({ animal, coat, state: "habit", desktop, png: await windowShot(pet, desktop) });
+    }
+    return shots;
+  } finally {
+    await pet.close();
+  }
+}
+
+/** Plays the other six moments on one freshly loaded pet, driving its clock by hand. */
 async function shootCoat(browser: Browser, base: string, animal: string, coat: string): Promise<Shot[]> {
   const pet = await openPetView(browser, base, {
     clock: true,
@@ -163,6 +193,7 @@ export async function main(args: string[]): Promise<void> {
         if (!`${animal.id}/${coat.id}`.includes(only)) continue;
         process.stderr.write(`screenshots: ${animal.id} / ${coat.id}\n`);
         shots.push(...(await shootCoat(browser, server.url, animal.id, coat.id)));
+        shots.push(...(await shootHabit(browser, server.url, animal.id, coat.id)));
       }
     }
     const page = await browser.newPage({ viewport: { width: 800, height: 600 } });

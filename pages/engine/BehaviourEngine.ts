@@ -48,10 +48,11 @@ import * as head from "./head";
 import { FrameClock, type FrameClient } from "./frameClock";
 import { handleInput } from "./input";
 import { nextChangeAt } from "./nextChange";
-import { buildPose, shakeX } from "./outputs";
+import { buildPose, shakeX, shownHabit } from "./outputs";
 import { readPetInput, type PetInput } from "./petInput";
 import { KEY_POPUP_MS, MAX_POPUPS, withoutPopup, withPopup, type Popup, type PopupInit } from "./popups";
 import type { Pose } from "./pose";
+import type { Habit } from "../scene/model/catalogue";
 import { makeState, type EngineParams, type EngineState, type TimerToken } from "./state";
 import { attachStandaloneInput } from "./standaloneInput";
 import { Timers } from "./timers";
@@ -324,6 +325,11 @@ export class BehaviourEngine implements EngineCore {
 
   pose(): Pose {
     return buildPose(this.state, this.currentParams.habit, this.deps.now());
+  }
+
+  /** The habit being performed now, as the pose shows it, without building a pose. */
+  habitShown(): Habit | null {
+    return shownHabit(this.state, this.currentParams.habit, this.deps.now());
   }
 
   pressed(): ReadonlySet<string> {

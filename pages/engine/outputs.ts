@@ -6,9 +6,13 @@ import type { EngineState } from "./state";
 
 const HABITS: readonly string[] = ["groom", "pant", "hop"];
 
+/** The habit the pet performs at `now`, while it is awake; null otherwise. */
+export function shownHabit(s: EngineState, habit: string, now: number): Habit | null {
+  return now < s.groomUntil && s.mood !== "asleep" && HABITS.includes(habit) ? (habit as Habit) : null;
+}
+
 /** A fresh pose from the state as it stands at `now`. */
 export function buildPose(s: EngineState, habit: string, now: number): Pose {
-  const showHabit = now < s.groomUntil && s.mood !== "asleep" && HABITS.includes(habit);
   return {
     leftPaw: { x: s.left.x, y: s.left.y, press: s.left.press },
     rightPaw: { x: s.right.x, y: s.right.y, press: s.right.press },
@@ -26,7 +30,7 @@ export function buildPose(s: EngineState, habit: string, now: number): Pose {
     excite: s.excite,
     lean: clamp(s.lean.x, -1, 1.08),
     hop: s.hop,
-    habit: showHabit ? (habit as Habit) : null,
+    habit: shownHabit(s, habit, now),
     sleep: clamp(s.sleepS.x, 0, 1),
     round: clamp(s.roundS.x, 0, 1),
   };

@@ -4,10 +4,9 @@ import { BehaviourEngine, type InputSource } from "../engine/BehaviourEngine";
 import type { Popup } from "../engine/popups";
 import type { Settings } from "../settings";
 import { CatFigure } from "./cat/CatFigure";
-import { CAT_REACH, CAT_SWAY } from "./cat/catMotion";
-import { CAT_SCALE } from "./cat/catSpace";
+import { CAT_MOTION, CAT_REACH } from "./cat/catMotion";
 import { Desk } from "./desk/Desk";
-import type { FigureColors, FigureProps, FigureSway, PoseReach } from "./figure/figure";
+import type { FigureColors, FigureMotion, FigureProps, PoseReach } from "./figure/figure";
 import { animalById, type AnimalId } from "./model/catalogue";
 import { SCENE_HEIGHT, SCENE_WIDTH } from "./model/geometry";
 import { pawRest } from "./model/keyboard";
@@ -20,13 +19,11 @@ import "./PetScene.css";
 /** A figure and how it moves on screen. */
 interface FigureEntry {
   Figure: ComponentType<FigureProps>;
-  sway: FigureSway;
+  motion: FigureMotion;
   reach: PoseReach;
-  /** Scene units per unit of the figure's own drawing. */
-  scale: number;
 }
 
-const CAT: FigureEntry = { Figure: CatFigure, sway: CAT_SWAY, reach: CAT_REACH, scale: CAT_SCALE };
+const CAT: FigureEntry = { Figure: CatFigure, motion: CAT_MOTION, reach: CAT_REACH };
 
 // The dog and the bunny draw as the cat until their own figures exist.
 const FIGURES: Record<AnimalId, FigureEntry> = { cat: CAT, dog: CAT, bunny: CAT };
@@ -76,7 +73,7 @@ export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointe
   );
   const figure = FIGURES[animal.id];
   const pxPerUnit = scale * devicePixelRatioOf();
-  motion.setView(figure.sway, pxPerUnit);
+  motion.setView(figure.motion, pxPerUnit);
   // Added after the engine, so a frame draws the engine's changes before the motion reads them.
   useLayoutEffect(() => engine.clock.add(motion), [engine, motion]);
 
@@ -129,7 +126,7 @@ interface SceneDrawingProps {
 /**
  * The vector drawing (figure back, desk, figure front), then the popups, then the sleep marks.
  * It renders on the engine's frames that change something by at least half a device pixel;
- * the drawing carries the mood, eyes and mouth it shows as data attributes.
+ * the drawing carries the mood, eyes, mouth and habit it shows as data attributes.
  */
 function SceneDrawing({ engine, settings, figure, pxPerUnit, colors, figurePrefix, handlers, popups }: SceneDrawingProps) {
   const [, redraw] = useReducer((n: number, _: null) => n + 1, 0);
@@ -149,7 +146,7 @@ function SceneDrawing({ engine, settings, figure, pxPerUnit, colors, figurePrefi
       }
       const { figure: f, pxPerUnit: px } = view.current;
       const last = drawn.current;
-      if (last && drawnChange(last, drawnFrame(engine), f.reach, f.scale) * px < STEP_PX) return false;
+      if (last && drawnChange(last, drawnFrame(engine), f.reach, f.motion.scale) * px < STEP_PX) return false;
       redraw(null);
       return true;
     });
@@ -169,6 +166,7 @@ function SceneDrawing({ engine, settings, figure, pxPerUnit, colors, figurePrefi
         data-mood={pose.mood}
         data-eyes={pose.eyes}
         data-mouth={pose.mouth}
+        data-habit={pose.habit ?? undefined}
         onPointerDown={handlers.down}
         onPointerMove={handlers.move}
         onPointerUp={handlers.up}

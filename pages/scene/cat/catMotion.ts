@@ -1,28 +1,34 @@
 // How the cat moves on screen: its breathing and tail sway (the body, with the head on it,
 // swells about the seat of its body and the tail turns about its root on the body's side),
 // and how far its drawn points travel when the pose changes.
-import type { FigureSway, PoseReach } from "../figure/figure";
+import type { FigureMotion, PoseReach } from "../figure/figure";
+import { breathing, swaying } from "../motion/repeating";
 import { CAT_SCALE } from "./catSpace";
 
 /** How long the tail takes to change shape when the cat falls asleep or wakes, ms. */
 export const TAIL_MORPH_MS = 1400;
 
-export const CAT_SWAY: FigureSway = {
+export const CAT_MOTION: FigureMotion = {
   scale: CAT_SCALE,
-  breathe: {
-    origin: { x: 170, y: 250 },
-    amount: { x: 0.012, y: 0.022 },
-    periodMs: { calm: 3400, asleep: 5500 },
-    // the flanks at x 108..232 and the ear tips about 225 above the seat
-    reach: { x: 62, y: 225 },
-  },
-  tail: {
-    pivot: { x: 228, y: 206 },
-    degrees: -9,
-    periodMs: { calm: 3200, busy: 900, asleep: 7000 },
-    // the awake tail's curl at (301, 170)
-    reach: 82,
-  },
+  motions: [
+    breathing({
+      origin: { x: 170, y: 250 },
+      amount: { x: 0.012, y: 0.022 },
+      periodMs: { calm: 3400, asleep: 5500 },
+      // the flanks at x 108..232 and the ear tips about 225 above the seat
+      reach: { x: 62, y: 225 },
+    }),
+    swaying({
+      className: "mb-tail",
+      pivot: { x: 228, y: 206 },
+      from: 0,
+      to: -9,
+      rest: 0,
+      periodMs: ({ mood }) => (mood === "asleep" ? 7000 : mood === "busy" ? 900 : 3200),
+      // the awake tail's curl at (301, 170)
+      reach: 82,
+    }),
+  ],
 };
 
 // Measured from the outlines: the ear tips lie 100 units from the neck pivot and 36 from their

@@ -1,7 +1,7 @@
 // What every animal figure draws from: the pose, the layer (behind or in front of the desk),
 // the colours chosen in the settings, and the prefix its gradient and clip ids are built from.
-import type { Pose } from "../../engine/pose";
-import type { Point } from "../model/matrix";
+import type { Eyes, Mood, Pose } from "../../engine/pose";
+import type { Habit } from "../model/catalogue";
 
 export interface FigureColors {
   coatId: string;
@@ -26,29 +26,37 @@ export function petClasses(figureClass: string, mood: Pose["mood"], busy = mood 
   return c;
 }
 
+/** What sets the pace of a figure's repeating motions: its mood, its eyes and the habit it shows. */
+export interface PaceState {
+  mood: Mood;
+  eyes: Eyes;
+  habit: Habit | null;
+}
+
 /**
- * The repeating motions of a figure's back layer, in the figure's own drawing space: the group
- * of class `mb-breathe` breathes and the group of class `mb-tail` sways. Periods are in ms by
- * mood ("busy" breathes at the calm pace). `reach` is how far the farthest drawn point of the
- * group lies from its origin or pivot, so a change can be told in pixels.
+ * One repeating motion of a figure (breathing, a tail's sway or wag, a sniff...). The scene's
+ * motion writes it by script to every element of class `className`, on the page's frame clock,
+ * each time it has moved a drawn point by half a device pixel; the figure draws those elements
+ * without the attribute, and the renderer never sets it.
  */
-export interface FigureSway {
+export interface RepeatingMotion {
+  readonly className: string;
+  readonly attribute: "transform" | "d";
+  /** How long one cycle takes at this pace, ms; null when the motion rests (at `rest`). */
+  periodMs(pace: PaceState): number | null;
+  /** The attribute's value `phase` cycles in (only the fraction counts). */
+  value(phase: number): string;
+  /** The attribute's value while the motion rests. */
+  readonly rest: string;
+  /** How far the farthest drawn point lies apart at two phases, in the figure's own units. */
+  distance(a: number, b: number): number;
+}
+
+/** A figure's repeating motions and the scale its own units are drawn at in the scene. */
+export interface FigureMotion {
   /** Scene units per unit of the figure's own drawing (the back layer's scale in the scene). */
   scale: number;
-  breathe: {
-    origin: Point;
-    /** Growth at the top of a breath: scale (1 + x, 1 + y). */
-    amount: Point;
-    periodMs: { calm: number; asleep: number };
-    reach: Point;
-  };
-  tail: {
-    pivot: Point;
-    /** Turn at the middle of a sway, degrees (negative is counter-clockwise). */
-    degrees: number;
-    periodMs: { calm: number; busy: number; asleep: number };
-    reach: number;
-  };
+  motions: readonly RepeatingMotion[];
 }
 
 /**

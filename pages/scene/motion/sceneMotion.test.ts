@@ -1,7 +1,10 @@
 // @vitest-environment happy-dom
 import { beforeEach, describe, expect, it } from "vitest";
-import type { Mood } from "../../engine/pose";
-import { CAT_SWAY } from "../cat/catMotion";
+import type { Eyes, Mood } from "../../engine/pose";
+import { BUNNY_MOTION } from "../bunny/bunnyMotion";
+import { CAT_MOTION } from "../cat/catMotion";
+import { DOG_MOTION, WAG_MS } from "../dog/dogMotion";
+import type { Habit } from "../model/catalogue";
 import { SceneMotion, STEP_PX } from "./sceneMotion";
 import { ZZZ_STAGGER_MS } from "./sleepMarks";
 
@@ -9,11 +12,24 @@ const FRAME = 1000 / 60;
 
 let root: HTMLElement;
 let mood: Mood;
+let eyes: Eyes;
+let habit: Habit | null;
 let now: number;
 let wakes: number;
 
 function scene(): SceneMotion {
-  const m = new SceneMotion({ state: { get mood() { return mood; } } }, () => root, { wakeAt: () => void wakes++ }, () => now);
+  const source = {
+    state: {
+      get mood() {
+        return mood;
+      },
+      get eyes() {
+        return eyes;
+      },
+    },
+    habitShown: () => habit,
+  };
+  const m = new SceneMotion(source, () => root, { wakeAt: () => void wakes++ }, () => now);
   return m;
 }
 
@@ -37,17 +53,20 @@ beforeEach(() => {
   document.body.innerHTML = `<div id="r"><svg><g class="mb-tail"></g><g class="mb-breathe"></g></svg><div class="mb-popups"></div></div>`;
   root = document.getElementById("r")!;
   mood = "calm";
+  eyes = "open";
+  habit = null;
   now = 1000;
   wakes = 0;
 });
 
 describe("scene motion: breathing and tail sway", () => {
   /** Pixels a tail-tip moves per degree at one device pixel per unit. */
-  const tailPxPerDeg = (Math.PI / 180) * CAT_SWAY.tail.reach * CAT_SWAY.scale;
+  const CAT_TAIL_REACH = 82;
+  const tailPxPerDeg = (Math.PI / 180) * CAT_TAIL_REACH * CAT_MOTION.scale;
 
   it("writes the tail only once its tip has moved half a device pixel, and asks for no frame between", () => {
     const m = scene();
-    m.setView(CAT_SWAY, 1);
+    m.setView(CAT_MOTION, 1);
     const tail = root.querySelector(".mb-tail")!;
     const written: number[] = [];
     const frames = run(m, 1000 + 3200, () => {
@@ -72,7 +91,7 @@ describe("scene motion: breathing and tail sway", () => {
       now = 1000;
       mood = m2;
       const m = scene();
-      m.setView(CAT_SWAY, pxPerUnit);
+      m.setView(CAT_MOTION, pxPerUnit);
       const tail = root.querySelector(".mb-tail")!;
       tail.removeAttribute("transform");
       let steps = 0;
@@ -88,7 +107,7 @@ describe("scene motion: breathing and tail sway", () => {
     expect(count(1, "asleep")).toBeLessThan(count(1, "calm"));
 
     const m = scene();
-    m.setView(CAT_SWAY, 1);
+    m.setView(CAT_MOTION, 1);
     const tail = root.querySelector(".mb-tail")!;
     run(m, now + 800); // a quarter of the way: well out on its sway
     const before = angle(tail);
@@ -99,7 +118,7 @@ describe("scene motion: breathing and tail sway", () => {
 
   it("breathes the body about the seat, 2.2 % taller at the top of a breath", () => {
     const m = scene();
-    m.setView(CAT_SWAY, 1);
+    m.setView(CAT_MOTION, 1);
     const body = root.querySelector(".mb-breathe")!;
     let most = 1;
     run(m, now + 3400, () => (most = Math.max(most, scaleY(body))));
@@ -112,7 +131,7 @@ describe("scene motion: breathing and tail sway", () => {
 
   it("writes every group of a motion alike, a group the renderer adds later at once", () => {
     const m = scene();
-    m.setView(CAT_SWAY, 1);
+    m.setView(CAT_MOTION, 1);
     run(m, now + 700);
     const first = root.querySelector(".mb-breathe")!;
     // A second breathing group before the first, as a pass of edges beneath the fur draws it.
@@ -127,13 +146,111 @@ describe("scene motion: breathing and tail sway", () => {
 
   it("finds a group the renderer replaced and writes it at once", () => {
     const m = scene();
-    m.setView(CAT_SWAY, 1);
+    m.setView(CAT_MOTION, 1);
     run(m, now + 500);
     const fresh = document.createElementNS("http://www.w3.org/2000/svg", "g");
     fresh.setAttribute("class", "mb-tail");
     root.querySelector(".mb-tail")!.replaceWith(fresh);
     m.frame(now);
     expect(fresh.getAttribute("transform")).toMatch(/^rotate\(/);
+  });
+});
+
+describe("scene motion: each figure's own motions and their pace", () => {
+  /** The values an attribute of the first element of `selector` takes over a run, in order. */
+  function trace(m: SceneMotion, selector: string, ms: number, read: (el: Element) => number): number[] {
+    const el = root.querySelector(selector)!;
+    const seen: number[] = [];
+    run(m, now + ms, () => {
+      const v = read(el);
+      if (!Number.isNaN(v) && seen.at(-1) !== v) seen.push(v);
+    });
+    return seen;
+  }
+  /** Turning points of a traced swing: one per half cycle. */
+  const reversals = (v: number[]) => v.slice(2).filter((x, i) => Math.sign(x - v[i + 1]!) !== Math.sign(v[i + 1]! - v[i]!)).length;
+
+  beforeEach(() => {
+    document.body.innerHTML = `<div id="r"><svg><g class="mb-wag"></g><g class="mb-breathe"></g><g class="mb-nose"></g><path class="mb-tongue"/></svg></div>`;
+    root = document.getElementById("r")!;
+  });
+
+  it("wags the dog's tail from -14 to +16 degrees, faster when happy, busy or panting, and rests it asleep", () => {
+    const m = scene();
+    m.setView(DOG_MOTION, 1);
+    const calm = trace(m, ".mb-wag", 1800, angle);
+    expect(Math.min(...calm)).toBeCloseTo(-14, 0);
+    expect(Math.max(...calm)).toBeCloseTo(16, 0);
+    expect(reversals(calm)).toBe(3);
+
+    for (const set of [() => (eyes = "happy"), () => (mood = "busy"), () => (habit = "pant")]) {
+      eyes = "open";
+      mood = "calm";
+      habit = null;
+      set();
+      expect(reversals(trace(m, ".mb-wag", 1400, angle))).toBeGreaterThanOrEqual(Math.floor((2 * 1400) / WAG_MS.fast) - 1);
+    }
+
+    eyes = "open";
+    habit = null;
+    mood = "asleep";
+    m.frame(now);
+    expect(root.querySelector(".mb-wag")!.getAttribute("transform")).toBe("rotate(0 222 230)");
+    // Resting, the wag asks for no frame of its own: only the slow breathing does.
+    expect(run(m, now + 2000)).toBeLessThan(40);
+    expect(root.querySelector(".mb-wag")!.getAttribute("transform")).toBe("rotate(0 222 230)");
+  });
+
+  it("bobs the panting tongue's tip 1.5 units either way about every 565 ms", () => {
+    const m = scene();
+    m.setView(DOG_MOTION, 2);
+    const tip = (el: Element) => Number(/C175 ([\d.]+)/.exec(el.getAttribute("d") ?? "")?.[1] ?? NaN);
+    const tips = trace(m, ".mb-tongue", 1131, tip);
+    expect(Math.min(...tips)).toBeCloseTo(128.5, 0);
+    expect(Math.max(...tips)).toBeCloseTo(131.5, 0);
+    expect(reversals(tips)).toBe(4);
+  });
+
+  it("sniffs the bunny's nose in the last 40 % of each cycle, quicker hopping, and not at all asleep", () => {
+    const m = scene();
+    m.setView(BUNNY_MOTION, 2);
+    const sy = (el: Element) => Number((el.getAttribute("transform") ?? "").split(" ")[3]);
+    const nose = root.querySelector(".mb-nose")!;
+    const movedAt: number[] = [];
+    let last = "";
+    run(m, now + 2600, (t) => {
+      const a = nose.getAttribute("transform") ?? "";
+      if (a !== last && last !== "") movedAt.push(t - 1000);
+      last = a;
+    });
+    expect(Math.min(...movedAt)).toBeGreaterThanOrEqual(0.6 * 2600);
+    expect(movedAt.length).toBeGreaterThan(5);
+
+    habit = "hop";
+    const hopping = trace(m, ".mb-nose", 1200, sy);
+    expect(Math.min(...hopping)).toBeLessThan(0.91);
+    expect(Math.max(...hopping)).toBeGreaterThan(1.05);
+    // two sniffs of three twitches each; a calm bunny manages at most one in the time
+    expect(reversals(hopping)).toBeGreaterThanOrEqual(6);
+
+    habit = null;
+    mood = "asleep";
+    m.frame(now);
+    expect(nose.getAttribute("transform")).toBe("matrix(1 0 0 1 0 0)");
+    run(m, now + 3000);
+    expect(nose.getAttribute("transform")).toBe("matrix(1 0 0 1 0 0)");
+  });
+
+  it("drops the last figure's motions when another figure is drawn", () => {
+    const m = scene();
+    m.setView(DOG_MOTION, 1);
+    run(m, now + 500);
+    const wag = root.querySelector(".mb-wag")!;
+    const before = wag.getAttribute("transform");
+    m.setView(CAT_MOTION, 1);
+    run(m, now + 1500);
+    expect(wag.getAttribute("transform")).toBe(before);
+    expect(root.querySelector(".mb-breathe")!.getAttribute("transform")).toMatch(/^matrix/);
   });
 });
 

@@ -1,5 +1,6 @@
-// The continuous motion of one scene: the figure's breathing and tail sway, the popups' float
-// and the sleep marks, written by script on the page's frame clock.
+// The continuous motion of one scene: the figure's repeating motions (breathing, the tail's
+// sway or wag, a sniff...), the popups' float and the sleep marks, written by script on the
+// page's frame clock.
 //
 // A web view renders a frame for every change it sees, and on a machine without a GPU each
 // frame costs about the same whatever changed. So each motion is written only once it has
@@ -8,12 +9,13 @@
 // are the scene's own; the renderer never sets the attributes written here.
 import type { FrameClient } from "../../engine/frameClock";
 import type { Popup, PopupKind } from "../../engine/popups";
-import type { Mood } from "../../engine/pose";
-import type { FigureSway } from "../figure/figure";
+import type { Eyes, Mood } from "../../engine/pose";
+import type { FigureMotion, PaceState, RepeatingMotion } from "../figure/figure";
+import type { Habit } from "../model/catalogue";
 import { num } from "../model/matrix";
 import { blankFrame, POP_MS, popFrame, type PopFrame } from "./popupFloat";
 import { markFrame, ZZZ_LETTER, type MarkFrame } from "./sleepMarks";
-import { nextCrossing, Phase, swing } from "./sway";
+import { nextCrossing, Phase } from "./sway";
 
 /** A drawn point must move this far, in device pixels, before a motion is written again. */
 export const STEP_PX = 0.5;
@@ -30,13 +32,14 @@ const MARKS_STEP_MS = 1000 / 12;
 /** How far ahead a motion looks for its next write; it checks again after that, ms. */
 const HORIZON_MS = 1000;
 
-/** What the scene's motion reads from its engine. */
-export interface MoodSource {
-  readonly state: { readonly mood: Mood };
+/** What the scene's motion reads from its engine: what sets the pace of the figure's motions. */
+export interface PaceSource {
+  readonly state: { readonly mood: Mood; readonly eyes: Eyes };
+  habitShown(): Habit | null;
 }
 
-interface SwayChannel {
-  readonly className: string;
+interface Channel {
+  readonly motion: RepeatingMotion;
   /**
    * The groups it writes, in document order. A figure may draw one motion in more than one
    * group (the cat's edges lie in a pass of their own beneath all of its fur).
@@ -45,9 +48,12 @@ interface SwayChannel {
   /** The root's live list of groups of that class, from which `els` is taken up again. */
   live: HTMLCollectionOf<Element> | null;
   liveRoot: Element | null;
-  readonly phase: Phase;
-  /** The swing value last written; NaN before the first write to this element. */
+  phase: Phase;
+  /** The pace's period, ms; null while the motion rests. */
+  periodMs: number | null;
+  /** The phase last written; NaN before the first write, and while resting once the rest is. */
   written: number;
+  resting: boolean;
   dueAt: number;
 }
 
@@ -74,11 +80,11 @@ interface Marks {
 }
 
 export class SceneMotion implements FrameClient {
-  private sway: FigureSway | null = null;
+  private figure: FigureMotion | null = null;
   /** Device pixels per scene unit. */
   private pxPerUnit = 1;
-  private readonly breathe: SwayChannel = channel("mb-breathe");
-  private readonly tail: SwayChannel = channel("mb-tail");
+  private channels: Channel[] = [];
+  private readonly pace: PaceState = { mood: "calm", eyes: "open", habit: null };
   private popups: FloatingPopup[] = [];
   private readonly marks: Marks = { el: null, letters: [], start: 0, written: [], dueAt: 0 };
   private readonly scratch: PopFrame = blankFrame();
@@ -89,18 +95,22 @@ export class SceneMotion implements FrameClient {
    * on, asked for a frame when something new must be drawn.
    */
   constructor(
-    private readonly engine: MoodSource,
+    private readonly engine: PaceSource,
     private readonly root: () => Element | null,
     private readonly clock: { wakeAt(at: number): void },
     private readonly now: () => number,
   ) {}
 
-  /** The figure's motions and the scene's device pixels per unit; read at every render. */
-  setView(sway: FigureSway, pxPerUnit: number): void {
-    if (sway === this.sway && pxPerUnit === this.pxPerUnit) return;
-    this.sway = sway;
+  /**
+   * The figure's motions and the scene's device pixels per unit; read at every render. Another
+   * figure's motions replace the last one's outright: nothing of the old figure is kept.
+   */
+  setView(figure: FigureMotion, pxPerUnit: number): void {
+    if (figure === this.figure && pxPerUnit === this.pxPerUnit) return;
+    if (figure !== this.figure) this.channels = figure.motions.map(channel);
+    this.figure = figure;
     this.pxPerUnit = pxPerUnit;
-    this.breathe.dueAt = this.tail.dueAt = 0;
+    for (const c of this.channels) c.dueAt = 0;
     this.clock.wakeAt(this.now());
   }
 
@@ -129,56 +139,72 @@ export class SceneMotion implements FrameClient {
   }
 
   frame(now: number): number {
-    const sway = this.sway;
-    const mood = this.engine.state.mood;
     let next = Infinity;
-    if (sway) {
-      const breathePx = Math.max(sway.breathe.amount.x * sway.breathe.reach.x, sway.breathe.amount.y * sway.breathe.reach.y) * sway.scale * this.pxPerUnit;
-      const tailPx = ((Math.abs(sway.tail.degrees) * Math.PI) / 180) * sway.tail.reach * sway.scale * this.pxPerUnit;
-      const breathePeriod = mood === "asleep" ? sway.breathe.periodMs.asleep : sway.breathe.periodMs.calm;
-      const tailPeriod = sway.tail.periodMs[mood === "asleep" ? "asleep" : mood === "busy" ? "busy" : "calm"];
+    if (this.figure) {
+      const pace = this.pace;
+      pace.mood = this.engine.state.mood;
+      pace.eyes = this.engine.state.eyes;
+      pace.habit = this.engine.habitShown();
+      const px = this.figure.scale * this.pxPerUnit;
       // Due motions are written first; one that has moved a little goes along with them.
-      const breatheDue = this.swayDue(this.breathe, now, breathePeriod, breathePx);
-      const tailDue = this.swayDue(this.tail, now, tailPeriod, tailPx);
-      const any = breatheDue || tailDue;
-      if (breatheDue || (any && this.movedEarly(this.breathe, now, breathePeriod, breathePx))) {
-        this.writeBreathe(now, breathePeriod, breathePx);
+      let any = false;
+      for (const c of this.channels) any = this.due(c, now, px) || any;
+      for (const c of this.channels) {
+        if (c.dueAt <= now || (any && this.moved(c, now) * px >= EARLY_PX)) this.write(c, now, px);
+        next = Math.min(next, c.dueAt);
       }
-      if (tailDue || (any && this.movedEarly(this.tail, now, tailPeriod, tailPx))) {
-        this.writeTail(now, tailPeriod, tailPx);
-      }
-      next = Math.min(next, this.breathe.dueAt, this.tail.dueAt);
     }
     for (const p of this.popups) next = Math.min(next, this.stepPopup(p, now));
     return Math.min(next, this.stepMarks(now));
   }
 
-  // --- breathing and tail ---------------------------------------------------------------------
+  // --- the figure's repeating motions -------------------------------------------------------
 
-  /** Takes up the channel's groups (again, if the renderer changed them); true when a write is due. */
-  private swayDue(c: SwayChannel, now: number, periodMs: number, px: number): boolean {
+  /**
+   * Takes up the channel's elements (again, if the renderer changed them) and its pace; true
+   * when a write is due now, and then `dueAt` is now. A new element or a new pace is due at once.
+   */
+  private due(c: Channel, now: number, px: number): boolean {
     if (this.regather(c)) {
       c.written = NaN;
+      c.resting = false;
       c.dueAt = 0;
     }
     if (c.els.length === 0) {
       c.dueAt = Infinity;
       return false;
     }
-    if (Number.isNaN(c.written)) return true;
+    const period = c.motion.periodMs(this.pace);
+    if (period !== c.periodMs) {
+      // A motion that comes back from rest starts a fresh cycle; one that changes pace carries on.
+      if (c.periodMs === null) c.phase = new Phase();
+      c.periodMs = period;
+      c.dueAt = now;
+      return true;
+    }
+    if (period === null) {
+      c.dueAt = c.resting ? Infinity : now;
+      return !c.resting;
+    }
+    if (Number.isNaN(c.written)) {
+      c.dueAt = now;
+      return true;
+    }
     if (now < c.dueAt) return false;
-    return this.swayMoved(c, now, periodMs) * px >= STEP_PX || this.reschedule(c, now, periodMs, px);
+    if (this.moved(c, now) * px >= STEP_PX) return true;
+    this.reschedule(c, now, px);
+    return false;
   }
 
   /**
-   * Compares the channel's groups with the root's live list of them: true when the renderer
+   * Compares the channel's elements with the root's live list of them: true when the renderer
    * added, removed or replaced one, so that all are written at once and stay in step.
    */
-  private regather(c: SwayChannel): boolean {
+  private regather(c: Channel): boolean {
     const root = this.root();
     if (root !== c.liveRoot) {
       c.liveRoot = root;
-      c.live = root ? root.getElementsByClassName(c.className) : null;
+      c.live = root ? root.getElementsByClassName(c.motion.className) : null;
     }
     const live = c.live;
     const count = live ? live.length : 0;
@@ -189,40 +215,35 @@ export class SceneMotion implements FrameClient {
     return true;
   }
 
-  private movedEarly(c: SwayChannel, now: number, periodMs: number, px: number): boolean {
-    return c.els.length > 0 && this.swayMoved(c, now, periodMs) * px >= EARLY_PX;
+  /** How far the motion has come since it was last written, in the figure's units. */
+  private moved(c: Channel, now: number): number {
+    if (c.els.length === 0 || c.periodMs === null) return 0;
+    if (Number.isNaN(c.written)) return Infinity;
+    return c.motion.distance(c.written, c.phase.at(now, c.periodMs));
   }
 
-  private swayMoved(c: SwayChannel, now: number, periodMs: number): number {
-    return Number.isNaN(c.written) ? Infinity : Math.abs(swing(c.phase.at(now, periodMs)) - c.written);
+  private write(c: Channel, now: number, px: number): void {
+    const { attribute } = c.motion;
+    if (c.periodMs === null) {
+      for (const el of c.els) el.setAttribute(attribute, c.motion.rest);
+      c.written = NaN;
+      c.resting = true;
+      c.dueAt = Infinity;
+      return;
+    }
+    const phase = c.phase.at(now, c.periodMs);
+    const value = c.motion.value(phase);
+    for (const el of c.els) el.setAttribute(attribute, value);
+    c.written = phase;
+    c.resting = false;
+    this.reschedule(c, now, px);
   }
 
-  /** Not due after all (the pace changed): looks again for the next write; false. */
-  private reschedule(c: SwayChannel, now: number, periodMs: number, px: number): boolean {
-    c.dueAt = nextCrossing(now, (t) => Math.abs(swing(c.phase.at(t, periodMs)) - c.written) * px, STEP_PX, HORIZON_MS);
-    return false;
-  }
-
-  private writeBreathe(now: number, periodMs: number, px: number): void {
-    const c = this.breathe;
-    const b = this.sway!.breathe;
-    const s = swing(c.phase.at(now, periodMs));
-    const sx = 1 + b.amount.x * s;
-    const sy = 1 + b.amount.y * s;
-    const matrix = `matrix(${num(sx, 5)} 0 0 ${num(sy, 5)} ${num(b.origin.x * (1 - sx))} ${num(b.origin.y * (1 - sy))})`;
-    for (const el of c.els) el.setAttribute("transform", matrix);
-    c.written = s;
-    this.reschedule(c, now, periodMs, px);
-  }
-
-  private writeTail(now: number, periodMs: number, px: number): void {
-    const c = this.tail;
-    const t = this.sway!.tail;
-    const s = swing(c.phase.at(now, periodMs));
-    const rotate = `rotate(${num(t.degrees * s)} ${t.pivot.x} ${t.pivot.y})`;
-    for (const el of c.els) el.setAttribute("transform", rotate);
-    c.written = s;
-    this.reschedule(c, now, periodMs, px);
+  /** Looks ahead for the time the motion will have moved half a device pixel from its last write. */
+  private reschedule(c: Channel, now: number, px: number): void {
+    const period = c.periodMs!;
+    const written = c.written;
+    c.dueAt = nextCrossing(now, (t) => c.motion.distance(written, c.phase.at(t, period)) * px, STEP_PX, HORIZON_MS);
   }
 
   // --- popups ---------------------------------------------------------------------------------
@@ -301,8 +322,18 @@ export class SceneMotion implements FrameClient {
   }
 }
 
-function channel(className: string): SwayChannel {
-  return { className, els: [], live: null, liveRoot: null, phase: new Phase(), written: NaN, dueAt: 0 };
+function channel(motion: RepeatingMotion): Channel {
+  return {
+    motion,
+    els: [],
+    live: null,
+    liveRoot: null,
+    phase: new Phase(),
+    periodMs: null,
+    written: NaN,
+    resting: false,
+    dueAt: 0,
+  };
 }
 
 function writePopup(p: FloatingPopup, f: PopFrame): void {

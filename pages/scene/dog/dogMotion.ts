@@ -1,0 +1,69 @@
+// How the dog moves on screen: breathing, the wag (its pace follows the dog's mood), the
+// panting tongue's bob, and how far its drawn points travel when the pose changes.
+import type { FigureMotion, PaceState, PoseReach } from "../figure/figure";
+import { breathing, swaying } from "../motion/repeating";
+import { pantingTongueD, TONGUE_BOB, TONGUE_PERIOD_MS } from "./dogTongue";
+
+/** One wag, ms: an easy wag, and the fast one of a happy, busy or panting dog. */
+export const WAG_MS = { calm: 900, fast: 280 } as const;
+
+/** The wag's pace: fast when happy, busy or panting, none asleep (the tail rests unturned). */
+export function wagPeriodMs({ mood, eyes, habit }: PaceState): number | null {
+  if (eyes === "happy" || mood === "busy" || habit === "pant") return WAG_MS.fast;
+  return mood === "asleep" ? null : WAG_MS.calm;
+}
+
+const TAU = 2 * Math.PI;
+const bob = (phase: number) => TONGUE_BOB * Math.sin(TAU * phase);
+
+export const DOG_MOTION: FigureMotion = {
+  scale: 1,
+  motions: [
+    breathing({
+      origin: { x: 170, y: 250 },
+      amount: { x: 0.012, y: 0.022 },
+      periodMs: { calm: 3400, asleep: 5500 },
+      // the flanks at x 110..230 and the perky ear tips 245 above the seat
+      reach: { x: 60, y: 245 },
+    }),
+    swaying({
+      className: "mb-wag",
+      pivot: { x: 222, y: 230 },
+      from: -14,
+      to: 16,
+      rest: 0,
+      periodMs: wagPeriodMs,
+      // the tip at (265, 189) and the feather's end at (268, 194)
+      reach: 60,
+    }),
+    {
+      // Present only while the dog pants, so it costs nothing otherwise.
+      className: "mb-tongue",
+      attribute: "d",
+      periodMs: () => TONGUE_PERIOD_MS,
+      value: (phase) => pantingTongueD(bob(phase)),
+      rest: pantingTongueD(0),
+      distance: (a, b) => Math.abs(bob(a) - bob(b)),
+    },
+  ],
+};
+
+// Measured from the outlines: the perky ear tips lie 122 units from the neck pivot (170, 122)
+// and 45 from their own pivots, a floppy ear's lowest point 82 from its pivot; the head moves
+// with the gaze by (3, 1.5) and the pupils within it by (2.6, 2.05); a sleeping head sinks 14
+// and flattens by 8 % of its 117 units above the neck.
+const DEG = Math.PI / 180;
+export const DOG_REACH: PoseReach = {
+  lookX: 3 + 0.32 * 8.2,
+  lookY: 1.5 + 0.25 * 8.2,
+  pupil: 0.78 * 8.2,
+  round: 0,
+  tilt: 122 * DEG,
+  bob: 0.03 * 245 + 2.2 + 7 * 82 * DEG,
+  ear: 1.5 * 82 * DEG,
+  earL: 0.8 * 82 * DEG,
+  earR: 0.8 * 82 * DEG,
+  lean: 27 * DEG * 245 + 12,
+  sleep: 14 + 0.08 * 117,
+  hop: 1,
+};

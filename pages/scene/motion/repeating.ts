@@ -1,0 +1,121 @@
+// The kinds of repeating motion the figures are made of, each a pure function of its phase:
+// breathing (a swell about the seat), a sway (a turn about a pivot, out and back) and a
+// key-framed shift and squash (a sniff). A figure's motion table builds its motions from these.
+import type { PaceState, RepeatingMotion } from "../figure/figure";
+import { num, type Point } from "../model/matrix";
+import { easeInOut } from "../model/path";
+import { swing } from "./sway";
+
+const DEG = Math.PI / 180;
+
+function scaleAboutMatrix(origin: Point, sx: number, sy: number, dy = 0): string {
+  return `matrix(${num(sx, 5)} 0 0 ${num(sy, 5)} ${num(origin.x * (1 - sx))} ${num(origin.y * (1 - sy) + dy)})`;
+}
+
+export interface Breathing {
+  origin: Point;
+  /** Growth at the top of a breath: scale (1 + x, 1 + y). */
+  amount: Point;
+  /** One breath, ms; a busy pet breathes at the calm pace. */
+  periodMs: { calm: number; asleep: number };
+  /** How far the farthest drawn point of the breathing group lies from the origin. */
+  reach: Point;
+}
+
+/** The body (with the head on it) swells about the seat and back, once per breath. */
+export function breathing(b: Breathing): RepeatingMotion {
+  const units = Math.max(b.amount.x * b.reach.x, b.amount.y * b.reach.y);
+  return {
+    className: "mb-breathe",
+    attribute: "transform",
+    periodMs: (pace) => (pace.mood === "asleep" ? b.periodMs.asleep : b.periodMs.calm),
+    value: (phase) => {
+      const s = swing(phase);
+      return scaleAboutMatrix(b.origin, 1 + b.amount.x * s, 1 + b.amount.y * s);
+    },
+    rest: scaleAboutMatrix(b.origin, 1, 1),
+    distance: (a, c) => Math.abs(swing(a) - swing(c)) * units,
+  };
+}
+
+export interface Swaying {
+  className: string;
+  pivot: Point;
+  /** The turn at the start and end of a cycle and at its middle, degrees (negative is counter-clockwise). */
+  from: number;
+  to: number;
+  /** The turn while the motion rests, degrees. */
+  rest: number;
+  periodMs: (pace: PaceState) => number | null;
+  /** How far the farthest drawn point of the group lies from the pivot. */
+  reach: number;
+}
+
+/** A turn about a pivot from `from` to `to` and back once per cycle, easing in and out. */
+export function swaying(s: Swaying): RepeatingMotion {
+  const angle = (phase: number) => s.from + (s.to - s.from) * swing(phase);
+  const rotate = (deg: number) => `rotate(${num(deg)} ${s.pivot.x} ${s.pivot.y})`;
+  return {
+    className: s.className,
+    attribute: "transform",
+    periodMs: s.periodMs,
+    value: (phase) => rotate(angle(phase)),
+    rest: rotate(s.rest),
+    distance: (a, b) => Math.abs(angle(a) - angle(b)) * DEG * s.reach,
+  };
+}
+
+/** One key frame of a shift and squash: at `at` of the cycle, moved down `dy` and scaled (sx, sy). */
+export interface SquashFrame {
+  at: number;
+  dy: number;
+  sx: number;
+  sy: number;
+}
+
+export interface Squashing {
+  className: string;
+  origin: Point;
+  /** From 0 to 1 in order; each step between two eases in and out. */
+  frames: readonly SquashFrame[];
+  periodMs: (pace: PaceState) => number | null;
+  /** How far the group's farthest drawn point lies from the origin, across and up or down. */
+  reach: Point;
+}
+
+/** Moves and squashes a group about an origin through key frames, once per cycle. */
+export function squashing(s: Squashing): RepeatingMotion {
+  const scratch: SquashFrame = { at: 0, dy: 0, sx: 1, sy: 1 };
+  const at = (phase: number, out: SquashFrame): SquashFrame => {
+    const f = phase - Math.floor(phase);
+    let i = 1;
+    while (i < s.frames.length - 1 && s.frames[i]!.at <= f) i++;
+    const a = s.frames[i - 1]!;
+    const b = s.frames[i]!;
+    const k = easeInOut(b.at > a.at ? Math.min(1, Math.max(0, (f - a.at) / (b.at - a.at))) : 1);
+    out.at = f;
+    out.dy = a.dy + (b.dy - a.dy) * k;
+    out.sx = a.sx + (b.sx - a.sx) * k;
+    out.sy = a.sy + (b.sy - a.sy) * k;
+    return out;
+  };
+  const first = s.frames[0]!;
+  return {
+    className: s.className,
+    attribute: "transform",
+    periodMs: s.periodMs,
+    value: (phase) => {
+      const f = at(phase, scratch);
+      return scaleAboutMatrix(s.origin, f.sx, f.sy, f.dy);
+    },
+    rest: scaleAboutMatrix(s.origin, first.sx, first.sy, first.dy),
+    distance: (pa, pb) => {
+      const a = at(pa, scratch);
+      const ax = a.sx;
+      const ay = a.sy;
+      const ady = a.dy;
+      const b = at(pb, scratch);
+      return Math.max(Math.abs(ax - b.sx) * s.reach.x, Math.abs(ay - b.sy) * s.reach.y + Math.abs(ady - b.dy));
+    },
+  };
+}
