@@ -247,6 +247,22 @@ const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
   figure("app_idle_cpu_pct", round(cost(idle), 2), "%");
   figure("display_idle_cpu_pct", round(Math.max(0, idle.display - baselineIdle.display), 2), "%");
 
+  // The same settled pet as each other animal in its default coat, switched at run time as the
+  // dashboard switches it (the sender writes the whole record, fur and eye included), then
+  // back to the cat for the figures below.
+  const switchTo = (animal, coatId, fur, eye) =>
+    app.eval(`const s = JSON.parse(localStorage.getItem("mimble.settings.v3") || "{}");
+      window.__MIMBLE__.emit("settings-changed", { ...s, sleepAfterSec: 600, animal: "${animal}", coatId: "${coatId}",
+        fur: "${fur}", eye: "${eye}" }); return true`);
+  for (const [animal, coatId, fur, eye] of [["dog", "golden", "#e3a75a", "#4a2c17"], ["bunny", "snow", "#fbf8f3", "#3a1e22"]]) {
+    await switchTo(animal, coatId, fur, eye);
+    await sleep(SETTLE_MS);
+    const m = await medianCpu(app.proc.pid, `idle ${animal}`, WINDOWS, () => sleep(WINDOW_MS));
+    figure(`app_idle_cpu_pct_${animal}`, round(cost(m), 2), "%");
+  }
+  await switchTo("cat", "black", "#111111", "#f08a3c");
+  await sleep(SETTLE_MS);
+
   await app.eval(`window.__MIMBLE__.emit("pet-demo", "nap"); return true`);
   await sleep(SETTLE_MS); // asleep after 1.9 s, then the slow sleep spring settles
   const asleep = await medianCpu(app.proc.pid, "asleep", WINDOWS, () => sleep(WINDOW_MS));

@@ -1,14 +1,15 @@
 // Where the pet view's frames go, in Chromium: how many frames a second change the scene while
 // the pet is awake and idle, asleep, and busy typing, and the main-thread CPU time of each
-// animation frame while it types (median and 95th percentile). A tool for finding where a
-// frame's time goes; the running program's own cost is measured by run-app. Prints exactly five
-// "name: value unit" lines on standard output; details go to stderr.
+// animation frame while it types (median and 95th percentile), and the 95th percentile of the
+// dog's and the bunny's busy frames measured the same way in the same run. A tool for finding
+// where a frame's time goes; the running program's own cost is measured by run-app. Prints
+// exactly seven "name: value unit" lines on standard output; details go to stderr.
 //
 // The traced window has nothing of the bench's own in the page: a mutation observer on the
 // scene costs about a tenth of a frame while the pet types (a record for every attribute the
 // redraw writes), which the real pet never pays. The frames that change the scene are counted
 // in untraced windows.
-import type { Page } from "playwright-core";
+import type { Browser, Page } from "playwright-core";
 import { launchChromium } from "./chromium";
 import { frameTasks, quantile } from "./frameTrace";
 import { buildAndServePages } from "./serve";
@@ -103,33 +104,56 @@ async function floorFrameMs(page: Page): Promise<number> {
   );
 }
 
+/** A fresh pet view of `animal` (its default coat) with a short nap time, past its first glances. */
+async function openPet(browser: Browser, url: string, animal: string): Promise<Page> {
+  const context = await browser.newContext({ viewport: { width: 420, height: 380 } });
+  await context.addInitScript((stored: string) => {
+    // A short nap time lets the settled measurement start sooner; nothing else changes.
+    if (localStorage.getItem("mimble.settings.v3") === null) localStorage.setItem("mimble.settings.v3", stored);
+  }, JSON.stringify({ sleepAfterSec: 10, animal }));
+  const page = await context.newPage();
+  await page.goto(url + "/");
+  await page.locator(".scene svg.mb-drawing").waitFor();
+  await page.waitForTimeout(4000); // past the first glances at the rest pose
+  return page;
+}
+
+/** The animation frames of a traced stretch of busy typing (typing must already be going). */
+async function tracedTyping(page: Page, animal: string): Promise<ReturnType<typeof frameTasks>> {
+  const browser = page.context().browser()!;
+  await browser.startTracing(page, { categories: TRACE_CATEGORIES });
+  await page.waitForTimeout(TYPING_MS);
+  const trace = JSON.parse((await browser.stopTracing()).toString("utf8")) as unknown;
+  const redraws = frameTasks(trace);
+  if (redraws.length === 0) throw new Error(`no animation frames in the ${animal}'s trace`);
+  return redraws;
+}
+
+/** The busy frames of another animal, traced the same way as the cat's. */
+async function busyFramesOf(browser: Browser, url: string, animal: string): Promise<number[]> {
+  const page = await openPet(browser, url, animal);
+  try {
+    await startTyping(page);
+    await page.waitForTimeout(1500);
+    return (await tracedTyping(page, animal)).map((f) => f.cpuMs);
+  } finally {
+    await page.context().close();
+  }
+}
+
 export async function main(): Promise<void> {
   const server = await buildAndServePages();
   const browser = await launchChromium();
   try {
-    const context = await browser.newContext({ viewport: { width: 420, height: 380 } });
-    await context.addInitScript(() => {
-      // A short nap time lets the settled measurement start sooner; nothing else changes.
-      if (localStorage.getItem("mimble.settings.v3") === null) {
-        localStorage.setItem("mimble.settings.v3", JSON.stringify({ sleepAfterSec: 10 }));
-      }
-    });
-    const page = await context.newPage();
-    await page.goto(server.url + "/");
-    await page.locator(".scene svg.mb-drawing").waitFor();
-    await page.waitForTimeout(4000); // past the first glances at the rest pose
+    const page = await openPet(browser, server.url, "cat");
 
     const idle = await changedFramesPerSecond(page, WATCHED_FRAMES);
     await startTyping(page);
     await page.waitForTimeout(1500); // into the busy mood before measuring
     const typing = await changedFramesPerSecond(page, WATCHED_FRAMES);
-    await browser.startTracing(page, { categories: TRACE_CATEGORIES });
-    await page.waitForTimeout(TYPING_MS);
-    const trace = JSON.parse((await browser.stopTracing()).toString("utf8")) as unknown;
+    const redraws = await tracedTyping(page, "cat");
     await page.evaluate(() => (window as unknown as { __mbStopTyping: () => void }).__mbStopTyping());
 
-    const redraws = frameTasks(trace);
-    if (redraws.length === 0) throw new Error("no animation frames in the trace");
     const cost = redraws.map((f) => f.cpuMs);
     const wall = redraws.map((f) => f.durMs);
     const render = redraws.map((f) => f.renderMs);
@@ -159,8 +183,18 @@ export async function main(): Promise<void> {
     log(`a frame moving one shape costs ${(await floorFrameMs(floorPage)).toFixed(3)} ms here (median)`);
     await floorPage.close();
 
+    // The dog and the bunny, each a pet of its own typed at the same pace, in this same run.
+    const others: Array<[string, number[]]> = [];
+    for (const animal of ["dog", "bunny"]) others.push([animal, await busyFramesOf(browser, server.url, animal)]);
+
+    const catP95 = quantile(cost, 0.95);
     console.log(`render_busy_ms_p50: ${quantile(cost, 0.5).toFixed(3)} ms`);
-    console.log(`render_busy_ms_p95: ${quantile(cost, 0.95).toFixed(3)} ms`);
+    console.log(`render_busy_ms_p95: ${catP95.toFixed(3)} ms`);
+    for (const [animal, frames] of others) {
+      const p95 = quantile(frames, 0.95);
+      log(`${animal}: ${frames.length} frames while typing, p50 ${quantile(frames, 0.5).toFixed(3)} ms, p95 ${(p95 / catP95).toFixed(3)} x the cat's`);
+      console.log(`render_busy_ms_p95_${animal}: ${p95.toFixed(3)} ms`);
+    }
     console.log(`idle_changed_frames_per_s: ${idle.toFixed(1)} /s`);
     console.log(`asleep_changed_frames_per_s: ${asleep.toFixed(1)} /s`);
     console.log(`typing_changed_frames_per_s: ${typing.toFixed(1)} /s`);
