@@ -129,7 +129,10 @@ function BunnyBack({ pose, palette, idPrefix }: { pose: Pose; palette: BunnyPale
   const lookY = pose.look.y;
 
   const clips = useMemo(() => bunnyClips(palette, idPrefix), [palette, idPrefix]);
-  const rims = useMemo(() => bunnyRims(palette, idPrefix, ears.left, ears.right), [palette, idPrefix, ears.left, ears.right]);
+  // Only upright ears are rimmed with the silhouette: the rims follow them, not the lop ears.
+  const rimEarL = lop ? undefined : ears.left;
+  const rimEarR = lop ? undefined : ears.right;
+  const rims = useMemo(() => bunnyRims(palette, idPrefix, rimEarL, rimEarR), [palette, idPrefix, rimEarL, rimEarR]);
   const tail = useMemo(() => bunnyTail(palette), [palette]);
   const body = useMemo(() => bunnyBody(palette, idPrefix), [palette, idPrefix]);
   const feet = useMemo(() => bunnyFeet(palette, leftFootHidden), [palette, leftFootHidden]);
@@ -254,8 +257,8 @@ function rimStroke(key: string, color: string, d: string, clip?: string, transfo
 function bunnyRims(palette: BunnyPalette, idPrefix: string, earLeft: string | undefined, earRight: string | undefined) {
   const { fur, ear, dutch } = palette.rims;
   if (!fur && !ear && !dutch) return null;
-  const lop = palette.coat.lop;
-  const earD = lop ? LOP_EAR_D : EAR_D;
+  // Lop ears carry their own edge, all round (see `bunnyLopEars`).
+  const earRims = ear && !palette.coat.lop;
   const group = (children: ComponentChildren) => (
     <g class="mb-rim" fill="none" stroke-width={2 * RIM_W} stroke-linejoin="round">
       {children}
@@ -267,8 +270,8 @@ function bunnyRims(palette: BunnyPalette, idPrefix: string, earLeft: string | un
       dutch && rimStroke("dutch", dutch, BODY_D, `${idPrefix}-rim-dutch-body`),
     ]),
     head: group([
-      ear && rimStroke("ear-l", ear, earD.left, undefined, earLeft),
-      ear && rimStroke("ear-r", ear, earD.right, undefined, earRight),
+      earRims && rimStroke("ear-l", ear, EAR_D.left, undefined, earLeft),
+      earRims && rimStroke("ear-r", ear, EAR_D.right, undefined, earRight),
       fur && rimStroke("fur", fur, HEAD_D),
       dutch && rimStroke("dutch", dutch, HEAD_D, `${idPrefix}-rim-dutch-head`),
     ]),
@@ -400,12 +403,14 @@ const LOP_EDGE_W = 1.1;
 
 /**
  * Lop ears hang in front of the face, each with its pink stripe. An ear is the colour of the
- * face beneath it, so each carries a fine edge, drawn beneath it at twice its width.
+ * face beneath it, so each carries a fine edge all round, painted beneath its fill at twice its
+ * width: the rim's shade where the fur needs one (so the edge runs on into the head's rim),
+ * else the edge shade of the legs.
  */
 function bunnyLopEars(palette: BunnyPalette, earLeft: string | undefined, earRight: string | undefined) {
   const ear = (d: string, stripe: string, transform: string | undefined) => (
     <g transform={transform}>
-      <path d={d} fill={palette.ear} stroke={palette.edge} stroke-width={2 * LOP_EDGE_W} stroke-linejoin="round" paint-order="stroke" />
+      <path d={d} fill={palette.ear} stroke={palette.rims.ear ?? palette.edge} stroke-width={2 * LOP_EDGE_W} stroke-linejoin="round" paint-order="stroke" />
       <path
         d={stripe}
         fill="none"
