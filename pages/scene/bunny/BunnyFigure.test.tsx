@@ -136,6 +136,20 @@ describe("BunnyFigure back layer", () => {
     expect(svg.querySelector(`[fill="${DUTCH}"]`)).toBeNull();
   });
 
+  it.each(["snow", "cocoa", "lop", "dutch"])("%s: its rims lie beneath all of its fur, so only the silhouette's show", (coatId) => {
+    const coat = bunnyCoatFor(coatId);
+    const svg = draw(restPose({ tilt: 4, ear: 2 }), "back", coatId);
+    const shapes = Array.from(svg.querySelectorAll("path, circle, ellipse"));
+    const furColours = new Set([coat.fur, coat.light, coat.dutch]);
+    const fillOf = (e: Element) => e.getAttribute("fill") ?? e.parentElement?.getAttribute("fill");
+    const rims = shapes.filter((e) => e.closest(".mb-rim")).map((e) => shapes.indexOf(e));
+    const fur = shapes.filter((e) => !e.closest(".mb-rim") && furColours.has(fillOf(e) ?? "")).map((e) => shapes.indexOf(e));
+    expect(fur.length).toBeGreaterThan(5);
+    // Cocoa's mid-tone fur needs no rim but its cream tail does.
+    expect(rims.length).toBeGreaterThan(0);
+    expect(Math.max(...rims)).toBeLessThan(Math.min(...fur));
+  });
+
   it("hides the left hind foot only while leaning left beyond 0.12", () => {
     const feet = (lean: number) =>
       Array.from(draw(restPose({ lean }), "back").querySelectorAll('ellipse[rx="19"][fill]:not([fill="none"])')).map((e) =>

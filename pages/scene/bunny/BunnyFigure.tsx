@@ -65,6 +65,8 @@ const EAR_SPLAY = 6;
 const EAR_DROOP_ASLEEP = 10;
 /** How far a twitch flicks the right upright ear outward, degrees. */
 const EAR_TWITCH = 16;
+/** The cheek blush, the same pink on every coat. */
+const CHEEK_BLUSH = "#f7a3b5";
 /** The left hind foot hides behind the body once it leans further left than this. */
 const FOOT_HIDE_LEAN = 0.12;
 
@@ -142,7 +144,7 @@ function BunnyBack({ pose, palette, idPrefix }: { pose: Pose; palette: BunnyPale
   );
   const head = useMemo(() => bunnyHead(palette, idPrefix), [palette, idPrefix]);
   const cheeks = useMemo(
-    () => <Cheeks x={BUNNY_CHEEKS.x} y={BUNNY_CHEEKS.y} color="#f7a3b5" pose={{ excite, eyes }} />,
+    () => <Cheeks x={BUNNY_CHEEKS.x} y={BUNNY_CHEEKS.y} color={CHEEK_BLUSH} pose={{ excite, eyes }} />,
     [excite, eyes],
   );
   const eyePair = useMemo(() => {

@@ -1,9 +1,9 @@
 // The bunny's derived colours: everything but the fur and iris comes from its coat record.
 //
 // The pet sits on whatever the desktop shows, light or dark. Fur that could melt into one of
-// them gets a fine rim of its own shade round the silhouette, as the cat's does: Snow and Dutch
-// on a white desktop, the Lop's cream and the light feet
-// and cotton tails too, and the Dutch pattern's near-black on a dark one.
+// them gets a fine rim of its own shade round the silhouette, as the cat's does: Snow, Dutch and
+// Lop fur, light feet and cream or white cotton tails on a white desktop, the Dutch pattern's
+// near-black on a dark one.
 import type { FigureColors } from "../figure/figure";
 import { bunnyCoatFor, type BunnyCoat } from "../model/catalogue";
 import { darken, lighten, luminance, rimColor } from "../model/color";
