@@ -91,10 +91,12 @@ function reversals(values: number[]): number {
   return moves.slice(1).filter((s, i) => s !== moves[i]).length;
 }
 
-/** Lets page time pass until the pet performs its habit (at most 20 s), a long nap time given. */
+/**
+ * Lets page time pass until the pet performs its habit, a long nap time given: a fresh pet's
+ * first comes about nine quiet seconds after it starts, and lasts 1.5 s or more.
+ */
 async function untilHabit(pet: PetPage): Promise<void> {
-  await pet.page.clock.runFor(8000);
-  for (let i = 0; i < 240 && (await pet.drawing.getAttribute("data-habit")) === null; i++) await pet.page.clock.runFor(50);
+  for (let i = 0; i < 150 && (await pet.drawing.getAttribute("data-habit")) === null; i++) await pet.page.clock.runFor(100);
   expect(await pet.drawing.getAttribute("data-habit")).not.toBeNull();
 }
 
@@ -187,18 +189,26 @@ describe("the bunny", () => {
     const pet = await openPetView({ clock: true, settings: { animal: "bunny", coatId: "snow", sleepAfterSec: 10 } });
     try {
       const page = pet.page;
-      const nose = () => page.locator(".scene .mb-nose").getAttribute("transform");
+      const read = async () => ({
+        nose: await page.locator(".scene .mb-nose").getAttribute("transform"),
+        left: await turnOf(page, ".mb-ear-l"),
+        right: await turnOf(page, ".mb-ear-r"),
+      });
+      // Ears twitch and flick now and then: compare their middle turns awake and asleep.
+      const middle = (v: number[]) => [...v].sort((a, b) => a - b)[v.length >> 1]!;
       await page.clock.runFor(2600);
-      const awakeEars = [await turnOf(page, ".mb-ear-l"), await turnOf(page, ".mb-ear-r")];
-      expect(new Set(await sample(pet, 2700, nose)).size).toBeGreaterThan(3);
+      const awake = await sample(pet, 2700, read);
+      expect(new Set(awake.map((s) => s.nose)).size).toBeGreaterThan(3);
 
       await page.clock.fastForward(14_000);
       await page.clock.runFor(3000);
       expect(await pet.drawing.getAttribute("data-mood")).toBe("asleep");
-      expect(new Set(await sample(pet, 3000, nose))).toEqual(new Set(["matrix(1 0 0 1 0 0)"]));
+      const asleep = await sample(pet, 3000, read);
+      expect(new Set(asleep.map((s) => s.nose))).toEqual(new Set(["matrix(1 0 0 1 0 0)"]));
       // outward is counter-clockwise on the left, clockwise on the right
-      expect(await turnOf(page, ".mb-ear-l")).toBeLessThan(awakeEars[0]! - 8);
-      expect(await turnOf(page, ".mb-ear-r")).toBeGreaterThan(awakeEars[1]! + 8);
+      const [l0, r0, l1, r1] = [awake, awake, asleep, asleep].map((v, i) => middle(v.map((s) => (i % 2 ? s.right : s.left))));
+      expect(l1!).toBeLessThan(l0! - 8);
+      expect(r1!).toBeGreaterThan(r0! + 8);
     } finally {
       await pet.close();
     }
@@ -239,7 +249,7 @@ describe("the bunny", () => {
     try {
       const page = pet.page;
       const bottom = async () => (await boxOf(page, ".mb-pet .mb-breathe"))!.bottom;
-      await page.clock.runFor(2600);
+      await page.clock.runFor(500);
       const seated = await bottom();
       await untilHabit(pet);
       expect(await pet.drawing.getAttribute("data-habit")).toBe("hop");

@@ -4,6 +4,8 @@ import { BehaviourEngine, type InputSource } from "../engine/BehaviourEngine";
 import type { Popup } from "../engine/popups";
 import type { Settings } from "../settings";
 import { CatFigure } from "./cat/CatFigure";
+import { BunnyFigure } from "./bunny/BunnyFigure";
+import { BUNNY_MOTION, BUNNY_REACH } from "./bunny/bunnyMotion";
 import { CAT_MOTION, CAT_REACH } from "./cat/catMotion";
 import { Desk } from "./desk/Desk";
 import type { FigureColors, FigureMotion, FigureProps, PoseReach } from "./figure/figure";
@@ -25,8 +27,12 @@ interface FigureEntry {
 
 const CAT: FigureEntry = { Figure: CatFigure, motion: CAT_MOTION, reach: CAT_REACH };
 
-// The dog and the bunny draw as the cat until their own figures exist.
-const FIGURES: Record<AnimalId, FigureEntry> = { cat: CAT, dog: CAT, bunny: CAT };
+// The dog draws as the cat until its own figure exists.
+const FIGURES: Record<AnimalId, FigureEntry> = {
+  cat: CAT,
+  dog: CAT,
+  bunny: { Figure: BunnyFigure, motion: BUNNY_MOTION, reach: BUNNY_REACH },
+};
 
 export interface PetSceneProps {
   settings: Settings;

@@ -346,16 +346,16 @@ function bunnyFeet(palette: BunnyPalette, leftHidden: boolean) {
 
 function bunnyUprightEars(palette: BunnyPalette, earLeft: string | undefined, earRight: string | undefined) {
   return (
-    <>
-      <g transform={earLeft}>
+    <g class="mb-upright-ears">
+      <g class="mb-ear-l" transform={earLeft}>
         <path d={EAR_D.left} fill={palette.ear} />
         <path d={INNER_EAR_D.left} fill={palette.coat.inner} />
       </g>
-      <g transform={earRight}>
+      <g class="mb-ear-r" transform={earRight}>
         <path d={EAR_D.right} fill={palette.ear} />
         <path d={INNER_EAR_D.right} fill={palette.coat.inner} />
       </g>
-    </>
+    </g>
   );
 }
 
@@ -369,6 +369,7 @@ function bunnyHead(palette: BunnyPalette, idPrefix: string) {
         {dutch && <path d={DUTCH_HEAD_D} fill={dutch} />}
         {palette.muzzle > 0 && (
           <ellipse
+            class="mb-muzzle"
             cx={BUNNY_MUZZLE.cx}
             cy={BUNNY_MUZZLE.cy}
             rx={BUNNY_MUZZLE.rx}
@@ -410,8 +411,8 @@ const LOP_EDGE_W = 1.1;
  * else the edge shade of the legs.
  */
 function bunnyLopEars(palette: BunnyPalette, earLeft: string | undefined, earRight: string | undefined) {
-  const ear = (d: string, stripe: string, transform: string | undefined) => (
-    <g transform={transform}>
+  const ear = (side: "l" | "r", d: string, stripe: string, transform: string | undefined) => (
+    <g class={`mb-ear-${side}`} transform={transform}>
       <path d={d} fill={palette.ear} stroke={palette.rims.ear ?? palette.edge} stroke-width={2 * LOP_EDGE_W} stroke-linejoin="round" paint-order="stroke" />
       <path
         d={stripe}
@@ -425,8 +426,8 @@ function bunnyLopEars(palette: BunnyPalette, earLeft: string | undefined, earRig
   );
   return (
     <g class="mb-lop-ears">
-      {ear(LOP_EAR_D.left, LOP_STRIPE_D.left, earLeft)}
-      {ear(LOP_EAR_D.right, LOP_STRIPE_D.right, earRight)}
+      {ear("l", LOP_EAR_D.left, LOP_STRIPE_D.left, earLeft)}
+      {ear("r", LOP_EAR_D.right, LOP_STRIPE_D.right, earRight)}
     </g>
   );
 }
