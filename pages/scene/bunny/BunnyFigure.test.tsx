@@ -119,12 +119,12 @@ describe("BunnyFigure back layer", () => {
 
   it("the Dutch coat: dark ears, lids, head sides, lower body and tail, light eye lines, no muzzle", () => {
     const svg = draw(restPose({ eyes: "sleepy" }), "back", "dutch");
-    expect(svg.querySelectorAll(`path[fill="${DUTCH}"]`)).toHaveLength(4); // two ears, head sides, lower body
+    expect(svg.querySelectorAll(`path[fill="${DUTCH}"]`)).toHaveLength(6); // two ears, head sides, lower body, two lids
     expect(svg.querySelector(`[clip-path="url(#pet-bunny-head)"] > path[fill="${DUTCH}"]`)).not.toBeNull();
     expect(svg.querySelector(`[clip-path="url(#pet-bunny-body)"] > path[fill="${DUTCH}"]`)).not.toBeNull();
     expect(svg.querySelectorAll(`.mb-tail g[fill="${DUTCH}"] > circle`)).toHaveLength(4);
     // The drowsy lids are the dark ear colour.
-    expect(svg.querySelectorAll(`rect[fill="${DUTCH}"]`)).toHaveLength(2);
+    expect(svg.querySelectorAll(`path[d*="A"][fill="${DUTCH}"]`)).toHaveLength(2);
     expect(svg.querySelector('ellipse[rx="20"]')).toBeNull();
     const closed = draw(restPose({ eyes: "sleep" }), "back", "dutch");
     expect(closed.querySelectorAll('path[stroke="#d8cfcf"]')).toHaveLength(2);

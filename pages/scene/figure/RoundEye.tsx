@@ -13,6 +13,19 @@ export interface RoundEyeProps {
   ring?: string;
 }
 
+/**
+ * The drooping lid: the upper half of a disc just wider than the eye and its ring, its straight
+ * lower edge 1 above the eye's centre. It covers what a rectangle over the eye's upper half
+ * would, but stays inside the eye's own round outline: where the eye sits in a patch of other
+ * fur (the Dutch bunny's dark cheeks beside its light blaze) a rectangle's corners would cut
+ * into the neighbouring fur.
+ */
+export function lidD(cx: number, cy: number, r: number): string {
+  const R = r + 2.2;
+  const y = num(cy - 1);
+  return `M${num(cx - R)} ${y}A${num(R)} ${num(R)} 0 0 1 ${num(cx + R)} ${y}Z`;
+}
+
 export function RoundEye({ cx, cy, r, pose, iris, lid, line, ring }: RoundEyeProps) {
   const { eyes } = pose;
   // A yawn closes the eyes whatever their state.
@@ -48,9 +61,7 @@ export function RoundEye({ cx, cy, r, pose, iris, lid, line, ring }: RoundEyePro
       <circle cx={num(px)} cy={num(py)} r={num(0.78 * r * Math.min(pose.pupil, 1.15))} fill="#120c09" />
       <circle cx={num(px + 0.3 * r)} cy={num(py - 0.34 * r)} r={num(0.28 * r)} fill="#ffffff" />
       <circle cx={num(px - 0.28 * r)} cy={num(py + 0.3 * r)} r={num(0.12 * r)} fill="#ffffff" fill-opacity={0.8} />
-      {(eyes === "sleepy" || eyes === "squint") && (
-        <rect x={num(cx - r - 3)} y={num(cy - r - 3)} width={num(2 * r + 6)} height={num(r + 2)} fill={lid} />
-      )}
+      {(eyes === "sleepy" || eyes === "squint") && <path d={lidD(cx, cy, r)} fill={lid} />}
     </g>
   );
 }

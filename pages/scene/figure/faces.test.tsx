@@ -49,9 +49,8 @@ describe("RoundEye", () => {
     expect(eye({ eyes: "blink" }).getAttribute("transform")).toBe("matrix(1 0 0 0.08 0 68.08)");
     for (const eyes of ["sleepy", "squint"] as const) {
       const lid = eye({ eyes }).lastElementChild!;
-      expect([lid.tagName.toLowerCase(), lid.getAttribute("x"), lid.getAttribute("y"), lid.getAttribute("width"), lid.getAttribute("height")]).toEqual(
-        ["rect", "139", "61", "26", "12"],
-      );
+      // the upper half of a disc over the eye and its ring (radius 11.8), closed 1 above the centre
+      expect([lid.getAttribute("d"), lid.getAttribute("fill")]).toEqual(["M139.8 73A12.2 12.2 0 0 1 164.2 73Z", "#e3a75a"]);
     }
   });
 });
