@@ -5,6 +5,7 @@ import type { ComponentChildren } from "preact";
 import { useMemo } from "preact/hooks";
 import type { Pose } from "../../engine/pose";
 import { Arms } from "../figure/Arm";
+import { armFrom, armShape, reachOutFor } from "../model/arm";
 import { Cheeks } from "../figure/Cheeks";
 import { petClasses, type FigureProps } from "../figure/figure";
 import { RoundEye } from "../figure/RoundEye";
@@ -31,6 +32,7 @@ import {
   DOG_EYES,
   DOG_FEATHER,
   DOG_FEET,
+  DOG_FOOT_R,
   DOG_FLOPPY_EAR_LEFT,
   DOG_FLOPPY_EAR_RIGHT,
   DOG_FOLD_LINE_LEFT,
@@ -143,9 +145,32 @@ export function DogFigure({ pose, layer, colors, idPrefix }: FigureProps) {
   return <DogBack pose={pose} palette={palette} idPrefix={idPrefix} />;
 }
 
-/** The forelegs, shaded as the body is; the gradient is defined here so the layer stands alone. */
+/**
+ * The forelegs, shaded as the body is; the gradient is defined here so the layer stands alone.
+ * The legs draw no edge, so while the left one reaches out over the desktop toward the mouse,
+ * fur that would melt into the desktop gets its rim there, fading in with the reach.
+ */
 function DogFront({ pose, palette, idPrefix }: { pose: Pose; palette: DogPalette; idPrefix: string }) {
   const id = `${idPrefix}-legshade`;
+  const rim = palette.rims.fur;
+  const reach = rim ? reachOutFor(pose.lean) : 0;
+  const { x, y, press } = pose.leftPaw;
+  const lean = pose.lean;
+  const reachRim = useMemo(
+    () =>
+      rim && reach > 0 ? (
+        <path
+          class="mb-rim"
+          d={armShape(armFrom(-1, lean), { x, y, press }, -1, LEG_SLIM).edge}
+          fill="none"
+          stroke={rim}
+          stroke-width={2 * RIM_W}
+          stroke-linejoin="round"
+          stroke-opacity={num(reach, 3)}
+        />
+      ) : null,
+    [rim, reach, lean, x, y, press],
+  );
   const defs = useMemo(
     () => (
       <defs>
@@ -160,6 +185,7 @@ function DogFront({ pose, palette, idPrefix }: { pose: Pose; palette: DogPalette
   return (
     <>
       {defs}
+      {reachRim}
       <Arms
         pose={pose}
         idPrefix={idPrefix}
@@ -232,6 +258,7 @@ function DogBack({ pose, palette, idPrefix }: { pose: Pose; palette: DogPalette;
 
   const defs = useMemo(() => dogDefs(palette, idPrefix), [palette, idPrefix]);
   const rims = useMemo(() => dogRims(palette, ears.left, ears.right), [palette, ears.left, ears.right]);
+  const feetRim = useMemo(() => dogFeetRim(palette, leftFootHidden), [palette, leftFootHidden]);
   const tail = useMemo(() => dogTail(palette, wagClass), [palette, wagClass]);
   const body = useMemo(() => dogBody(palette, idPrefix), [palette, idPrefix]);
   const feet = useMemo(() => dogFeet(palette, leftFootHidden), [palette, leftFootHidden]);
@@ -267,17 +294,19 @@ function DogBack({ pose, palette, idPrefix }: { pose: Pose; palette: DogPalette;
 
   const bodyPlace = svgMatrix(bodyTransform(pose));
   const headPlace = svgMatrix(headTransform(pose, DOG_NECK));
+  const unlean = svgMatrix(unleanTransform(pose.lean));
   // The rims are drawn first, beneath everything else of the dog, as strokes twice their width:
   // the fur drawn over them hides every rim but the outer half of the silhouette's. They follow
   // the body and head as the fur does (the scene's motion breathes both groups alike).
   return (
     <g class={petClasses("mb-dog", pose.mood)}>
       {defs}
-      {rims && (
+      {(rims || feetRim) && (
         <g transform={bodyPlace}>
           <g class="mb-breathe">
-            {rims.body}
-            <g transform={headPlace}>{rims.head}</g>
+            {rims?.body}
+            {feetRim && <g transform={unlean}>{feetRim}</g>}
+            {rims && <g transform={headPlace}>{rims.head}</g>}
           </g>
         </g>
       )}
@@ -285,7 +314,7 @@ function DogBack({ pose, palette, idPrefix }: { pose: Pose; palette: DogPalette;
       <g transform={bodyPlace}>
         <g class="mb-breathe">
           {body}
-          <g transform={svgMatrix(unleanTransform(pose.lean))}>{feet}</g>
+          <g transform={unlean}>{feet}</g>
           {collar}
           {RING}
           <g transform={svgMatrix(dogTagTransform(pose))}>{TAG}</g>
@@ -377,6 +406,16 @@ function dogRims(palette: DogPalette, earLeft: string | undefined, earRight: str
   };
 }
 
+/** The hind feet's rim, for paws that would melt into the desktop below the body. */
+function dogFeetRim(palette: DogPalette, leftHidden: boolean) {
+  return rimStroke(
+    palette.rims.paw,
+    DOG_FEET.map((f, i) =>
+      i === 0 && leftHidden ? null : <ellipse key={i} cx={f.x} cy={f.y} rx={DOG_FOOT_R.x} ry={DOG_FOOT_R.y} />,
+    ),
+  );
+}
+
 /** The tail, its feathering and the corgi's light tip, in the group the scene's motion wags. */
 function dogTail(palette: DogPalette, wagClass: string) {
   const { coat, rims } = palette;
@@ -391,9 +430,9 @@ function dogTail(palette: DogPalette, wagClass: string) {
           {corgi && <path d={TAIL_TIP_D} />}
         </>,
       )}
-      <path d={TAIL_D} fill={palette.fur} />
-      {coat.feather && <path d={FEATHER_D} fill={palette.light} />}
-      {corgi && <path d={TAIL_TIP_D} fill={coat.light} />}
+      <path class="mb-tail-shape" d={TAIL_D} fill={palette.fur} />
+      {coat.feather && <path class="mb-feather" d={FEATHER_D} fill={palette.light} />}
+      {corgi && <path class="mb-tail-tip" d={TAIL_TIP_D} fill={coat.light} />}
     </g>
   );
 }
@@ -414,7 +453,11 @@ function dogBody(palette: DogPalette, idPrefix: string) {
           ))}
         </g>
         <path d={BIB_D} fill={palette.light} />
-        {spots && <g fill={spots}>{ellipses(DOG_BODY_SPOTS)}</g>}
+        {spots && (
+          <g class="mb-spots" fill={spots}>
+            {ellipses(DOG_BODY_SPOTS)}
+          </g>
+        )}
         <ellipse cx={170} cy={122} rx={38} ry={10} fill={palette.deep} fill-opacity={0.22} />
       </g>
     </>
@@ -425,7 +468,7 @@ function dogBody(palette: DogPalette, idPrefix: string) {
 function dogFeet(palette: DogPalette, leftHidden: boolean) {
   return DOG_FEET.map((f, i) => (
     <g key={i} visibility={i === 0 && leftHidden ? "hidden" : undefined}>
-      <ellipse cx={f.x} cy={f.y} rx={14} ry={8} fill={palette.paw} />
+      <ellipse cx={f.x} cy={f.y} rx={DOG_FOOT_R.x} ry={DOG_FOOT_R.y} fill={palette.paw} />
       <path
         d={`M${f.x - 4} 244V250M${f.x + 4} 244V250`}
         stroke={palette.toeLines}
@@ -470,7 +513,7 @@ function dogEars(palette: DogPalette, idPrefix: string, earLeft: string | undefi
         <path d={EARS_D.perky.left} transform={earLeft} />
         <path d={EARS_D.perky.right} transform={earRight} />
       </g>
-      <g fill={INNER_EAR}>
+      <g class="mb-inner-ears" fill={INNER_EAR}>
         <path d={INNER_EAR_D.left} transform={earLeft} />
         <path d={INNER_EAR_D.right} transform={earRight} />
       </g>
@@ -493,8 +536,12 @@ function dogHead(palette: DogPalette, idPrefix: string) {
     <>
       <path d={HEAD_D} fill={palette.fur} />
       <g clip-path={`url(#${idPrefix}-head)`}>
-        {coat.blaze && <path d={BLAZE_D} fill={coat.light} />}
-        {coat.spots && <g fill={coat.spots}>{ellipses(DOG_HEAD_SPOTS)}</g>}
+        {coat.blaze && <path class="mb-blaze" d={BLAZE_D} fill={coat.light} />}
+        {coat.spots && (
+          <g class="mb-spots" fill={coat.spots}>
+            {ellipses(DOG_HEAD_SPOTS)}
+          </g>
+        )}
         {coat.earStyle === "floppy" && (
           <path
             d={EAR_SHADOWS_D}
@@ -520,7 +567,7 @@ function dogHead(palette: DogPalette, idPrefix: string) {
         <path d={MUZZLE_D} fill={palette.light} />
         <path d={CHIN_D} fill={palette.deep} fill-opacity={0.18} />
       </g>
-      {tufts && <path d={TUFTS_D} fill={palette.fur} />}
+      {tufts && <path class="mb-tufts" d={TUFTS_D} fill={palette.fur} />}
     </>
   );
 }

@@ -21,6 +21,8 @@ export interface DogRims {
   ear?: string;
   /** The light fur on the silhouette: the golden's tail feather, the corgi's tail tip. */
   light?: string;
+  /** The hind feet, which stand out below the body. */
+  paw?: string;
 }
 
 export interface DogPalette {
@@ -89,6 +91,7 @@ export function dogPalette(colors: FigureColors): DogPalette {
       fur: rimColor(fur),
       ear: rimColor(coat.ear),
       light: lightOnEdge ? rimColor(light) : undefined,
+      paw: rimColor(paw),
     },
   };
 }
