@@ -35,7 +35,7 @@ export interface DogPalette {
   /** Forepaws and hind feet. */
   paw: string;
   pawEdge: string;
-  /** Foreleg edge colour (the dog's legs draw no edge; kept for the leg's reach-out line). */
+  /** The forelegs' edge colour; the dog draws its legs with no edge, so it shows nowhere. */
   outline: string;
   brow: string;
   /** Neck and chin shadows, floppy-ear shadows. */
