@@ -14,7 +14,8 @@ import { launchChromium } from "./chromium";
 import { frameTasks, quantile } from "./frameTrace";
 import { buildAndServePages } from "./serve";
 
-const TYPING_MS = 8000;
+/** One traced stretch of typing, ms; each animal is traced ROUNDS times. */
+const TYPING_MS = 5000;
 /** Display frames watched for the frames that change the scene (five seconds at 60 fps). */
 const WATCHED_FRAMES = 300;
 
@@ -129,17 +130,24 @@ async function tracedTyping(page: Page, animal: string): Promise<ReturnType<type
   return redraws;
 }
 
-/** The busy frames of another animal, traced the same way as the cat's. */
-async function busyFramesOf(browser: Browser, url: string, animal: string): Promise<number[]> {
+/** A traced stretch of busy typing on a fresh pet of `animal`. */
+async function busyFramesOf(browser: Browser, url: string, animal: string): Promise<ReturnType<typeof frameTasks>> {
   const page = await openPet(browser, url, animal);
   try {
     await startTyping(page);
-    await page.waitForTimeout(1500);
-    return (await tracedTyping(page, animal)).map((f) => f.cpuMs);
+    await page.waitForTimeout(1500); // into the busy mood before measuring
+    return await tracedTyping(page, animal);
   } finally {
     await page.context().close();
   }
 }
+
+/**
+ * The busy frames of each animal are traced in turns (cat, dog, bunny, then again), so that the
+ * machine's slower and quicker stretches fall on all three alike.
+ */
+const ROUNDS = 3;
+const ANIMALS = ["cat", "dog", "bunny"] as const;
 
 export async function main(): Promise<void> {
   const server = await buildAndServePages();
@@ -151,9 +159,23 @@ export async function main(): Promise<void> {
     await startTyping(page);
     await page.waitForTimeout(1500); // into the busy mood before measuring
     const typing = await changedFramesPerSecond(page, WATCHED_FRAMES);
-    const redraws = await tracedTyping(page, "cat");
     await page.evaluate(() => (window as unknown as { __mbStopTyping: () => void }).__mbStopTyping());
 
+    // Asleep: only the breathing, the tail sway and the sleep marks move.
+    await page.evaluate(() => window.dispatchEvent(new CustomEvent("pet-demo", { detail: "nap" })));
+    await page.locator(".scene .zzz").waitFor({ state: "attached", timeout: 15_000 });
+    await page.waitForTimeout(9000);
+    const asleep = await changedFramesPerSecond(page, WATCHED_FRAMES);
+    const mood = await page.locator(".scene svg.mb-drawing").getAttribute("data-mood");
+    if (mood !== "asleep") throw new Error(`the pet did not stay asleep (mood ${mood})`);
+    // Only the traced pet runs from here on.
+    await page.context().close();
+
+    const busy = new Map<string, ReturnType<typeof frameTasks>>(ANIMALS.map((a) => [a, []]));
+    for (let round = 0; round < ROUNDS; round++) {
+      for (const animal of ANIMALS) busy.get(animal)!.push(...(await busyFramesOf(browser, server.url, animal)));
+    }
+    const redraws = busy.get("cat")!;
     const cost = redraws.map((f) => f.cpuMs);
     const wall = redraws.map((f) => f.durMs);
     const render = redraws.map((f) => f.renderMs);
@@ -171,26 +193,16 @@ export async function main(): Promise<void> {
         [...steps.entries()].map(([name, ms]) => `${name} ${(ms / redraws.length).toFixed(3)} ms`).join(", "),
     );
 
-    // Asleep: only the breathing, the tail sway and the sleep marks move.
-    await page.evaluate(() => window.dispatchEvent(new CustomEvent("pet-demo", { detail: "nap" })));
-    await page.locator(".scene .zzz").waitFor({ state: "attached", timeout: 15_000 });
-    await page.waitForTimeout(9000);
-    const asleep = await changedFramesPerSecond(page, WATCHED_FRAMES);
-    const mood = await page.locator(".scene svg.mb-drawing").getAttribute("data-mood");
-    if (mood !== "asleep") throw new Error(`the pet did not stay asleep (mood ${mood})`);
 
     const floorPage = await browser.newPage();
     log(`a frame moving one shape costs ${(await floorFrameMs(floorPage)).toFixed(3)} ms here (median)`);
     await floorPage.close();
 
-    // The dog and the bunny, each a pet of its own typed at the same pace, in this same run.
-    const others: Array<[string, number[]]> = [];
-    for (const animal of ["dog", "bunny"]) others.push([animal, await busyFramesOf(browser, server.url, animal)]);
-
     const catP95 = quantile(cost, 0.95);
     console.log(`render_busy_ms_p50: ${quantile(cost, 0.5).toFixed(3)} ms`);
     console.log(`render_busy_ms_p95: ${catP95.toFixed(3)} ms`);
-    for (const [animal, frames] of others) {
+    for (const animal of ANIMALS.slice(1)) {
+      const frames = busy.get(animal)!.map((f) => f.cpuMs);
       const p95 = quantile(frames, 0.95);
       log(`${animal}: ${frames.length} frames while typing, p50 ${quantile(frames, 0.5).toFixed(3)} ms, p95 ${(p95 / catP95).toFixed(3)} x the cat's`);
       console.log(`render_busy_ms_p95_${animal}: ${p95.toFixed(3)} ms`);

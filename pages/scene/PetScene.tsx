@@ -3,10 +3,12 @@ import { useLayoutEffect, useMemo, useReducer, useRef, useState } from "preact/h
 import { BehaviourEngine, type InputSource } from "../engine/BehaviourEngine";
 import type { Popup } from "../engine/popups";
 import type { Settings } from "../settings";
-import { CatFigure } from "./cat/CatFigure";
 import { BunnyFigure } from "./bunny/BunnyFigure";
 import { BUNNY_MOTION, BUNNY_REACH } from "./bunny/bunnyMotion";
+import { CatFigure } from "./cat/CatFigure";
 import { CAT_MOTION, CAT_REACH } from "./cat/catMotion";
+import { DogFigure } from "./dog/DogFigure";
+import { DOG_MOTION, DOG_REACH } from "./dog/dogMotion";
 import { Desk } from "./desk/Desk";
 import type { FigureColors, FigureMotion, FigureProps, PoseReach } from "./figure/figure";
 import { animalById, type AnimalId } from "./model/catalogue";
@@ -25,12 +27,9 @@ interface FigureEntry {
   reach: PoseReach;
 }
 
-const CAT: FigureEntry = { Figure: CatFigure, motion: CAT_MOTION, reach: CAT_REACH };
-
-// The dog draws as the cat until its own figure exists.
 const FIGURES: Record<AnimalId, FigureEntry> = {
-  cat: CAT,
-  dog: CAT,
+  cat: { Figure: CatFigure, motion: CAT_MOTION, reach: CAT_REACH },
+  dog: { Figure: DogFigure, motion: DOG_MOTION, reach: DOG_REACH },
   bunny: { Figure: BunnyFigure, motion: BUNNY_MOTION, reach: BUNNY_REACH },
 };
 

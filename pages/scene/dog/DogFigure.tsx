@@ -502,16 +502,16 @@ function dogEars(palette: DogPalette, idPrefix: string, earLeft: string | undefi
   if (palette.coat.earStyle === "floppy") {
     return (
       <>
-        <path d={EARS_D.floppy.left} fill={`url(#${idPrefix}-ear-l)`} transform={earLeft} />
-        <path d={EARS_D.floppy.right} fill={`url(#${idPrefix}-ear-r)`} transform={earRight} />
+        <path class="mb-ear-l" d={EARS_D.floppy.left} fill={`url(#${idPrefix}-ear-l)`} transform={earLeft} />
+        <path class="mb-ear-r" d={EARS_D.floppy.right} fill={`url(#${idPrefix}-ear-r)`} transform={earRight} />
       </>
     );
   }
   return (
     <>
       <g fill={palette.coat.ear}>
-        <path d={EARS_D.perky.left} transform={earLeft} />
-        <path d={EARS_D.perky.right} transform={earRight} />
+        <path class="mb-ear-l" d={EARS_D.perky.left} transform={earLeft} />
+        <path class="mb-ear-r" d={EARS_D.perky.right} transform={earRight} />
       </g>
       <g class="mb-inner-ears" fill={INNER_EAR}>
         <path d={INNER_EAR_D.left} transform={earLeft} />
