@@ -12,6 +12,7 @@ import { bodyTransform, headTransform, tailTransform, unleanTransform } from "..
 import { rotateAbout, svgMatrix } from "../model/matrix";
 import { pathD } from "../model/path";
 import { bunnyPalette, type BunnyPalette } from "./bunnyColors";
+import { bunnyBusy } from "./bunnyMotion";
 import { BunnyMouth } from "./BunnyMouth";
 import {
   BUNNY_BIB,
@@ -177,7 +178,7 @@ function BunnyBack({ pose, palette, idPrefix }: { pose: Pose; palette: BunnyPale
 
   const bodyPlace = svgMatrix(bodyTransform(pose));
   const headPlace = svgMatrix(headTransform(pose, BUNNY_NECK));
-  const busy = pose.mood === "busy" || pose.habit === "hop";
+  const busy = bunnyBusy(pose);
   // The rims are drawn first, beneath everything else of the bunny, as strokes twice their
   // width: the fur drawn over them hides every rim but the outer half of the silhouette's. They
   // follow the body and head as the fur does (the scene's motion breathes both groups alike).

@@ -4,12 +4,13 @@
 import type { FigureMotion, PaceState, PoseReach } from "../figure/figure";
 import { breathing, squashing, swaying } from "../motion/repeating";
 
-const busy = ({ mood, habit }: PaceState) => mood === "busy" || habit === "hop";
+/** A hopping bunny is as lively as a busy one: its tail and nose keep the busy pace. */
+export const bunnyBusy = ({ mood, habit }: Pick<PaceState, "mood" | "habit">): boolean => mood === "busy" || habit === "hop";
 
 /** One sniff cycle, ms, by pace; none asleep. */
 export function sniffPeriodMs(pace: PaceState): number | null {
   if (pace.mood === "asleep") return null;
-  return busy(pace) ? 600 : 2600;
+  return bunnyBusy(pace) ? 600 : 2600;
 }
 
 export const BUNNY_MOTION: FigureMotion = {
@@ -28,7 +29,7 @@ export const BUNNY_MOTION: FigureMotion = {
       from: 0,
       to: -9,
       rest: 0,
-      periodMs: (pace) => (pace.mood === "asleep" ? 7000 : busy(pace) ? 900 : 3200),
+      periodMs: (pace) => (pace.mood === "asleep" ? 7000 : bunnyBusy(pace) ? 900 : 3200),
       // the far side of the circle at (240, 241), radius 8
       reach: 18,
     }),

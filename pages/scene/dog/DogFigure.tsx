@@ -13,6 +13,7 @@ import { bodyTransform, headTransform, tailTransform, unleanTransform } from "..
 import { num, rotateAbout, svgMatrix, type Matrix } from "../model/matrix";
 import { pathD } from "../model/path";
 import { dogPalette, type DogPalette } from "./dogColors";
+import { WAG_MS, wagPeriodMs } from "./dogMotion";
 import { DogMouth, dogMouthKind } from "./DogMouth";
 import {
   DOG_BIB,
@@ -127,9 +128,9 @@ export function dogEarTransforms(pose: EarPose, style: EarStyle): { left: string
  * dog, not at all for a sleeping one, and at the calm pace otherwise.
  */
 export function dogWagClass(pose: Pick<Pose, "eyes" | "mood" | "habit">): string {
-  if (pose.eyes === "happy" || pose.mood === "busy" || pose.habit === "pant") return "mb-wag is-wagging-fast";
-  if (pose.mood === "asleep") return "mb-wag";
-  return "mb-wag is-wagging";
+  const period = wagPeriodMs(pose);
+  if (period === null) return "mb-wag";
+  return period === WAG_MS.fast ? "mb-wag is-wagging-fast" : "mb-wag is-wagging";
 }
 
 /** The tag swings against the head's tilt and with the bob, about where it hangs. */
