@@ -7,6 +7,9 @@ import { pantingTongueD, TONGUE_BOB, TONGUE_PERIOD_MS } from "./dogTongue";
 /** One wag, ms: an easy wag, and the fast one of a happy, busy or panting dog. */
 export const WAG_MS = { calm: 900, fast: 280 } as const;
 
+/** The most writes per wag: 20 a second at the calm pace (the fast wag meets the clock's 30 first). */
+const WAG_STEPS = 18;
+
 /** The wag's pace: fast when happy, busy or panting, none asleep (the tail rests unturned). */
 export function wagPeriodMs({ mood, eyes, habit }: PaceState): number | null {
   if (eyes === "happy" || mood === "busy" || habit === "pant") return WAG_MS.fast;
@@ -35,6 +38,9 @@ export const DOG_MOTION: FigureMotion = {
       periodMs: wagPeriodMs,
       // the tip at (265, 189) and the feather's end at (268, 194)
       reach: 60,
+      // The calm wag would move its tip by half a pixel on every frame the clock gives: 20
+      // steps a second draw it smoothly enough and leave a third of those frames undrawn.
+      stepsPerCycle: WAG_STEPS,
     }),
     {
       // Present only while the dog pants, so it costs nothing otherwise.

@@ -50,6 +50,11 @@ export interface RepeatingMotion {
   readonly rest: string;
   /** How far the farthest drawn point lies apart at two phases, in the figure's own units. */
   distance(a: number, b: number): number;
+  /**
+   * At most this many writes per cycle, however far it moves: for a wide, quick motion that
+   * would otherwise be written on every frame the clock gives. None: only the half pixel counts.
+   */
+  readonly stepsPerCycle?: number;
 }
 
 /** A figure's repeating motions and the scale its own units are drawn at in the scene. */

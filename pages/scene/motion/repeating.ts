@@ -49,6 +49,7 @@ export interface Swaying {
   periodMs: (pace: PaceState) => number | null;
   /** How far the farthest drawn point of the group lies from the pivot. */
   reach: number;
+  stepsPerCycle?: number;
 }
 
 /** A turn about a pivot from `from` to `to` and back once per cycle, easing in and out. */
@@ -62,6 +63,7 @@ export function swaying(s: Swaying): RepeatingMotion {
     value: (phase) => rotate(angle(phase)),
     rest: rotate(s.rest),
     distance: (a, b) => Math.abs(angle(a) - angle(b)) * DEG * s.reach,
+    stepsPerCycle: s.stepsPerCycle,
   };
 }
 

@@ -182,6 +182,9 @@ describe("scene motion: each figure's own motions and their pace", () => {
     expect(Math.min(...calm)).toBeCloseTo(-14, 0);
     expect(Math.max(...calm)).toBeCloseTo(16, 0);
     expect(reversals(calm)).toBe(3);
+    // a wide motion: written at most 18 times a wag (20 a second), not on every frame it moves
+    expect(calm.length).toBeLessThanOrEqual(2 * 18 + 1);
+    expect(calm.length).toBeGreaterThanOrEqual(2 * 18 - 2);
 
     for (const set of [() => (eyes = "happy"), () => (mood = "busy"), () => (habit = "pant")]) {
       eyes = "open";

@@ -53,6 +53,8 @@ interface Channel {
   periodMs: number | null;
   /** The phase last written; NaN before the first write, and while resting once the rest is. */
   written: number;
+  /** When it was last written, ms. */
+  writtenAt: number;
   resting: boolean;
   dueAt: number;
 }
@@ -150,7 +152,8 @@ export class SceneMotion implements FrameClient {
       let any = false;
       for (const c of this.channels) any = this.due(c, now, px) || any;
       for (const c of this.channels) {
-        if (c.dueAt <= now || (any && this.moved(c, now) * px >= EARLY_PX)) this.write(c, now, px);
+        const early = any && now >= this.nextStepAt(c) && this.moved(c, now) * px >= EARLY_PX;
+        if (c.dueAt <= now || early) this.write(c, now, px);
         next = Math.min(next, c.dueAt);
       }
     }
@@ -191,9 +194,15 @@ export class SceneMotion implements FrameClient {
       return true;
     }
     if (now < c.dueAt) return false;
-    if (this.moved(c, now) * px >= STEP_PX) return true;
+    if (now >= this.nextStepAt(c) && this.moved(c, now) * px >= STEP_PX) return true;
     this.reschedule(c, now, px);
     return false;
+  }
+
+  /** The earliest time the motion may be written again, by its limit of steps per cycle. */
+  private nextStepAt(c: Channel): number {
+    const steps = c.motion.stepsPerCycle;
+    return steps && c.periodMs !== null && !Number.isNaN(c.written) ? c.writtenAt + c.periodMs / steps : -Infinity;
   }
 
   /**
@@ -235,15 +244,20 @@ export class SceneMotion implements FrameClient {
     const value = c.motion.value(phase);
     for (const el of c.els) el.setAttribute(attribute, value);
     c.written = phase;
+    c.writtenAt = now;
     c.resting = false;
     this.reschedule(c, now, px);
   }
 
-  /** Looks ahead for the time the motion will have moved half a device pixel from its last write. */
+  /**
+   * Looks ahead for the time the motion will have moved half a device pixel from its last
+   * write, and may be written again.
+   */
   private reschedule(c: Channel, now: number, px: number): void {
     const period = c.periodMs!;
     const written = c.written;
-    c.dueAt = nextCrossing(now, (t) => c.motion.distance(written, c.phase.at(t, period)) * px, STEP_PX, HORIZON_MS);
+    const moved = nextCrossing(now, (t) => c.motion.distance(written, c.phase.at(t, period)) * px, STEP_PX, HORIZON_MS);
+    c.dueAt = Math.max(moved, this.nextStepAt(c));
   }
 
   // --- popups ---------------------------------------------------------------------------------
@@ -331,6 +345,7 @@ function channel(motion: RepeatingMotion): Channel {
     phase: new Phase(),
     periodMs: null,
     written: NaN,
+    writtenAt: -Infinity,
     resting: false,
     dueAt: 0,
   };
