@@ -180,6 +180,22 @@ function sheetHtml(shots: readonly Shot[]): string {
   </table></body></html>`;
 }
 
+/**
+ * Runs a shoot once more when the fake clock refused to pause a fresh page ("Cannot
+ * fast-forward to the past"): now and then Playwright sees a new page's clock already past
+ * the start. The pictures of a run that goes through are the same either way.
+ */
+async function again<T>(shoot: () => Promise<T>): Promise<T> {
+  for (let attempt = 1; ; attempt++) {
+    try {
+      return await shoot();
+    } catch (error) {
+      if (attempt >= 3 || !String(error).includes("fast-forward to the past")) throw error;
+      process.stderr.write(`screenshots: the page's clock would not pause at its start; once more\n`);
+    }
+  }
+}
+
 export async function main(args: string[]): Promise<void> {
   const out = resolve(args[0] ?? resolve(PAGES_DIR, "..", "build", "screenshots", "contact-sheet.png"));
   const server = await buildAndServePages();
@@ -192,8 +208,8 @@ export async function main(args: string[]): Promise<void> {
       for (const coat of animal.coats) {
         if (!`${animal.id}/${coat.id}`.includes(only)) continue;
         process.stderr.write(`screenshots: ${animal.id} / ${coat.id}\n`);
-        shots.push(...(await shootCoat(browser, server.url, animal.id, coat.id)));
-        shots.push(...(await shootHabit(browser, server.url, animal.id, coat.id)));
+        shots.push(...(await again(() => shootCoat(browser, server.url, animal.id, coat.id))));
+        shots.push(...(await again(() => shootHabit(browser, server.url, animal.id, coat.id))));
       }
     }
     const page = await browser.newPage({ viewport: { width: 800, height: 600 } });
