@@ -16,13 +16,8 @@ export function sniffPeriodMs(pace: PaceState): number | null {
 export const BUNNY_MOTION: FigureMotion = {
   scale: 1,
   motions: [
-    breathing({
-      origin: { x: 170, y: 250 },
-      amount: { x: 0.012, y: 0.022 },
-      periodMs: { calm: 3400, asleep: 5500 },
-      // the flanks at x 112..228 and the upright ear tips 247 above the seat
-      reach: { x: 58, y: 247 },
-    }),
+    // the flanks at x 112..228 and the upright ear tips 247 above the seat
+    breathing({ x: 58, y: 247 }),
     swaying({
       className: "mb-tail",
       pivot: { x: 232, y: 236 },

@@ -11,13 +11,8 @@ export const TAIL_MORPH_MS = 1400;
 export const CAT_MOTION: FigureMotion = {
   scale: CAT_SCALE,
   motions: [
-    breathing({
-      origin: { x: 170, y: 250 },
-      amount: { x: 0.012, y: 0.022 },
-      periodMs: { calm: 3400, asleep: 5500 },
-      // the flanks at x 108..232 and the ear tips about 225 above the seat
-      reach: { x: 62, y: 225 },
-    }),
+    // the flanks at x 108..232 and the ear tips about 225 above the seat
+    breathing({ x: 62, y: 225 }),
     swaying({
       className: "mb-tail",
       pivot: { x: 228, y: 206 },

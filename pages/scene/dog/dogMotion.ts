@@ -22,13 +22,8 @@ const bob = (phase: number) => TONGUE_BOB * Math.sin(TAU * phase);
 export const DOG_MOTION: FigureMotion = {
   scale: 1,
   motions: [
-    breathing({
-      origin: { x: 170, y: 250 },
-      amount: { x: 0.012, y: 0.022 },
-      periodMs: { calm: 3400, asleep: 5500 },
-      // the flanks at x 110..230 and the perky ear tips 245 above the seat
-      reach: { x: 60, y: 245 },
-    }),
+    // the flanks at x 110..230 and the perky ear tips 245 above the seat
+    breathing({ x: 60, y: 245 }),
     swaying({
       className: "mb-wag",
       pivot: { x: 222, y: 230 },

@@ -2,6 +2,7 @@
 // breathing (a swell about the seat), a sway (a turn about a pivot, out and back) and a
 // key-framed shift and squash (a sniff). A figure's motion table builds its motions from these.
 import type { PaceState, RepeatingMotion } from "../figure/figure";
+import { seat } from "../model/geometry";
 import { num, type Point } from "../model/matrix";
 import { easeInOut } from "../model/path";
 import { swing } from "./sway";
@@ -12,28 +13,27 @@ function scaleAboutMatrix(origin: Point, sx: number, sy: number, dy = 0): string
   return `matrix(${num(sx, 5)} 0 0 ${num(sy, 5)} ${num(origin.x * (1 - sx))} ${num(origin.y * (1 - sy) + dy)})`;
 }
 
-export interface Breathing {
-  origin: Point;
-  /** Growth at the top of a breath: scale (1 + x, 1 + y). */
-  amount: Point;
-  /** One breath, ms; a busy pet breathes at the calm pace. */
-  periodMs: { calm: number; asleep: number };
-  /** How far the farthest drawn point of the breathing group lies from the origin. */
-  reach: Point;
-}
+/** Growth at the top of a breath: scale (1 + x, 1 + y) about the seat. */
+const BREATH = { x: 0.012, y: 0.022 } as const;
+/** One breath, ms; a busy pet breathes at the calm pace. */
+const BREATH_MS = { calm: 3400, asleep: 5500 } as const;
 
-/** The body (with the head on it) swells about the seat and back, once per breath. */
-export function breathing(b: Breathing): RepeatingMotion {
-  const units = Math.max(b.amount.x * b.reach.x, b.amount.y * b.reach.y);
+/**
+ * Every animal breathes alike: its body, with the head on it, swells about the seat and back
+ * once per breath. `reach` is how far the farthest drawn point of the breathing group lies from
+ * the seat, across and up.
+ */
+export function breathing(reach: Point): RepeatingMotion {
+  const units = Math.max(BREATH.x * reach.x, BREATH.y * reach.y);
   return {
     className: "mb-breathe",
     attribute: "transform",
-    periodMs: (pace) => (pace.mood === "asleep" ? b.periodMs.asleep : b.periodMs.calm),
+    periodMs: (pace) => (pace.mood === "asleep" ? BREATH_MS.asleep : BREATH_MS.calm),
     value: (phase) => {
       const s = swing(phase);
-      return scaleAboutMatrix(b.origin, 1 + b.amount.x * s, 1 + b.amount.y * s);
+      return scaleAboutMatrix(seat, 1 + BREATH.x * s, 1 + BREATH.y * s);
     },
-    rest: scaleAboutMatrix(b.origin, 1, 1),
+    rest: scaleAboutMatrix(seat, 1, 1),
     distance: (a, c) => Math.abs(swing(a) - swing(c)) * units,
   };
 }
