@@ -10,6 +10,8 @@ export type {
   Unlisten,
   WindowPosition,
 } from "./types";
+export { COMMANDS, type CommandName } from "./commands";
+export { EVENTS, type EventName } from "./events";
 export { createPageBridge, findHost, pageBridge } from "./page";
 export type { BridgeEnvironment } from "./page";
 export {

@@ -1,8 +1,11 @@
 import { pageBridge } from "./page";
 import type { PageBridge, Unlisten, WindowPosition } from "./types";
 
+import { COMMANDS } from "./commands";
+import { EVENTS } from "./events";
+
 /** The host event sent to the page of a window that moved. */
-export const WINDOW_MOVED = "window-moved";
+export const WINDOW_MOVED = EVENTS.windowMoved;
 
 function isFiniteNumber(value: unknown): value is number {
   return typeof value === "number" && Number.isFinite(value);
@@ -18,23 +21,23 @@ export async function setWindowSize(
   bridge: PageBridge = pageBridge(),
 ): Promise<boolean> {
   if (!isFiniteNumber(width) || !isFiniteNumber(height) || width <= 0 || height <= 0) return false;
-  return (await bridge.invoke("window_set_size", { width, height })).ok;
+  return (await bridge.invoke(COMMANDS.windowSetSize, { width, height })).ok;
 }
 
 /** Starts an operating-system drag of the current window; the button's release ends it. */
 export async function startWindowDrag(bridge: PageBridge = pageBridge()): Promise<boolean> {
-  return (await bridge.invoke("window_start_drag")).ok;
+  return (await bridge.invoke(COMMANDS.windowStartDrag)).ok;
 }
 
 export async function focusWindow(bridge: PageBridge = pageBridge()): Promise<boolean> {
-  return (await bridge.invoke("window_focus")).ok;
+  return (await bridge.invoke(COMMANDS.windowFocus)).ok;
 }
 
 /** The window's top-left corner in physical pixels, or null when it cannot be had. */
 export async function outerPosition(
   bridge: PageBridge = pageBridge(),
 ): Promise<WindowPosition | null> {
-  const result = await bridge.invoke("window_outer_position");
+  const result = await bridge.invoke(COMMANDS.windowOuterPosition);
   if (!result.ok || typeof result.value !== "object" || result.value === null) return null;
   const { x, y } = result.value as { x?: unknown; y?: unknown };
   return isFiniteNumber(x) && isFiniteNumber(y) ? { x, y } : null;
@@ -42,7 +45,7 @@ export async function outerPosition(
 
 /** Physical pixels per logical pixel of the window's monitor, or null when it cannot be had. */
 export async function scaleFactor(bridge: PageBridge = pageBridge()): Promise<number | null> {
-  const result = await bridge.invoke("window_scale_factor");
+  const result = await bridge.invoke(COMMANDS.windowScaleFactor);
   return result.ok && isFiniteNumber(result.value) && result.value > 0 ? result.value : null;
 }
 

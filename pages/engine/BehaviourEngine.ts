@@ -40,6 +40,7 @@
  * A redraw listener may return false to say that it drew nothing (the change was too small to
  * see); the engine then looks again a little later instead of on the next display frame.
  */
+import { EVENTS } from "../bridge/events";
 import type { EngineCore, ScreenSize } from "./core";
 import { pageClock, pageDeps, type EngineDeps } from "./deps";
 import { playDemo } from "./demo";
@@ -149,13 +150,13 @@ export class BehaviourEngine implements EngineCore {
     const { bridge, page } = this.deps;
     this.teardown.push(trackWindow(this.state.win, bridge, page, (apply) => this.change(apply)));
     if (bridge.hosted) {
-      if (this.source === "global") this.teardown.push(bridge.listen("pet-input", (p) => this.handle(p)));
+      if (this.source === "global") this.teardown.push(bridge.listen(EVENTS.petInput, (p) => this.handle(p)));
     } else if (page) {
       this.teardown.push(
         attachStandaloneInput(page.events, () => page.devicePixelRatio(), (input) => this.handleInput(input)),
       );
     }
-    this.teardown.push(bridge.listen("pet-demo", (name) => this.demo(name)));
+    this.teardown.push(bridge.listen(EVENTS.petDemo, (name) => this.demo(name)));
     this.teardown.push(this.clock.add(this.frameClient));
   }
 

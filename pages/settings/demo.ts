@@ -1,5 +1,5 @@
 import { pageBridge, type PageBridge } from "../bridge";
-import { PET_DEMO } from "./record";
+import { EVENTS } from "../bridge/events";
 
 /**
  * Asks every pet scene to play a demo action: hosted, every window's scenes (this page's
@@ -7,5 +7,5 @@ import { PET_DEMO } from "./record";
  * business (they ignore them); a failed emission is ignored.
  */
 export function sendDemoAction(name: string, bridge: PageBridge = pageBridge()): void {
-  bridge.emit(PET_DEMO, name);
+  bridge.emit(EVENTS.petDemo, name);
 }

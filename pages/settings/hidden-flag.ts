@@ -1,5 +1,7 @@
 import { pageBridge, type PageBridge, type Unlisten } from "../bridge";
-import { HIDDEN_KEY, PET_HIDDEN } from "./record";
+import { COMMANDS } from "../bridge/commands";
+import { EVENTS } from "../bridge/events";
+import { HIDDEN_KEY } from "./record";
 import { pageStorage, readItem, writeItem, type SettingsStorage } from "./storage";
 
 export interface HiddenFlagStoreOptions {
@@ -57,7 +59,7 @@ export class HiddenFlagStore {
 
   setPetHidden(hidden: boolean): void {
     if (this.bridge.hosted) {
-      void this.bridge.invoke("set_hidden", { hidden });
+      void this.bridge.invoke(COMMANDS.setHidden, { hidden });
       return;
     }
     writeItem(this.storage, HIDDEN_KEY, hidden ? "1" : "0");
@@ -67,12 +69,12 @@ export class HiddenFlagStore {
   private followHost(): Unlisten {
     let active = true;
     let heardEvent = false;
-    const unlisten = this.bridge.listen(PET_HIDDEN, (payload) => {
+    const unlisten = this.bridge.listen(EVENTS.petHidden, (payload) => {
       if (typeof payload !== "boolean") return;
       heardEvent = true;
       this.set(payload);
     });
-    void this.bridge.invoke("is_hidden").then((result) => {
+    void this.bridge.invoke(COMMANDS.isHidden).then((result) => {
       if (active && !heardEvent && result.ok && typeof result.value === "boolean") {
         this.set(result.value);
       }

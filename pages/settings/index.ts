@@ -7,10 +7,6 @@ export {
   HIDDEN_KEY,
   LEGACY_SETTINGS_KEYS,
   MIGRATED_MEMBERS,
-  PET_DEMO,
-  PET_HIDDEN,
-  PET_LOCKED,
-  SETTINGS_CHANGED,
   SETTINGS_KEY,
   defaultSettings,
 } from "./record";

@@ -67,12 +67,6 @@ export const MIGRATED_MEMBERS = [
 /** The standalone copy of the hidden flag ("1" hidden, "0" shown); hosted, the host owns it. */
 export const HIDDEN_KEY = "mimble.hidden";
 
-/** Events this module sends or follows. */
-export const SETTINGS_CHANGED = "settings-changed";
-export const PET_LOCKED = "pet-locked";
-export const PET_HIDDEN = "pet-hidden";
-export const PET_DEMO = "pet-demo";
-
 /** A JSON object (not null, not an array), whose members can be overlaid on a record. */
 export function isPlainObject(value: unknown): value is Record<string, unknown> {
   return typeof value === "object" && value !== null && !Array.isArray(value);

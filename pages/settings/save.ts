@@ -1,5 +1,6 @@
 import { pageBridge, type PageBridge } from "../bridge";
-import { SETTINGS_CHANGED, SETTINGS_KEY, isPlainObject, type Settings } from "./record";
+import { EVENTS } from "../bridge/events";
+import { SETTINGS_KEY, isPlainObject, type Settings } from "./record";
 import { pageStorage, readItem, writeItem, type SettingsStorage } from "./storage";
 
 export interface SaveTarget {
@@ -57,6 +58,6 @@ export function saveSettings(record: Settings, target: SaveTarget = defaultTarge
   const text = settingsText(record);
   if (text !== null) keepUnreadableAside(target.storage, target.now ?? Date.now);
   const saved = text !== null && writeItem(target.storage, SETTINGS_KEY, text);
-  target.bridge.emit(SETTINGS_CHANGED, record);
+  target.bridge.emit(EVENTS.settingsChanged, record);
   return saved;
 }

@@ -1,6 +1,7 @@
 import { pageBridge, type PageBridge, type Unlisten } from "../bridge";
 import { loadSettings } from "./load";
-import { PET_LOCKED, SETTINGS_CHANGED, SETTINGS_KEY, defaultSettings, isPlainObject, type Settings } from "./record";
+import { EVENTS } from "../bridge/events";
+import { SETTINGS_KEY, defaultSettings, isPlainObject, type Settings } from "./record";
 import { repairSettings } from "./repair";
 import { saveSettings } from "./save";
 import { pageStorage, writeItem, type SettingsStorage } from "./storage";
@@ -72,10 +73,10 @@ export class SettingsStore {
 
   /** Follows the incoming events; returns the function that stops following them. */
   connect(): Unlisten {
-    const stops = [this.bridge.listen(SETTINGS_CHANGED, (payload) => this.receiveSettings(payload))];
+    const stops = [this.bridge.listen(EVENTS.settingsChanged, (payload) => this.receiveSettings(payload))];
     // Only the host sends `pet-locked`; standalone there is nothing to follow.
     if (this.bridge.hosted) {
-      stops.push(this.bridge.listen(PET_LOCKED, (payload) => this.receiveLocked(payload)));
+      stops.push(this.bridge.listen(EVENTS.petLocked, (payload) => this.receiveLocked(payload)));
     }
     return () => {
       for (const stop of stops.splice(0)) stop();

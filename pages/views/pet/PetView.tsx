@@ -1,7 +1,7 @@
 import { useEffect, useRef } from "preact/hooks";
-import { invoke, isHosted, setWindowSize, startWindowDrag } from "../bridge";
-import { PetScene } from "../scene/PetScene";
-import { useHiddenFlag, useSettingsStore } from "../settings";
+import { COMMANDS, invoke, isHosted, setWindowSize, startWindowDrag } from "../../bridge";
+import { PetScene } from "../../scene/PetScene";
+import { useHiddenFlag, useSettingsStore } from "../../settings";
 import { shownOpacity, shownScale, wheelScale, windowSizeFor } from "./petWindow";
 
 /**
@@ -27,7 +27,7 @@ export function PetView() {
   // start, before the user does anything. A saved false needs nothing (the host starts off).
   const loadedLocked = useRef(settings.locked).current;
   useEffect(() => {
-    if (hosted && loadedLocked === true) void invoke("set_locked", { locked: true });
+    if (hosted && loadedLocked === true) void invoke(COMMANDS.setLocked, { locked: true });
   }, [hosted, loadedLocked]);
 
   // Standalone there is no global hook: the page itself answers Ctrl + Alt + H.
@@ -56,7 +56,7 @@ export function PetView() {
 
   const onContextMenu = (event: MouseEvent) => {
     event.preventDefault();
-    if (hosted) void invoke("open_dashboard");
+    if (hosted) void invoke(COMMANDS.openDashboard);
   };
 
   const onBackgroundPointerDown = () => {

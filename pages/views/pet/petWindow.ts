@@ -1,8 +1,8 @@
 // The pet window's size and fade rules: the window is exactly the scene, Ctrl + wheel steps the
 // scale by a tenth within a fixed range, and the pet is drawn within the ranges the controls
 // allow whatever the stored record says. At scale 1 one scene unit is one logical pixel.
-import { SCENE_HEIGHT, SCENE_WIDTH } from "../scene/model/geometry";
-import { DEFAULT_SETTINGS } from "../settings/record";
+import { SCENE_HEIGHT, SCENE_WIDTH } from "../../scene/model/geometry";
+import { DEFAULT_SETTINGS } from "../../settings/record";
 
 export const SCALE_STEP = 0.1;
 export const SCALE_MIN = 0.5;

@@ -1,0 +1,15 @@
+// The host's command names, as the host dispatches them. Every page module invokes the host
+// through these names, never a string of its own.
+export const COMMANDS = {
+  isHidden: "is_hidden",
+  setHidden: "set_hidden",
+  setLocked: "set_locked",
+  openDashboard: "open_dashboard",
+  windowSetSize: "window_set_size",
+  windowStartDrag: "window_start_drag",
+  windowFocus: "window_focus",
+  windowOuterPosition: "window_outer_position",
+  windowScaleFactor: "window_scale_factor",
+} as const;
+
+export type CommandName = (typeof COMMANDS)[keyof typeof COMMANDS];

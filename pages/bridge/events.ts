@@ -1,0 +1,18 @@
+// The event names that travel between the host and the pages (hosted) or within a page
+// (standalone). Every sender and listener uses these names.
+export const EVENTS = {
+  /** Host to pages: one global key or mouse event. */
+  petInput: "pet-input",
+  /** Page to every page: the whole settings record. */
+  settingsChanged: "settings-changed",
+  /** Page to every page: one demo action's name. */
+  petDemo: "pet-demo",
+  /** Host to pages: the new click-through state. */
+  petLocked: "pet-locked",
+  /** Host to pages: the new hidden state. */
+  petHidden: "pet-hidden",
+  /** Host to the page of a window that moved. */
+  windowMoved: "window-moved",
+} as const;
+
+export type EventName = (typeof EVENTS)[keyof typeof EVENTS];
