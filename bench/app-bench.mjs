@@ -285,3 +285,25 @@ const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
   note(`memory after ${GROWTH_KEYS} more keys and ${REST_MS / 1000} s of rest: ${round(after)} MB`);
   await app.stop();
 }
+
+// ---- 4. the dashboard: what it costs open, and that closing it gives the memory back -------
+
+{
+  const app = launch(join(BUILD, "mimble"));
+  await until("the pet page", () => app.readEvents().find((e) => e.k === "loaded" && e.label === "main"));
+  await sleep(SETTLE_MS);
+  const before = pssMb(app.proc.pid);
+  note(`memory before the dashboard opens: ${round(before)} MB`);
+  await app.eval(`await window.__MIMBLE__.invoke("open_dashboard"); return true`);
+  await until("the dashboard page", () => app.readEvents().find((e) => e.k === "loaded" && e.label === "dashboard"));
+  await sleep(SETTLE_MS);
+  figure("app_pss_mb_dashboard_open", round(pssMb(app.proc.pid)), "MB");
+  app.send("close d1 dashboard");
+  await until("the dashboard closed", () => app.readEvents().find((e) => e.k === "close" && e.id === "d1"));
+  // Its web process ends and the pet's settles again.
+  await sleep(SETTLE_MS);
+  const closed = pssMb(app.proc.pid);
+  figure("app_pss_mb_dashboard_closed", round(closed), "MB");
+  note(`closing the dashboard left ${round(closed - before)} MB over the figure before it opened`);
+  await app.stop();
+}

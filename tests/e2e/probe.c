@@ -18,6 +18,8 @@
  *                                define a monitor, shown by the screen's output or by none,
  *                                and make that output primary or leave no primary
  *   unmonitor <id> <name>        delete a monitor defined so, and leave no primary
+ *   close <id> <label>           close that window as its title bar's close button does
+ *                                (a delete event the program may answer), report when asked
  */
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
@@ -324,6 +326,20 @@ static void run_unmonitor(const char *id, const char *name) {
   report(id, "monitor");
 }
 
+static void run_close(const char *id, const char *label) {
+  GList *tops = gtk_window_list_toplevels();
+  GList *views = NULL;
+  for (GList *t = tops; t; t = t->next) collect_views(GTK_WIDGET(t->data), &views);
+  g_list_free(tops);
+  for (GList *v = views; v; v = v->next) {
+    if (strcmp(label_of(v->data), label) != 0) continue;
+    GtkWidget *top = gtk_widget_get_toplevel(GTK_WIDGET(v->data));
+    if (GTK_IS_WINDOW(top)) gtk_window_close(GTK_WINDOW(top));
+  }
+  g_list_free(views);
+  report(id, "close");
+}
+
 static void run_command(char *line) {
   char *rest = NULL;
   char *verb = strtok_r(line, " ", &rest);
@@ -362,6 +378,10 @@ static void run_command(char *line) {
     char *id = strtok_r(NULL, " ", &rest);
     char *name = strtok_r(NULL, " ", &rest);
     if (id && name) run_unmonitor(id, name);
+  } else if (strcmp(verb, "close") == 0) {
+    char *id = strtok_r(NULL, " ", &rest);
+    char *label = strtok_r(NULL, " ", &rest);
+    if (id && label) run_close(id, label);
   }
 }
 
