@@ -595,6 +595,35 @@ await scenario("a setting saved in one window is read by the other", async () =>
     ["main", "dashboard"].every((l) => app.pageEvents(emitted, l, "settings-changed").some((p) => p.scale === 1.5)));
 });
 
+await scenario("the dashboard window shows the dashboard; choosing the dog and a size there redraws and resizes the pet", async () => {
+  const page = await app.eval("dashboard", "return [!!document.querySelector('.mb .mb-top .mb-animals'), !!document.querySelector('.pet-root')];");
+  assertEqual(page, [true, false], "[dashboard page, pet view] in the dashboard window");
+  const petClass = () => app.eval("main", "return document.querySelector('.mb-pet')?.getAttribute('class') ?? '';");
+  assert((await petClass()).includes("mb-cat"), "the pet is the cat to begin with");
+  await app.eval("dashboard", "[...document.querySelectorAll('.mb-animal')].find((b) => b.textContent.includes('Dog')).click(); return true;");
+  await until("the pet drawn as the dog", async () => (await petClass()).includes("mb-dog"), 5000);
+  // The size slider, on the Settings tab, as a user drags it to 150 %.
+  const setSize = (scale) => app.eval("dashboard", `
+    [...document.querySelectorAll('.mb-tabs [role=tab]')].find((t) => t.textContent.includes('Settings')).click();
+    await new Promise((r) => requestAnimationFrame(r));
+    const input = document.querySelector('.mb-slider input[type=range]');
+    input.value = '${scale}';
+    input.dispatchEvent(new Event('input', { bubbles: true }));
+    return true;`);
+  await setSize(1.5);
+  await until("the pet window at 150 %", () => {
+    const i = windowInfo(pet);
+    return i.width === Math.round(362 * 1.5) && i.height === Math.round(322 * 1.5);
+  }, 5000);
+  // Back to the cat at its own size for the scenarios after this one.
+  await setSize(1);
+  await app.eval("dashboard", "[...document.querySelectorAll('.mb-animal')].find((b) => b.textContent.includes('Cat')).click(); return true;");
+  await until("the cat again, at 362 × 322", async () => {
+    const i = windowInfo(pet);
+    return (await petClass()).includes("mb-cat") && i.width === 362 && i.height === 322;
+  }, 5000);
+});
+
 await scenario("navigations away from the app origin and new windows are refused", async () => {
   await app.eval("main", "location.href = 'https://elsewhere.invalid/'; return true;");
   await app.eval("main", "const a = document.createElement('a'); a.href = 'https://elsewhere.invalid/x'; a.target = '_blank'; document.body.append(a); a.click(); return window.open('https://elsewhere.invalid/') === null;");
@@ -628,6 +657,36 @@ await scenario("the web view's context menu never appears", async () => {
   await sleep(600);
   const extra = mappedTopLevels().filter((id) => !before.includes(id));
   assertEqual(extra, [], "windows that appeared after a right click (a context menu would be one)");
+});
+
+/** The web processes (one per web view) under the program's process. */
+function webProcesses(root) {
+  const found = [];
+  const walk = (pid) => {
+    let children = [];
+    try {
+      children = readFileSync(`/proc/${pid}/task/${pid}/children`, "utf8").split(" ").filter(Boolean);
+    } catch {}
+    for (const child of children) {
+      try {
+        if (readFileSync(`/proc/${child}/comm`, "utf8").startsWith("WebKitWebProces")) found.push(child);
+      } catch {}
+      walk(child);
+    }
+  };
+  walk(root);
+  return found;
+}
+
+await scenario("closing the dashboard leaves the pet running and ends the dashboard's web process", async () => {
+  const before = webProcesses(app.proc.pid).length;
+  await app.probe("close", ["dashboard"]);
+  await until("the dashboard window gone", () => windowsByRole().dashboard === undefined, 5000);
+  await until("one web process fewer", () => webProcesses(app.proc.pid).length === before - 1, 10000);
+  assertEqual(windowInfo(pet).mapState, "IsViewable", "the pet window");
+  const mark = app.mark();
+  xdotool("key", "x");
+  await until("the pet still hears keys", () => app.pageEvents(mark, "main", "pet-input").some((p) => p.code === "KeyX"));
 });
 
 await scenario("\"Quit Mimble\" ends the program with exit code 0", async () => {
