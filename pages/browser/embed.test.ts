@@ -34,7 +34,7 @@ function petClasses(page: Page): Promise<string[]> {
   return page.locator(".scene .mb-pet").evaluateAll((els) => els.map((e) => e.getAttribute("class") ?? ""));
 }
 
-/** Whether drawn key `id` is held: a held key's face is filled in the accent colour. */
+/** The face fill of drawn key `id`: the accent colour while the key is held. */
 function keyFaceFill(page: Page, id: string): Promise<string | null> {
   return page.evaluate((key) => {
     const face =
