@@ -595,7 +595,7 @@ await scenario("a setting saved in one window is read by the other", async () =>
     ["main", "dashboard"].every((l) => app.pageEvents(emitted, l, "settings-changed").some((p) => p.scale === 1.5)));
 });
 
-await scenario("the dashboard window shows the dashboard; choosing the dog and a size there redraws and resizes the pet", async () => {
+await scenario("the dashboard window shows the dashboard; the dog, a size and a demo chosen there reach the pet", async () => {
   const page = await app.eval("dashboard", "return [!!document.querySelector('.mb .mb-top .mb-animals'), !!document.querySelector('.pet-root')];");
   assertEqual(page, [true, false], "[dashboard page, pet view] in the dashboard window");
   const petClass = () => app.eval("main", "return document.querySelector('.mb-pet')?.getAttribute('class') ?? '';");
@@ -615,6 +615,10 @@ await scenario("the dashboard window shows the dashboard; choosing the dog and a
     const i = windowInfo(pet);
     return i.width === Math.round(362 * 1.5) && i.height === Math.round(322 * 1.5);
   }, 5000);
+  // The dock plays on the pet in the pet window too, not only on the preview.
+  await app.eval("dashboard", "[...document.querySelectorAll('.mb-dock button')].find((b) => b.textContent.includes('Boop')).click(); return true;");
+  await until("the pet's eyes squeezed by the boop", async () =>
+    (await app.eval("main", "return document.querySelector('svg.mb-drawing').getAttribute('data-eyes');")) === "squeeze", 3000);
   // Back to the cat at its own size for the scenarios after this one.
   await setSize(1);
   await app.eval("dashboard", "[...document.querySelectorAll('.mb-animal')].find((b) => b.textContent.includes('Cat')).click(); return true;");
