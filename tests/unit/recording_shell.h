@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/app.h"
-#include "platform/shell.h"
+#include "core/shell.h"
 
 namespace mimble::test {
 
