@@ -55,7 +55,7 @@ Result<std::string> upper_case(std::string_view text) {
     return fail("the text is not UTF-8");
   }
 
-  // The root locale: no language-specific mapping such as Turkish dotted I.
+  // The root locale: no mapping of one language only, such as the Turkish dotted I.
   Utf16Buffer upper;
   int32_t upper_length = 0;
   if (!fill(upper, upper_length, [&](UChar* dest, int32_t capacity, UErrorCode& status) {
