@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/input_hook.h"
-#include "platform/shell.h"
+#include "core/input_hook.h"
+#include "core/shell.h"
 
 namespace mimble::test {
 
@@ -64,10 +64,10 @@ public:
   void pet_set_ignore_cursor(bool) override {}
   void set_lock_item_checked(bool) override {}
   bool dashboard_exists() override { return false; }
-  Error dashboard_unminimize() override { return std::nullopt; }
-  Error dashboard_show() override { return std::nullopt; }
-  Error dashboard_focus() override { return std::nullopt; }
-  Error dashboard_create(const WindowConfig&) override { return std::nullopt; }
+  Result<> dashboard_unminimize() override { return {}; }
+  Result<> dashboard_show() override { return {}; }
+  Result<> dashboard_focus() override { return {}; }
+  Result<> dashboard_create(const WindowConfig&) override { return {}; }
   void quit(int) override {}
 
 private:
