@@ -16,6 +16,8 @@
 #include "platform/linux/linux_shell.h"
 #include "platform/linux/painting.h"
 #include "platform/linux/session_bus.h"
+#include "platform/linux/settings_lock.h"
+#include "platform/linux/single_instance.h"
 #include "platform/linux/sni_tray.h"
 #include "platform/linux/storage_check.h"
 #include "platform/linux/x11_input_hook.h"
@@ -52,6 +54,9 @@ struct Core {
 int run_app() {
   const UiThread ui;
   forgo_private_session_bus();
+  // A second start hands over to the running copy before it opens anything.
+  const auto instance = SingleInstance::claim(std::string(kApp.identifier));
+  if (!instance) return EXIT_SUCCESS;
   if (!gtk_init_check(nullptr, nullptr)) {
     std::cerr << "error while running Mimble: cannot open the display"
               << (g_getenv("DISPLAY") ? "" : " (DISPLAY is not set)") << "\n";
@@ -64,7 +69,12 @@ int run_app() {
 
   auto core = std::make_shared<Core>();
   choose_painting();
-  auto runtime = WebRuntime::create();
+  const SettingsLock settings_lock(data_folder());  // held until the process ends
+  if (settings_lock.busy()) {
+    std::cerr << "mimble: another running Mimble keeps its settings in " << data_folder()
+              << "; this one's changes last only until it quits\n";
+  }
+  auto runtime = WebRuntime::create(settings_lock.busy() ? Storage::UntilQuit : Storage::Kept);
   if (auto* error = std::get_if<std::string>(&runtime)) {
     std::cerr << "error while running Mimble: " << *error << "\n";
     return EXIT_FAILURE;
@@ -79,6 +89,7 @@ int run_app() {
   LinuxShell& shell = *core->shell;
   HostState& state = *core->state;
   shell.attach(state);
+  instance->on_activate([&state, &shell] { on_menu_event(state, shell, kMenuDashboard); });
 
   // The pet window: invisible, unfocused, loading the page entry.
   if (auto error = shell.create_pet()) return fail("cannot create the pet window: " + *error);
@@ -123,6 +134,7 @@ int run_app() {
   const int code = shell.run();
   // Close the windows and the tray on this thread, then leave without running the static
   // destructors under the listener thread, which never stops.
+  instance->on_activate(nullptr);
   shell.set_lock_item(nullptr);
   shell.set_trouble_report(nullptr);
   tray.reset();
