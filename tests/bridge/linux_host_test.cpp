@@ -7,6 +7,7 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -25,8 +26,8 @@ public:
     path_ = g_mkdtemp(pattern);
   }
   ~TempDir() {
-    chmod(path_.c_str(), 0700);
-    std::system(("rm -rf '" + path_ + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
   }
   const std::string& path() const { return path_; }
 
@@ -108,7 +109,9 @@ TEST(StorageCheck, SaysWhySettingsCannotBeKept) {
 
   const std::string locked = root.path() + "/locked";
   ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
-  if (geteuid() != 0) EXPECT_NE(storage_problem(locked), std::nullopt);
+  if (geteuid() != 0) {
+    EXPECT_NE(storage_problem(locked), std::nullopt);
+  }
 }
 
 }  // namespace
