@@ -1,7 +1,13 @@
 # Shared helpers for the project's scripts; sourced, never run.
 set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+# Two builds that never rebuild each other: the test build (every test and tool, with debug
+# information), and the program as it ships (Release), which scripts/run starts,
+# scripts/package packs and scripts/bench measures.
 BUILD_DIR="${MIMBLE_BUILD_DIR:-$ROOT/build}"
+RELEASE_DIR="${MIMBLE_RELEASE_DIR:-$ROOT/build-release}"
+# Where scripts/package leaves the Debian package.
+PACKAGE_DIR="$ROOT/build"
 
 say() { printf 'mimble: %s\n' "$*" >&2; }
 
@@ -9,11 +15,19 @@ as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
 
-# Configure (once) and build the host, which also builds and embeds the pages.
+# configure DIR TYPE TESTS: the CMake build in DIR, of build type TYPE; TESTS is ON for the
+# host tests and benchmarks too, OFF for the program alone (no test libraries needed).
+configure() {
+  cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" -DMIMBLE_TESTS="$3" >/dev/null
+}
+
+# build_host DIR TYPE TESTS: configures DIR when it is not yet so (see configure) and builds
+# it, which also builds and embeds the pages.
 build_host() {
-  local type="${1:-RelWithDebInfo}"
-  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ] || ! grep -q "CMAKE_BUILD_TYPE:STRING=$type\$" "$BUILD_DIR/CMakeCache.txt"; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="$type" >/dev/null
+  local dir="$1" type="$2" tests="$3" cache="$1/CMakeCache.txt"
+  if [ ! -f "$cache" ] || ! grep -q "^CMAKE_BUILD_TYPE:STRING=$type\$" "$cache" ||
+    ! grep -q "^MIMBLE_TESTS:BOOL=$tests\$" "$cache"; then
+    configure "$dir" "$type" "$tests"
   fi
-  cmake --build "$BUILD_DIR" -j "$(nproc)"
+  cmake --build "$dir" -j "$(nproc)"
 }

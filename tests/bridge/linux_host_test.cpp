@@ -1,5 +1,5 @@
-// The Linux host's checks of its surroundings: the session bus it may use and the folder the
-// settings are kept in.
+// The Linux host's checks of its surroundings: the session bus it may use, the other running
+// copy it hands over to, and the folder the settings are kept in.
 #include <gtest/gtest.h>
 #include <gio/gio.h>
 #include <sys/socket.h>
@@ -7,10 +7,13 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "platform/linux/session_bus.h"
+#include "platform/linux/settings_lock.h"
+#include "platform/linux/single_instance.h"
 #include "platform/linux/storage_check.h"
 
 namespace mimble::linux_shell {
@@ -23,8 +26,8 @@ public:
     path_ = g_mkdtemp(pattern);
   }
   ~TempDir() {
-    chmod(path_.c_str(), 0700);
-    std::system(("rm -rf '" + path_ + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
   }
   const std::string& path() const { return path_; }
 
@@ -55,6 +58,38 @@ TEST(SessionBus, NeverStartsABusOfItsOwn) {
   EXPECT_EQ(bus, nullptr);
   EXPECT_NE(error, nullptr);
   g_clear_error(&error);
+}
+
+TEST(SingleInstance, WithoutASessionBusEveryStartRunsOnItsOwn) {
+  const std::string saved = g_getenv("DBUS_SESSION_BUS_ADDRESS") ? g_getenv("DBUS_SESSION_BUS_ADDRESS") : "";
+  g_setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", TRUE);
+  const auto first = SingleInstance::claim("com.mimble.test");
+  const auto second = SingleInstance::claim("com.mimble.test");
+  EXPECT_NE(first, nullptr);
+  EXPECT_NE(second, nullptr);
+  if (saved.empty()) g_unsetenv("DBUS_SESSION_BUS_ADDRESS");
+  else g_setenv("DBUS_SESSION_BUS_ADDRESS", saved.c_str(), TRUE);
+}
+
+TEST(SettingsLock, OneCopyAtATimeKeepsTheFolder) {
+  using Outcome = SettingsLock::Outcome;
+  TempDir root;
+  const std::string folder = root.path() + "/data/mimble";
+  {
+    const SettingsLock first(folder);
+    EXPECT_EQ(first.outcome(), Outcome::Held) << "a missing folder is created and locked";
+    // A lock belongs to its own opening of the folder, so a second one here stands for a
+    // second copy of the program.
+    const SettingsLock second(folder);
+    EXPECT_EQ(second.outcome(), Outcome::Busy);
+    EXPECT_TRUE(second.busy());
+  }
+  EXPECT_EQ(SettingsLock(folder).outcome(), Outcome::Held) << "released with its owner";
+
+  const std::string file = root.path() + "/file";
+  std::ofstream(file) << "not a folder";
+  EXPECT_EQ(SettingsLock(file).outcome(), Outcome::Unavailable);
+  EXPECT_FALSE(SettingsLock(file).busy());
 }
 
 TEST(StorageCheck, SaysWhySettingsCannotBeKept) {

@@ -736,6 +736,39 @@ await scenario("without a session bus (so without any tray host) the program sti
   assertEqual(daemons(), before, "bus daemons after it ended");
 });
 
+await scenario("without a session bus a second start runs a pet of its own and keeps its settings apart", async () => {
+  const runtime = join(WORK, "runtime-without-bus");
+  mkdirSync(runtime, { recursive: true, mode: 0o700 });
+  const noBus = { DBUS_SESSION_BUS_ADDRESS: null, XDG_RUNTIME_DIR: runtime, XDG_DATA_HOME: join(WORK, "data-two-copies") };
+  const first = new App(noBus);
+  let second;
+  try {
+    await first.loaded("main");
+    await first.eval("main", "localStorage.setItem('mimble.e2e.owner', 'first'); return true;");
+    await sleep(1000);  // written to the folder before the second copy starts
+    second = new App(noBus);
+    await second.loaded("main");
+    for (const copy of [first, second]) {
+      await until("its pet window shown", () => copy.poll().some((e) => e.k === "map" && e.role === "main"));
+    }
+    assertEqual(first.proc.exitCode, null, "the first still running");
+    await until("the second told", () => /another running Mimble keeps its settings in .*\/data-two-copies\/mimble/.test(second.stderr));
+    assert(!/another running Mimble/.test(first.stderr), `the first told: ${first.stderr}`);
+    await second.eval("main", "localStorage.setItem('mimble.e2e.owner', 'second'); return true;");
+    await sleep(1000);  // time enough for a write to the folder, were it kept there
+  } finally {
+    await second?.stop();
+    await first.stop();
+  }
+  const next = new App(noBus);
+  try {
+    await next.loaded("main");
+    assertEqual(await next.eval("main", "return localStorage.getItem('mimble.e2e.owner');"), "first", "the stored value");
+  } finally {
+    await next.stop();
+  }
+});
+
 await scenario("a data folder that cannot be written: the user is told where, and the pet runs", async () => {
   const data = join(WORK, "data-blocked");
   mkdirSync(data, { recursive: true });

@@ -8,6 +8,8 @@
 
 #include "platform/linux/painting.h"
 #include "platform/linux/session_bus.h"
+#include "platform/linux/settings_lock.h"
+#include "platform/linux/single_instance.h"
 #include "platform/linux/storage_check.h"
 #include "platform/linux/x11_input_hook.h"
 
@@ -29,8 +31,13 @@ void use_icon_for_windows(const AppIcon& icon) {
 
 LinuxApp::LinuxApp() : ui_(queue_) {}
 
-Result<Shell*> LinuxApp::open_shell() {
+bool LinuxApp::hand_over_to_running_copy() {
   forgo_private_session_bus();
+  instance_ = SingleInstance::claim(std::string(kApp.identifier));
+  return !instance_;
+}
+
+Result<Shell*> LinuxApp::open_shell() {
   if (!gtk_init_check(nullptr, nullptr)) {
     return fail(std::string("cannot open the display") +
                 (g_getenv("DISPLAY") ? "" : " (DISPLAY is not set)"));
@@ -41,10 +48,15 @@ Result<Shell*> LinuxApp::open_shell() {
   use_icon_for_windows(icon_);
 
   choose_painting();
-  auto runtime = WebRuntime::create();
+  const std::string folder = data_folder();
+  settings_lock_ = std::make_unique<SettingsLock>(folder);  // held until the process ends
+  if (settings_lock_->busy()) {
+    std::cerr << "mimble: another running Mimble keeps its settings in " << folder
+              << "; this one's changes last only until it quits\n";
+  }
+  auto runtime = WebRuntime::create(settings_lock_->busy() ? Storage::UntilQuit : Storage::Kept);
   if (!runtime) return runtime.failure();
   runtime_ = std::move(*runtime);
-  const std::string folder = data_folder();
   if (const auto storage = check_storage(folder); !storage) {
     std::cerr << "mimble: settings cannot be saved in " << folder << ": " << storage.error()
               << "; changes last only until Mimble quits\n";
@@ -58,6 +70,10 @@ void LinuxApp::serve_commands(HostState& state) { shell_->attach(state); }
 Result<> LinuxApp::create_pet_window() { return shell_->create_pet(); }
 
 Result<> LinuxApp::create_tray(TrayHandlers handlers) {
+  // A later start of Mimble asks for what the tray's dashboard item does.
+  if (instance_) {
+    instance_->on_activate([on_menu = handlers.on_menu] { on_menu(kMenuDashboard); });
+  }
   auto tray = SniTray::create(icon_, std::move(handlers));
   if (!tray) return tray.failure();
   tray_ = std::move(*tray);
@@ -82,6 +98,7 @@ int LinuxApp::run_event_loop() { return shell_->run(); }
 int LinuxApp::close(int exit_code) {
   // Close the windows and the tray on this thread, then leave without running the static
   // destructors under the listener thread, which never stops.
+  if (instance_) instance_->on_activate(nullptr);
   shell_->set_lock_item(nullptr);
   shell_->set_trouble_report(nullptr);
   tray_.reset();

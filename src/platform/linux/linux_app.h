@@ -7,6 +7,8 @@
 #include "platform/linux/app_icon.h"
 #include "platform/linux/linux_shell.h"
 #include "platform/linux/main_loop_queue.h"
+#include "platform/linux/settings_lock.h"
+#include "platform/linux/single_instance.h"
 #include "platform/linux/sni_tray.h"
 #include "platform/linux/web_runtime.h"
 
@@ -16,6 +18,10 @@ class LinuxApp final : public StartupPlatform {
 public:
   // On the thread that becomes the UI thread.
   LinuxApp();
+
+  // Before the start-up order: when another copy of Mimble runs in this desktop session, asks
+  // it to open its dashboard and returns true; this start is then done.
+  bool hand_over_to_running_copy();
 
   Result<Shell*> open_shell() override;
   void serve_commands(HostState& state) override;
@@ -29,6 +35,8 @@ public:
 private:
   MainLoopQueue queue_;
   UiThread ui_;
+  std::unique_ptr<SingleInstance> instance_;     // none when this start handed over
+  std::unique_ptr<SettingsLock> settings_lock_;  // held until the process ends
   AppIcon icon_;
   std::unique_ptr<WebRuntime> runtime_;
   std::unique_ptr<LinuxShell> shell_;

@@ -17,14 +17,18 @@ std::string data_folder() {
   return folder.get();
 }
 
-Result<std::unique_ptr<WebRuntime>> WebRuntime::create() {
+Result<std::unique_ptr<WebRuntime>> WebRuntime::create(Storage storage) {
   std::unique_ptr<WebRuntime> runtime(new WebRuntime());
   // Local storage lives in the web view's own store under $XDG_DATA_HOME/mimble; the host
   // itself writes nothing.
-  const std::string data_dir = data_folder();
-  GCharPtr cache_dir(g_build_filename(g_get_user_cache_dir(), "mimble", nullptr));
-  runtime->data_manager_ = GRef<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
-      "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.get(), nullptr));
+  if (storage == Storage::Kept) {
+    const std::string data_dir = data_folder();
+    GCharPtr cache_dir(g_build_filename(g_get_user_cache_dir(), "mimble", nullptr));
+    runtime->data_manager_ = GRef<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
+        "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.get(), nullptr));
+  } else {
+    runtime->data_manager_ = GRef<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new_ephemeral());
+  }
   if (!runtime->data_manager_) return fail("cannot create the website data manager");
   runtime->context_ = GRef<WebKitWebContext>::adopt(
       webkit_web_context_new_with_website_data_manager(runtime->data_manager_.get()));

@@ -16,10 +16,14 @@ namespace mimble::linux_shell {
 // The folder the web views keep local storage (the settings) in: $XDG_DATA_HOME/mimble.
 std::string data_folder();
 
+// Where local storage goes: the data folder, or memory only (another running copy owns the
+// folder, settings_lock.h).
+enum class Storage { Kept, UntilQuit };
+
 class WebRuntime {
 public:
   // UI thread, after gtk_init. Fails with the reason as text.
-  static Result<std::unique_ptr<WebRuntime>> create();
+  static Result<std::unique_ptr<WebRuntime>> create(Storage storage = Storage::Kept);
 
   WebKitWebContext* context() const { return context_.get(); }
 
