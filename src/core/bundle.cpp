@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#ifndef MIMBLE_BUNDLE_STORED
 #include <brotli/decode.h>
+#endif
 
 #include "core/bundle_path.h"
 #include "core/mime.h"
@@ -16,6 +18,11 @@ const BundleEntry* find_entry(std::span<const BundleEntry> table, std::string_vi
 }
 
 std::optional<std::string> decode(const BundleEntry& entry) {
+#ifdef MIMBLE_BUNDLE_STORED
+  // A build without a Brotli decoder embeds each file as it is (cmake/embed_pages_plain.cmake).
+  if (entry.compressed_size != entry.size) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(entry.compressed), entry.size);
+#else
   std::string body(entry.size, '\0');
   std::size_t decoded = body.size();
   // One shot into a buffer of the recorded size: a corrupt entry, or one that would decode
@@ -25,6 +32,7 @@ std::optional<std::string> decode(const BundleEntry& entry) {
       reinterpret_cast<std::uint8_t*>(body.data()));
   if (result != BROTLI_DECODER_RESULT_SUCCESS || decoded != entry.size) return std::nullopt;
   return body;
+#endif
 }
 
 }  // namespace

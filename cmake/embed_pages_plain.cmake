@@ -1,0 +1,45 @@
+# Writes the embedded page table (core/bundle_table.h) with every file of the built pages
+# stored as it is, for builds without a Brotli decoder (the Windows cross build). Run on the
+# build machine:  cmake -DPAGES_DIR=<dist> -DOUTPUT=<file.cpp> -P embed_pages_plain.cmake
+# The output is rewritten only when its content changes.
+cmake_minimum_required(VERSION 3.25)
+if(NOT IS_DIRECTORY "${PAGES_DIR}")
+  message(FATAL_ERROR "no built pages in ${PAGES_DIR}")
+endif()
+file(GLOB_RECURSE files RELATIVE "${PAGES_DIR}" LIST_DIRECTORIES false "${PAGES_DIR}/*")
+# Byte order, as the lookup's binary search expects.
+list(SORT files COMPARE STRING)
+if(NOT "index.html" IN_LIST files)
+  message(FATAL_ERROR "the pages in ${PAGES_DIR} have no index.html")
+endif()
+
+set(source "// Generated from the built pages by embed_pages_plain.cmake. Do not edit.\n")
+string(APPEND source "#include \"core/bundle_table.h\"\n\nnamespace mimble {\nnamespace {\n\n")
+set(entries "")
+set(index 0)
+foreach(key IN LISTS files)
+  if(key MATCHES "[^A-Za-z0-9._/@+-]")
+    message(FATAL_ERROR "unexpected character in the page file name ${key}")
+  endif()
+  file(SIZE "${PAGES_DIR}/${key}" size)
+  file(READ "${PAGES_DIR}/${key}" hex HEX)
+  string(REGEX REPLACE "([0-9a-f][0-9a-f])" "0x\\1," bytes "${hex}")
+  string(REGEX REPLACE "((0x[0-9a-f][0-9a-f],){24})" "\\1\n  " bytes "${bytes}")
+  # An empty file still needs one element; its recorded size stays 0.
+  if(size EQUAL 0)
+    set(bytes "0")
+  endif()
+  string(APPEND source "// ${key}: ${size} bytes\nconstexpr unsigned char kEntry${index}[] = {\n  ${bytes}\n};\n\n")
+  string(APPEND entries "  {\"${key}\", kEntry${index}, ${size}u, ${size}u},\n")
+  math(EXPR index "${index} + 1")
+endforeach()
+string(APPEND source "constexpr BundleEntry kEntries[] = {\n${entries}};\n\n}  // namespace\n\n")
+string(APPEND source "std::span<const BundleEntry> bundle_entries() { return kEntries; }\n\n}  // namespace mimble\n")
+
+if(EXISTS "${OUTPUT}")
+  file(READ "${OUTPUT}" old)
+  if(old STREQUAL source)
+    return()
+  endif()
+endif()
+file(WRITE "${OUTPUT}" "${source}")
