@@ -6,7 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "core/app.h"
+#include <thread>
+
 #include "core/host_state.h"
+#include "core/tray_menu.h"
 #include "platform/windows/native_window.h"
 #include "platform/windows/placement.h"
 #include "platform/windows/ui_thread.h"
@@ -263,6 +266,33 @@ TEST(Shell, HostOperationsChangeThePetWindow) {
   pump();
   EXPECT_FALSE(shell.dashboard_exists());
   EXPECT_TRUE(shell.pet_exists());
+}
+
+// The message loop ends with exit code 0 when the tray's "Quit Mimble" asks it to, and when
+// the last window has closed.
+TEST(Shell, MessageLoopEnds) {
+  UiThread ui;
+  const auto owner = std::make_shared<int>(0);
+  for (const bool by_quit : {true, false}) {
+    SCOPED_TRACE(by_quit ? "quit" : "last window closed");
+    WindowsShell shell(ui, {});
+    HostState state(shell);
+    shell.attach(state);
+    ASSERT_FALSE(shell.create_pet().has_value());
+    const HWND pet = shell.pet()->hwnd();
+    // Asked from another thread, so that it happens inside the loop.
+    std::thread([&] {
+      ui.post(owner, [&] {
+        if (by_quit) {
+          on_menu_event(state, shell, kMenuQuit);
+        } else {
+          SendMessageW(pet, WM_CLOSE, 0, 0);
+        }
+      });
+    }).join();
+    EXPECT_EQ(shell.run(), 0);
+    EXPECT_EQ(IsWindow(pet) != FALSE, by_quit);
+  }
 }
 
 }  // namespace

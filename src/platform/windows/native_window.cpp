@@ -233,6 +233,9 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_MOVE:
       if (hooks_.on_moved) hooks_.on_moved(outer_position());
       break;
+    case WM_SETFOCUS:
+      if (hooks_.on_focused) hooks_.on_focused();
+      break;
     case WM_ERASEBKGND:
       // A transparent window shows only what its web view draws.
       if (transparent_) return 1;

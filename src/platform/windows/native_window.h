@@ -22,6 +22,7 @@ public:
     std::function<void(RECT client)> on_resized;        // the client area changed size
     std::function<void(PhysicalPosition)> on_moved;     // the outer top-left moved
     std::function<void()> on_destroyed;                 // closed by the user or the system
+    std::function<void()> on_focused;                   // the window got the keyboard focus
   };
 
   static std::variant<std::unique_ptr<NativeWindow>, std::string> create(const WindowConfig& config,

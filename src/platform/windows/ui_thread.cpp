@@ -49,6 +49,10 @@ void UiThread::post(std::weak_ptr<const void> owner, std::function<void()> work)
     if (owner.lock()) work();
     return;
   }
+  defer(std::move(owner), std::move(work));
+}
+
+void UiThread::defer(std::weak_ptr<const void> owner, std::function<void()> work) const {
   auto closure = std::make_unique<Closure>(Closure{std::move(owner), std::move(work)});
   if (PostMessageW(window_, kRunClosure, 0, reinterpret_cast<LPARAM>(closure.get()))) {
     closure.release();  // the message owns it now

@@ -26,6 +26,10 @@ public:
   // closure still queued when this object goes away is freed without running.
   void post(std::weak_ptr<const void> owner, std::function<void()> work) const;
 
+  // Runs `work` from the message loop, also when called on the UI thread: for work that must
+  // not run inside the caller (a window dropping itself from within its own messages).
+  void defer(std::weak_ptr<const void> owner, std::function<void()> work) const;
+
   // Runs `work` on the UI thread and returns once it has run (or was dropped because `owner`
   // went away or the UI thread stopped taking work first).
   void run_and_wait(std::weak_ptr<const void> owner, std::function<void()> work) const;

@@ -212,11 +212,17 @@ HRESULT WebView::set_up(const WindowConfig& config) {
   GetClientRect(parent_, &client);
   fit(client);
   controller_->put_IsVisible(TRUE);
+  if (GetFocus() == parent_) take_focus();
   return S_OK;
 }
 
 void WebView::fit(RECT client) {
   if (controller_) controller_->put_Bounds(client);
+}
+
+void WebView::take_focus() {
+  constexpr int kProgrammatic = 0;  // COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC
+  if (controller_) controller_->MoveFocus(kProgrammatic);
 }
 
 void WebView::on_posted(ICoreWebView2WebMessageReceivedEventArgs& args) {

@@ -41,6 +41,8 @@ public:
   void deliver(std::string message_json);
   // The parent's client area changed.
   void fit(RECT client);
+  // The parent got the keyboard focus: the page takes it.
+  void take_focus();
 
 private:
   WebView(webview2::ICoreWebView2Environment& environment, HWND parent, Hooks hooks);

@@ -30,6 +30,9 @@ std::variant<WindowsShell::WebWindow, std::string> WindowsShell::make_window(con
     const std::string payload = "{\"x\":" + std::to_string(position.x) + ",\"y\":" + std::to_string(position.y) + "}";
     if (auto message = event_message("window-moved", payload); message && *view_slot) (*view_slot)->deliver(*message);
   };
+  hooks.on_focused = [view_slot] {
+    if (*view_slot) (*view_slot)->take_focus();
+  };
   hooks.on_destroyed = [this, view_slot] {
     *view_slot = nullptr;
     on_window_destroyed();
@@ -81,7 +84,7 @@ int WindowsShell::run() {
 void WindowsShell::on_window_destroyed() {
   pet_alive_ = pet_.open();
   // The objects are still inside their own window procedure: drop them from the loop, later.
-  ui_.post(token(), [this] {
+  ui_.defer(token(), [this] {
     if (dashboard_.window && !dashboard_.open()) dashboard_.close();
     if (pet_.window && !pet_.open()) pet_.close();
   });
