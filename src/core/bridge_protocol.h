@@ -55,11 +55,4 @@ std::optional<std::string> event_message(std::string_view event, std::string_vie
 // its text with the key. The message after the key, or nothing when the key is not there.
 std::optional<std::string_view> open_envelope(std::string_view posted, std::string_view sender_key);
 
-// The name of the script message handler the page posts its messages to, and of the one whose
-// answers bring the host's messages to the page: the page keeps one message to it waiting,
-// answered with the host's messages as one JSON array text (bridge_outbox.h). A host message
-// thus reaches the page as data only; it never becomes script text.
-inline constexpr std::string_view kMessageHandlerName = "mimble";
-inline constexpr std::string_view kPullHandlerName = "mimblePull";
-
 }  // namespace mimble

@@ -21,8 +21,8 @@ std::optional<std::string> handle_page_message(std::string_view text, HostState&
   const auto& invoke = std::get<InvokeMessage>(message);
   auto result = dispatch_window_command(window, invoke.cmd, invoke.args);
   if (!result) result = dispatch_command(state, invoke.cmd, invoke.args);
-  if (result->ok) return result_ok_message(invoke.id, result->value);
-  return result_error_message(invoke.id, result->error);
+  if (result->ok()) return result_ok_message(invoke.id, result->value());
+  return result_error_message(invoke.id, result->error());
 }
 
 }  // namespace mimble

@@ -7,7 +7,7 @@
 
 #include "core/bridge_window.h"
 #include "core/host_state.h"
-#include "platform/shell.h"
+#include "core/shell.h"
 
 namespace mimble {
 

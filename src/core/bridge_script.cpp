@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/bridge_protocol.h"
-
 namespace mimble {
 namespace {
 
@@ -15,25 +13,16 @@ namespace {
 // which only this script knows (never a function the page can see the source of), so the host
 // can tell the top frame's bridge from any other frame that posts to the same handler.
 constexpr std::string_view kBody = R"JS(
-  "use strict";
-  if (Object.prototype.hasOwnProperty.call(window, "__MIMBLE__")) return;
-  const handlers = window.webkit && window.webkit.messageHandlers;
-  const channel = handlers && handlers[HANDLER];
-  const pullChannel = handlers && handlers[PULL_HANDLER];
-  if (!channel || !pullChannel) return;
-  const post = channel.postMessage.bind(channel);
-  const pull = pullChannel.postMessage.bind(pullChannel);
+  if (typeof post !== "function" || typeof receive !== "function") return;
   const apply = Reflect.apply;
   const hasOwn = Object.prototype.hasOwnProperty;
   const keysOf = Object.keys;
   const stringify = JSON.stringify;
   const parse = JSON.parse;
   const PromiseCtor = Promise;
-  const then = Promise.prototype.then;
   const isArray = Array.isArray;
   const StringCtor = String;
   const TypeErrorCtor = TypeError;
-  const later = setTimeout;
   const reportError = typeof window.reportError === "function"
     ? window.reportError.bind(window)
     : console.error.bind(console);
@@ -86,7 +75,7 @@ constexpr std::string_view kBody = R"JS(
     },
   });
 
-  const receive = (message) => {
+  const deliver = (message) => {
     const kind = own(message, "t");
     if (kind === "result") {
       const id = own(message, "id");
@@ -114,42 +103,39 @@ constexpr std::string_view kBody = R"JS(
     }
   };
 
-  // One request for the host's messages is always waiting. The host answers it with a JSON
-  // array of its messages as the text of the request's refusal (the host makes no script
-  // values), and the next request goes out at once. Anything else (there should be nothing
-  // else) is dropped, and the host asked again a second later.
+  // The host's messages arrive in batches, each one JSON array text; anything else (there
+  // should be nothing else) is dropped, and the transport told so.
   const take = (text) => {
     let batch = null;
     if (typeof text === "string") { try { batch = parse(text); } catch {} }
-    if (!isArray(batch)) { later(pullNext, 1000); return; }
-    for (let i = 0; i < batch.length; i++) receive(batch[i]);
-    pullNext();
-  };
-  const pullNext = () => {
-    try {
-      apply(then, pull(KEY), [() => take(null), (refusal) => take(own(refusal, "message"))]);
-    } catch {
-      later(pullNext, 1000);
-    }
+    if (!isArray(batch)) return false;
+    for (let i = 0; i < batch.length; i++) deliver(batch[i]);
+    return true;
   };
 
   const fixed = { enumerable: false, writable: false, configurable: false };
   Object.defineProperty(window, "__MIMBLE__", { ...fixed, value: bridge });
-  pullNext();
+  receive(take, KEY);
 )JS";
 
-std::string literal(std::string_view text) {
+}  // namespace
+
+std::string script_string(std::string_view text) {
+  // ASCII only: U+2028 and U+2029, which end a line in older script engines, and every other
+  // character outside ASCII are escaped; bytes that are not UTF-8 become U+FFFD.
   return nlohmann::json(std::string(text))
       .dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
 }
 
-}  // namespace
-
-std::string bridge_script(std::string_view label, std::string_view sender_key) {
-  std::string script = "(() => {\n  const LABEL = " + literal(label) + ";\n";
-  script += "  const KEY = " + literal(sender_key) + ";\n";
-  script += "  const HANDLER = " + literal(kMessageHandlerName) + ";\n";
-  script += "  const PULL_HANDLER = " + literal(kPullHandlerName) + ";\n";
+std::string bridge_script(std::string_view label, std::string_view sender_key,
+                          const BridgeTransport& transport) {
+  std::string script = "(() => {\n  \"use strict\";\n";
+  script += "  if (Object.prototype.hasOwnProperty.call(window, \"__MIMBLE__\")) return;\n";
+  script += "  const LABEL = " + script_string(label) + ";\n";
+  script += "  const KEY = " + script_string(sender_key) + ";\n";
+  // The platform's expressions run here, before any page script, each in its own line.
+  script += "  const post = (\n" + transport.post + "\n  );\n";
+  script += "  const receive = (\n" + transport.receive + "\n  );\n";
   script += kBody;
   script += "})();\n";
   return script;

@@ -14,33 +14,33 @@ constexpr std::string_view kFocus = "window_focus";
 constexpr std::string_view kOuterPosition = "window_outer_position";
 constexpr std::string_view kScaleFactor = "window_scale_factor";
 
-std::variant<double, std::string> edge(const json& args, const char* name) {
+Result<double> edge(const json& args, const char* name) {
   const std::string prefix = std::string(kSetSize) + ": ";
   const auto it = args.find(name);
-  if (it == args.end()) return prefix + "missing argument \"" + name + "\"";
+  if (it == args.end()) return fail(prefix + "missing argument \"" + name + "\"");
   if (!it->is_number()) {
-    return prefix + "argument \"" + name + "\" must be a number, got " + it->type_name();
+    return fail(prefix + "argument \"" + name + "\" must be a number, got " + it->type_name());
   }
   const double value = it->get<double>();
   if (!std::isfinite(value) || value <= 0 || value > kMaxWindowEdge) {
-    return prefix + "argument \"" + name +
-           "\" must be a finite number greater than 0 and at most " +
-           std::to_string(static_cast<int>(kMaxWindowEdge));
+    return fail(prefix + "argument \"" + name +
+                "\" must be a finite number greater than 0 and at most " +
+                std::to_string(static_cast<int>(kMaxWindowEdge)));
   }
   return value;
 }
 
 }  // namespace
 
-std::variant<WindowSize, std::string> parse_window_size(const json& args) {
+Result<WindowSize> parse_window_size(const json& args) {
   if (!args.is_object()) {
-    return std::string(kSetSize) + ": arguments must be a JSON object with width and height";
+    return fail(std::string(kSetSize) + ": arguments must be a JSON object with width and height");
   }
-  auto width = edge(args, "width");
-  if (auto* error = std::get_if<std::string>(&width)) return std::move(*error);
-  auto height = edge(args, "height");
-  if (auto* error = std::get_if<std::string>(&height)) return std::move(*error);
-  return WindowSize{std::get<double>(width), std::get<double>(height)};
+  const auto width = edge(args, "width");
+  if (!width) return width.failure();
+  const auto height = edge(args, "height");
+  if (!height) return height.failure();
+  return WindowSize{*width, *height};
 }
 
 bool is_window_command(std::string_view name) {
@@ -53,31 +53,28 @@ std::optional<CommandResult> dispatch_window_command(WindowTarget& target, std::
   if (!is_window_command(name)) return std::nullopt;
   // The argument-free operations accept no arguments or an empty object alike.
   if (name != kSetSize && !args.is_null() && !args.is_object()) {
-    return CommandResult{false, nullptr,
-                         std::string(name) + ": arguments must be a JSON object, got " +
-                             args.type_name()};
+    return CommandResult(fail(std::string(name) + ": arguments must be a JSON object, got " +
+                              args.type_name()));
   }
   if (name == kSetSize) {
-    auto size = parse_window_size(args);
-    if (auto* error = std::get_if<std::string>(&size)) {
-      return CommandResult{false, nullptr, std::move(*error)};
-    }
-    target.set_size(std::get<WindowSize>(size));
-    return CommandResult{true, nullptr, {}};
+    const auto size = parse_window_size(args);
+    if (!size) return CommandResult(size.failure());
+    target.set_size(*size);
+    return CommandResult(nullptr);
   }
   if (name == kStartDrag) {
     target.start_drag();
-    return CommandResult{true, nullptr, {}};
+    return CommandResult(nullptr);
   }
   if (name == kFocus) {
     target.focus();
-    return CommandResult{true, nullptr, {}};
+    return CommandResult(nullptr);
   }
   if (name == kOuterPosition) {
     const auto position = target.outer_position();
-    return CommandResult{true, json{{"x", position.x}, {"y", position.y}}, {}};
+    return CommandResult(json{{"x", position.x}, {"y", position.y}});
   }
-  return CommandResult{true, target.scale_factor(), {}};
+  return CommandResult(target.scale_factor());
 }
 
 }  // namespace mimble

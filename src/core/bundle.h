@@ -1,11 +1,11 @@
 #pragma once
 // Serves the embedded page bundle: resolve a request path, decode the entry on request.
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 
 #include "core/bundle_table.h"
+#include "core/result.h"
 
 namespace mimble {
 
@@ -16,12 +16,11 @@ struct Asset {
 };
 
 // The asset for a request path of the app scheme (path only, e.g. "/assets/x.js"). A path
-// the bundle does not hold yields the entry page. Nothing only when the bundle is broken
+// the bundle does not hold yields the entry page. Fails only when the bundle is broken
 // (no "index.html", or an entry that does not decode to its recorded size).
-std::optional<Asset> lookup_asset(std::string_view request_path);
+Result<Asset> lookup_asset(std::string_view request_path);
 
 // The same against any table sorted by path; lookup_asset uses the embedded one.
-std::optional<Asset> lookup_asset(std::span<const BundleEntry> table,
-                                  std::string_view request_path);
+Result<Asset> lookup_asset(std::span<const BundleEntry> table, std::string_view request_path);
 
 }  // namespace mimble

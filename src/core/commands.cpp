@@ -1,7 +1,5 @@
 #include "core/commands.h"
 
-#include <optional>
-
 namespace mimble {
 namespace {
 
@@ -12,25 +10,20 @@ std::string quoted(std::string_view text) {
   return json(std::string(text)).dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-CommandResult failure(std::string text) { return {false, nullptr, std::move(text)}; }
-CommandResult done(json value = nullptr) { return {true, std::move(value), {}}; }
+CommandResult failure(std::string text) { return fail(std::move(text)); }
+CommandResult done(json value = nullptr) { return value; }
 
-// The boolean member `name` of `args`, or the error text naming it and the command.
-struct BoolArg {
-  std::optional<bool> value;
-  std::string error;
-};
-
-BoolArg bool_arg(const json& args, std::string_view command, const char* name) {
+// The boolean member `name` of `args`, or the error naming it and the command.
+Result<bool> bool_arg(const json& args, std::string_view command, const char* name) {
   const auto it = args.find(name);
   if (it == args.end()) {
-    return {std::nullopt, std::string(command) + ": missing argument \"" + name + "\""};
+    return fail(std::string(command) + ": missing argument \"" + name + "\"");
   }
   if (!it->is_boolean()) {
-    return {std::nullopt, std::string(command) + ": argument \"" + name +
-                              "\" must be a boolean, got " + it->type_name()};
+    return fail(std::string(command) + ": argument \"" + name + "\" must be a boolean, got " +
+                it->type_name());
   }
-  return {it->get<bool>(), {}};
+  return it->get<bool>();
 }
 
 }  // namespace
@@ -62,19 +55,19 @@ CommandResult dispatch_command(HostState& state, std::string_view name, const js
     case Command::IsHidden:
       return done(state.hidden());
     case Command::SetHidden: {
-      auto hidden = bool_arg(named, name, "hidden");
-      if (!hidden.value) return failure(std::move(hidden.error));
-      state.set_hidden(*hidden.value);
+      const auto hidden = bool_arg(named, name, "hidden");
+      if (!hidden) return hidden.failure();
+      state.set_hidden(*hidden);
       return done();
     }
     case Command::SetLocked: {
-      auto locked = bool_arg(named, name, "locked");
-      if (!locked.value) return failure(std::move(locked.error));
-      state.set_locked(*locked.value);
+      const auto locked = bool_arg(named, name, "locked");
+      if (!locked) return locked.failure();
+      state.set_locked(*locked);
       return done();
     }
     case Command::OpenDashboard:
-      if (auto error = state.open_dashboard()) return failure(std::move(*error));
+      if (const auto opened = state.open_dashboard(); !opened) return opened.failure();
       return done();
   }
   return failure("unknown command " + quoted(name));

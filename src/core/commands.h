@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/host_state.h"
+#include "core/result.h"
 
 namespace mimble {
 
@@ -20,11 +21,8 @@ inline constexpr std::string_view kOpenDashboard = "open_dashboard";
 inline constexpr std::array<std::string_view, 4> kHostCommands{kIsHidden, kSetHidden,
                                                                kSetLocked, kOpenDashboard};
 
-struct CommandResult {
-  bool ok;
-  nlohmann::json value;  // the result when ok (null for "done")
-  std::string error;     // the failure text when not ok
-};
+// The command's result (null for "done"), or its failure text.
+using CommandResult = Result<nlohmann::json>;
 
 // `args` is the JSON object of named arguments; null counts as no arguments (an empty
 // object). An unknown command, arguments that are not an object, or a missing or

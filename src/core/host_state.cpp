@@ -31,10 +31,10 @@ void HostState::set_locked(bool locked) {
   shell_.emit("pet-locked", bool_json(locked));
 }
 
-Error HostState::open_dashboard() {
+Result<> HostState::open_dashboard() {
   if (!shell_.dashboard_exists()) return shell_.dashboard_create(kDashboardWindow);
-  if (auto error = shell_.dashboard_unminimize()) return error;
-  if (auto error = shell_.dashboard_show()) return error;
+  if (auto unminimized = shell_.dashboard_unminimize(); !unminimized) return unminimized;
+  if (auto shown = shell_.dashboard_show(); !shown) return shown;
   return shell_.dashboard_focus();
 }
 

@@ -3,7 +3,7 @@
 // shared by the page commands, the tray menu and the hotkeys.
 #include <atomic>
 
-#include "platform/shell.h"
+#include "core/shell.h"
 
 namespace mimble {
 
@@ -25,7 +25,7 @@ public:
 
   // UI thread. Brings an existing dashboard to the front (unminimize, show, focus; the first
   // failing step's error is returned) or creates it.
-  Error open_dashboard();
+  Result<> open_dashboard();
 
 private:
   Shell& shell_;

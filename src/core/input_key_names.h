@@ -16,6 +16,8 @@ std::string key_code(unsigned vk);
 namespace vk {
 inline constexpr unsigned kKeyH = 72;
 inline constexpr unsigned kKeyL = 76;
+inline constexpr unsigned kShiftLeft = 160;
+inline constexpr unsigned kShiftRight = 161;
 inline constexpr unsigned kControlLeft = 162;
 inline constexpr unsigned kControlRight = 163;
 inline constexpr unsigned kAlt = 164;

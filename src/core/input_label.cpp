@@ -1,13 +1,10 @@
 #include "core/input_label.h"
 
 #include <array>
-#include <climits>
 #include <utility>
-#include <vector>
 
-#include <unicode/uchar.h>
-#include <unicode/ustring.h>
-#include <unicode/utf16.h>
+#include "core/upper_case.h"
+#include "core/utf8.h"
 
 namespace mimble {
 namespace {
@@ -35,44 +32,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kFixedLa
     {"DownArrow", "\u2193"},
 }};
 
-// UTF-16 text in a stack buffer, on the heap only when a key produces a long text: a key
-// press is on the hot path and usually types a single character.
-class Utf16Buffer {
-public:
-  UChar* data() { return heap_.empty() ? stack_.data() : heap_.data(); }
-  int32_t capacity() const {
-    return heap_.empty() ? static_cast<int32_t>(stack_.size())
-                         : static_cast<int32_t>(heap_.size());
-  }
-  void grow(int32_t size) { heap_.resize(static_cast<std::size_t>(size)); }
+bool is_control(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
 
-private:
-  std::array<UChar, 32> stack_;
-  std::vector<UChar> heap_;
-};
-
-// Runs an ICU call that reports the size it needs, retrying once into a larger buffer.
-template <class Call>
-bool fill(Utf16Buffer& out, int32_t& length, Call call) {
-  UErrorCode status = U_ZERO_ERROR;
-  length = call(out.data(), out.capacity(), status);
-  if (status == U_BUFFER_OVERFLOW_ERROR) {
-    out.grow(length);
-    status = U_ZERO_ERROR;
-    length = call(out.data(), out.capacity(), status);
-  }
-  return U_SUCCESS(status);
-}
-
-bool is_control(UChar unit) { return unit <= 0x1F || (unit >= 0x7F && unit <= 0x9F); }
-
-bool has_non_white_space(const UChar* text, int32_t length) {
-  for (int32_t i = 0; i < length;) {
-    UChar32 c;
-    U16_NEXT(text, i, length, c);
-    if (!u_isUWhiteSpace(c)) return true;
-  }
-  return false;
+// Unicode's White_Space property, the characters the label's trimming removes.
+bool is_white_space(char32_t c) {
+  return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
+         (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F ||
+         c == 0x205F || c == 0x3000;
 }
 
 }  // namespace
@@ -85,47 +51,23 @@ std::optional<std::string_view> fixed_label(std::string_view code) {
 }
 
 std::optional<std::string> label_from_text(std::string_view typed_text) {
-  if (typed_text.size() > static_cast<std::size_t>(INT32_MAX / 4)) return std::nullopt;
-
-  // Ill-formed UTF-8 fails here and the caller falls back to the key's name.
-  Utf16Buffer text;
-  int32_t length = 0;
-  if (!fill(text, length, [&](UChar* dest, int32_t capacity, UErrorCode& status) {
-        int32_t written = 0;
-        u_strFromUTF8(dest, capacity, &written, typed_text.data(),
-                      static_cast<int32_t>(typed_text.size()), &status);
-        return written;
-      })) {
-    return std::nullopt;
+  // Ill-formed UTF-8 gives nothing, and the caller falls back to the key's name.
+  std::string kept;
+  bool visible = false;
+  for (std::size_t at = 0; at < typed_text.size();) {
+    const std::size_t length = utf8_length(typed_text, at);
+    if (length == 0) return std::nullopt;
+    const char32_t c = utf8_code_point(typed_text, at, length);
+    if (!is_control(c)) {
+      kept.append(typed_text.substr(at, length));
+      visible = visible || !is_white_space(c);
+    }
+    at += length;
   }
-
-  // Control characters are all in the BMP, so code units can be filtered one by one
-  // without splitting a surrogate pair.
-  UChar* units = text.data();
-  int32_t kept = 0;
-  for (int32_t i = 0; i < length; ++i) {
-    if (!is_control(units[i])) units[kept++] = units[i];
-  }
-  if (!has_non_white_space(units, kept)) return std::nullopt;
-
-  // Full case mapping in the root locale: "ß" becomes "SS"; no locale-specific dotted I.
-  Utf16Buffer upper;
-  int32_t upper_length = 0;
-  if (!fill(upper, upper_length, [&](UChar* dest, int32_t capacity, UErrorCode& status) {
-        return u_strToUpper(dest, capacity, units, kept, "", &status);
-      })) {
-    return std::nullopt;
-  }
-
-  // Each UTF-16 code unit takes at most 3 bytes of UTF-8.
-  std::string label(static_cast<std::size_t>(upper_length) * 3, '\0');
-  int32_t bytes = 0;
-  UErrorCode status = U_ZERO_ERROR;
-  u_strToUTF8(label.data(), static_cast<int32_t>(label.size()), &bytes, upper.data(),
-              upper_length, &status);
-  if (U_FAILURE(status)) return std::nullopt;
-  label.resize(static_cast<std::size_t>(bytes));
-  return label;
+  if (!visible) return std::nullopt;
+  auto upper = upper_case(kept);
+  if (!upper) return std::nullopt;
+  return std::move(*upper);
 }
 
 std::string label_from_name(std::string_view code) {

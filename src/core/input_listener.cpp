@@ -1,6 +1,7 @@
 #include "core/input_listener.h"
 
 #include <iostream>
+#include <system_error>
 #include <thread>
 
 #include "core/input_key_names.h"
@@ -63,12 +64,17 @@ void run_listener(InputHook& hook, InputListener& listener) {
   run_listener(hook, listener, std::cerr);
 }
 
-void start_listener(HostState& state, Shell& shell, std::unique_ptr<InputHook> hook) {
-  // Detached: the listener ends with the process, and nothing ever waits for it.
-  std::thread([&state, &shell, hook = std::move(hook)] {
-    InputListener listener(state, shell);
-    run_listener(*hook, listener);
-  }).detach();
+Result<> start_listener(HostState& state, Shell& shell, std::unique_ptr<InputHook> hook) {
+  try {
+    // Detached: the listener ends with the process, and nothing ever waits for it.
+    std::thread([&state, &shell, hook = std::move(hook)] {
+      InputListener listener(state, shell);
+      run_listener(*hook, listener);
+    }).detach();
+  } catch (const std::system_error& error) {
+    return fail(error.what());
+  }
+  return {};
 }
 
 }  // namespace mimble

@@ -9,10 +9,11 @@
 #include <string_view>
 
 #include "core/host_state.h"
+#include "core/input_hook.h"
 #include "core/input_hotkeys.h"
 #include "core/input_throttle.h"
-#include "platform/input_hook.h"
-#include "platform/shell.h"
+#include "core/result.h"
+#include "core/shell.h"
 
 namespace mimble {
 
@@ -53,8 +54,8 @@ void run_listener(InputHook& hook, InputListener& listener, std::ostream& err);
 
 // Starts the listener thread and returns at once. The thread builds its InputListener (its
 // start time is the thread's) and runs run_listener for the rest of the process's life;
-// there is no stop. `state` and `shell` must live as long as the process. Throws
-// std::system_error when the thread cannot be created.
-void start_listener(HostState& state, Shell& shell, std::unique_ptr<InputHook> hook);
+// there is no stop. `state` and `shell` must live as long as the process. Fails when the
+// thread cannot be created.
+Result<> start_listener(HostState& state, Shell& shell, std::unique_ptr<InputHook> hook);
 
 }  // namespace mimble

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/input_hook.h"
+#include "core/input_hook.h"
 
 namespace mimble {
 

@@ -1,11 +1,12 @@
 #pragma once
 // The tray icon's menu and the handlers of its events. UI thread.
 #include <array>
+#include <functional>
 #include <string_view>
 
 #include "core/app.h"
 #include "core/host_state.h"
-#include "platform/shell.h"
+#include "core/shell.h"
 
 namespace mimble {
 
@@ -48,6 +49,12 @@ struct TrayEvent {
   enum class Kind { Click, DoubleClick, Enter, Move, Leave } kind;
   TrayButton button = TrayButton::Left;         // Click and DoubleClick
   TrayButtonState state = TrayButtonState::Up;  // Click
+};
+
+// What the platform's tray calls, on the UI thread.
+struct TrayHandlers {
+  std::function<void(std::string_view item_id)> on_menu;
+  std::function<void(const TrayEvent&)> on_tray;
 };
 
 // Only the release of a left click acts: it opens (or brings forward) the dashboard. The

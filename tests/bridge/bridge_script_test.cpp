@@ -1,5 +1,6 @@
-// The injected page side of the bridge, run in JavaScriptCore (the engine of the web view)
-// against a recorded message handler, with replies built by the host's own functions.
+// The injected page side of the bridge, run in JavaScriptCore (the engine of the web view):
+// around a transport given here, and around WebKit's against recorded message handlers, with
+// replies built by the host's own functions.
 #include <gtest/gtest.h>
 #include <jsc/jsc.h>
 
@@ -9,11 +10,20 @@
 #include "core/bridge_outbox.h"
 #include "core/bridge_protocol.h"
 #include "core/bridge_script.h"
+#include "platform/linux/webkit_bridge.h"
 
 namespace mimble {
 namespace {
 
 constexpr std::string_view kKey = "a1b2c3d4e5f6";
+const BridgeTransport& kWebKit = linux_shell::webkit_bridge_transport();
+
+// A transport that posts into `posted` and keeps the bridge's `take` in `hostTake`, as one
+// whose host pushes its messages (WebView2's) would.
+const BridgeTransport kRecorded{
+    "(text) => posted.push(text)",
+    "(take, key) => { hostTake = take; receiveKeys.push(key); }",
+};
 
 class PageContext {
 public:
@@ -72,21 +82,73 @@ private:
   JSCContext* context_;
 };
 
+TEST(BridgeScriptAroundATransport, PostsThroughItAndTakesOnlyBatches) {
+  PageContext page;
+  page.run("var posted = [], receiveKeys = [], hostTake = null;");
+  page.run(bridge_script("main", kKey, kRecorded));
+  EXPECT_EQ(page.run("receiveKeys"), R"(["a1b2c3d4e5f6"])");
+  page.run("__MIMBLE__.invoke('is_hidden').then(v => settled.push(v));"
+           "__MIMBLE__.listen('pet-hidden', p => seen.push(p)); __MIMBLE__.emit('pet-demo', 'boop');");
+  EXPECT_EQ(page.run("posted"),
+            nlohmann::json({std::string(kKey) + R"({"t":"invoke","id":1,"cmd":"is_hidden","args":null})",
+                            std::string(kKey) + R"({"t":"emit","event":"pet-demo","payload":"boop"})"})
+                .dump());
+  Outbox outbox;
+  outbox.push(result_ok_message(1, false), Outbox::Clock::time_point{});
+  outbox.push(*event_message("pet-hidden", "true"), Outbox::Clock::time_point{});
+  const std::string batch = outbox.take_batch(Outbox::Clock::time_point{});
+  EXPECT_EQ(page.run("[hostTake(" + nlohmann::json(batch).dump() +
+                     "), hostTake('not json'), hostTake('{}'), hostTake(null)]"),
+            "[true,false,false,false]");
+  page.drain();
+  EXPECT_EQ(page.run("[settled, seen]"), "[[false],[true]]");
+}
+
+TEST(BridgeScriptAroundATransport, LabelAndKeyStayDataWhateverTheyHold) {
+  const std::string hostile =
+      "\"); globalThis.pwned = 1; (\"\u2028\u2029</script><!-- \\\"'`${globalThis.pwned = 2}\n\xff";
+  const std::string repaired = nlohmann::json(hostile).dump(-1, ' ', false,
+                                                            nlohmann::json::error_handler_t::replace);
+  PageContext page;
+  page.run("var posted = [], receiveKeys = [], hostTake = null;");
+  page.run(bridge_script(hostile, hostile, kRecorded));
+  EXPECT_EQ(page.run("typeof globalThis.pwned"), "\"undefined\"");
+  // Bytes that are not UTF-8 become U+FFFD; everything else arrives as it was.
+  EXPECT_EQ(page.run("__MIMBLE__.label === " + repaired), "true");
+  EXPECT_EQ(page.run("receiveKeys[0] === " + repaired), "true");
+  EXPECT_EQ(script_string("a\u2028b").find("\u2028"), std::string::npos);
+}
+
+TEST(BridgeScriptAroundATransport, WithoutAHostThereIsNoBridge) {
+  for (const BridgeTransport& none : {BridgeTransport{"undefined", kRecorded.receive},
+                                      BridgeTransport{kRecorded.post, "null"}}) {
+    PageContext page;
+    page.run("var posted = [], receiveKeys = [], hostTake = null;");
+    EXPECT_EQ(page.run(bridge_script("main", kKey, none)), "undefined");
+    EXPECT_EQ(page.run("typeof window.__MIMBLE__"), "\"undefined\"");
+  }
+  // WebKit's transport without its message handlers: an ordinary browser.
+  PageContext page;
+  page.run("delete window.webkit;");
+  EXPECT_EQ(page.run(bridge_script("main", kKey, kWebKit)), "undefined");
+  EXPECT_EQ(page.run("typeof window.__MIMBLE__"), "\"undefined\"");
+}
+
 TEST(BridgeScript, DefinesTheBridgeWithItsLabelOnce) {
   PageContext page;
-  page.run(bridge_script("dashboard", kKey));
+  page.run(bridge_script("dashboard", kKey, kWebKit));
   EXPECT_EQ(page.run("window.__MIMBLE__.label"), "\"dashboard\"");
   EXPECT_EQ(page.run("Object.keys(window.__MIMBLE__).sort()"),
             "[\"emit\",\"invoke\",\"label\",\"listen\"]");
   // A second injection (or a page) cannot replace it.
-  page.run(bridge_script("main", kKey));
+  page.run(bridge_script("main", kKey, kWebKit));
   page.run("try { window.__MIMBLE__ = null; } catch (e) {}");
   EXPECT_EQ(page.run("window.__MIMBLE__.label"), "\"dashboard\"");
 }
 
 TEST(BridgeScript, InvokeSendsTheWireMessageAndSettlesFromTheReply) {
   PageContext page;
-  page.run(bridge_script("main", kKey));
+  page.run(bridge_script("main", kKey, kWebKit));
   page.run("window.__MIMBLE__.invoke('set_locked', {locked: true}).then(v => settled.push(['ok', v]));"
            "window.__MIMBLE__.invoke('is_hidden').then(null, e => settled.push(['err', e]));");
   EXPECT_EQ(page.run("sent.map(s => JSON.parse(s.slice(KEY_LENGTH)))"),
@@ -100,7 +162,7 @@ TEST(BridgeScript, InvokeSendsTheWireMessageAndSettlesFromTheReply) {
 
 TEST(BridgeScript, ListenDeliversUntilUnlistenAndEmitPosts) {
   PageContext page;
-  page.run(bridge_script("main", kKey));
+  page.run(bridge_script("main", kKey, kWebKit));
   page.run("var stop = window.__MIMBLE__.listen('pet-input', p => seen.push(p));"
            "window.__MIMBLE__.listen('pet-input', p => { throw new Error('bad handler'); });"
            "window.__MIMBLE__.listen('pet-input', p => seen.push('second'));");
@@ -115,7 +177,7 @@ TEST(BridgeScript, ListenDeliversUntilUnlistenAndEmitPosts) {
 
 TEST(BridgeScript, AReplyIsDataAndNeverRunsAsScript) {
   PageContext page;
-  page.run(bridge_script("main", kKey));
+  page.run(bridge_script("main", kKey, kWebKit));
   page.run("window.__MIMBLE__.invoke('open_dashboard').then(null, e => settled.push(e));");
   const std::string hostile =
       "\"); globalThis.pwned = 1; (\"\u2028</script>\\u0022'); globalThis.pwned = 2; //";
@@ -126,7 +188,7 @@ TEST(BridgeScript, AReplyIsDataAndNeverRunsAsScript) {
 
 TEST(BridgeScript, KeepsOneRequestForTheHostsMessagesWaitingAndTakesABatchInOrder) {
   PageContext page;
-  page.run(bridge_script("main", kKey));
+  page.run(bridge_script("main", kKey, kWebKit));
   EXPECT_EQ(page.run("pulls.length"), "1");
   page.run("window.__MIMBLE__.listen('pet-input', p => seen.push(p.n));");
   page.deliver({*event_message("pet-input", R"({"n":1})"), *event_message("pet-demo", "1"),
@@ -144,7 +206,7 @@ TEST(BridgeScript, KeepsOneRequestForTheHostsMessagesWaitingAndTakesABatchInOrde
 
 TEST(BridgeScript, ArgumentsThatCannotBeSentRejectInsteadOfThrowing) {
   PageContext page;
-  page.run(bridge_script("main", kKey));
+  page.run(bridge_script("main", kKey, kWebKit));
   page.run("var cyclic = {}; cyclic.self = cyclic;"
            "window.__MIMBLE__.invoke('set_hidden', cyclic).then(null, e => settled.push(typeof e));");
   page.drain();
@@ -154,7 +216,7 @@ TEST(BridgeScript, ArgumentsThatCannotBeSentRejectInsteadOfThrowing) {
 
 TEST(BridgeScript, EveryPostStartsWithTheSenderKeyThatNoPageFunctionShows) {
   PageContext page;
-  page.run(bridge_script("main", kKey));
+  page.run(bridge_script("main", kKey, kWebKit));
   page.run("window.__MIMBLE__.invoke('is_hidden'); window.__MIMBLE__.emit('pet-demo', 1);");
   EXPECT_EQ(page.run("sent.map(s => s.slice(0, KEY_LENGTH))"), R"(["a1b2c3d4e5f6","a1b2c3d4e5f6"])");
   EXPECT_EQ(page.run("pullKeys"), R"(["a1b2c3d4e5f6"])");
@@ -167,7 +229,7 @@ TEST(BridgeScript, EveryPostStartsWithTheSenderKeyThatNoPageFunctionShows) {
 // event, and cannot answer a call itself.
 TEST(BridgeScript, ReplacedBuiltInsNeitherSeeNorAnswerCalls) {
   PageContext page;
-  page.run(bridge_script("main", kKey));
+  page.run(bridge_script("main", kKey, kWebKit));
   page.run("var realApply = Reflect.apply, realThen = Promise.prototype.then, spied = [];"
            "var spy = (name) => function (...args) { spied.push(name); return args[0]; };"
            "Map.prototype.get = spy('Map.get'); Map.prototype.set = spy('Map.set');"

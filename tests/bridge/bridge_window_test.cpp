@@ -35,13 +35,13 @@ TEST_P(WindowSetSize, AcceptsOnlyFinitePositiveSizesUpToTheLargestPet) {
   RecordingWindow window;
   auto result = dispatch_window_command(window, "window_set_size", GetParam().args);
   ASSERT_TRUE(result.has_value());
-  EXPECT_EQ(result->ok, GetParam().ok) << GetParam().args.dump();
+  EXPECT_EQ(result->ok(), GetParam().ok) << GetParam().args.dump();
   if (GetParam().ok) {
     EXPECT_EQ(window.calls.size(), 1u);
   } else {
     EXPECT_TRUE(window.calls.empty()) << "nothing changes on a bad size";
-    EXPECT_NE(result->error.find("window_set_size"), std::string::npos) << result->error;
-    EXPECT_NE(result->error.find(GetParam().error_mentions), std::string::npos) << result->error;
+    EXPECT_NE(result->error().find("window_set_size"), std::string::npos) << result->error();
+    EXPECT_NE(result->error().find(GetParam().error_mentions), std::string::npos) << result->error();
   }
 }
 
@@ -66,21 +66,21 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WindowCommands, QueriesAnswerFromTheWindow) {
   RecordingWindow window;
   auto position = dispatch_window_command(window, "window_outer_position", nullptr);
-  ASSERT_TRUE(position && position->ok);
-  EXPECT_EQ(position->value, json({{"x", -1280}, {"y", 40}}));
+  ASSERT_TRUE(position && position->ok());
+  EXPECT_EQ(position->value(), json({{"x", -1280}, {"y", 40}}));
   auto scale = dispatch_window_command(window, "window_scale_factor", json::object());
-  ASSERT_TRUE(scale && scale->ok);
-  EXPECT_EQ(scale->value, json(2.0));
+  ASSERT_TRUE(scale && scale->ok());
+  EXPECT_EQ(scale->value(), json(2.0));
 }
 
 TEST(WindowCommands, DragAndFocusReachTheWindowOnce) {
   RecordingWindow window;
-  EXPECT_TRUE(dispatch_window_command(window, "window_start_drag", nullptr)->ok);
-  EXPECT_TRUE(dispatch_window_command(window, "window_focus", json::object())->ok);
+  EXPECT_TRUE(dispatch_window_command(window, "window_start_drag", nullptr)->ok());
+  EXPECT_TRUE(dispatch_window_command(window, "window_focus", json::object())->ok());
   EXPECT_EQ(window.calls, (std::vector<std::string>{"drag", "focus"}));
   auto bad = dispatch_window_command(window, "window_focus", json(5));
   ASSERT_TRUE(bad.has_value());
-  EXPECT_FALSE(bad->ok);
+  EXPECT_FALSE(bad->ok());
   EXPECT_EQ(window.calls.size(), 2u);
 }
 

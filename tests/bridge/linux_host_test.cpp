@@ -60,21 +60,23 @@ TEST(SessionBus, NeverStartsABusOfItsOwn) {
 TEST(StorageCheck, SaysWhySettingsCannotBeKept) {
   TempDir root;
   const std::string fine = root.path() + "/a/b/mimble";
-  EXPECT_EQ(storage_problem(fine), std::nullopt);
+  EXPECT_TRUE(check_storage(fine).ok());
   struct stat info {};
   ASSERT_EQ(stat(fine.c_str(), &info), 0) << "a missing folder is created";
   EXPECT_TRUE(S_ISDIR(info.st_mode));
 
   const std::string file = root.path() + "/file";
   std::ofstream(file) << "not a folder";
-  EXPECT_EQ(storage_problem(file), "a file is in its place");
-  EXPECT_NE(storage_problem(file + "/mimble"), std::nullopt);
+  EXPECT_EQ(check_storage(file).error(), "a file is in its place");
+  EXPECT_FALSE(check_storage(file + "/mimble").ok());
   // A read-only file system refuses everyone, the administrator too.
-  EXPECT_NE(storage_problem("/proc/self/mimble"), std::nullopt);
+  EXPECT_FALSE(check_storage("/proc/self/mimble").ok());
 
   const std::string locked = root.path() + "/locked";
   ASSERT_EQ(mkdir(locked.c_str(), 0500), 0);
-  if (geteuid() != 0) EXPECT_NE(storage_problem(locked), std::nullopt);
+  if (geteuid() != 0) {
+    EXPECT_FALSE(check_storage(locked).ok());
+  }
 }
 
 }  // namespace

@@ -4,7 +4,9 @@
 #include <regex>
 #include <set>
 
+#if MIMBLE_TEST_BROTLI
 #include <brotli/encode.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -83,42 +85,56 @@ TEST(Mime, ByExtension) {
 
 using Files = std::vector<std::pair<std::string, std::string>>;
 
-// A table like the generated one, compressed here.
+// A table like the generated one, each file stored as it is or compressed here.
 class SmallTable {
 public:
-  explicit SmallTable(Files files) {
+  SmallTable(Files files, BundleEncoding encoding) {
     std::ranges::sort(files);
     for (auto& [path, body] : files) {
-      std::string packed(BrotliEncoderMaxCompressedSize(body.size()) + 16, '\0');
-      std::size_t size = packed.size();
-      EXPECT_TRUE(BrotliEncoderCompress(
-          5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, body.size(),
-          reinterpret_cast<const std::uint8_t*>(body.data()), &size,
-          reinterpret_cast<std::uint8_t*>(packed.data())));
-      packed.resize(size);
-      files_.push_back({std::move(path), std::move(body), std::move(packed)});
+      std::string data = encoding == BundleEncoding::Brotli ? compress(body) : body;
+      files_.push_back({std::move(path), std::move(body), std::move(data)});
     }
     for (const auto& f : files_) {
-      entries_.push_back({f.path, reinterpret_cast<const unsigned char*>(f.packed.data()),
-                          f.packed.size(), f.body.size()});
+      entries_.push_back({f.path, encoding, reinterpret_cast<const unsigned char*>(f.data.data()),
+                          f.data.size(), f.body.size()});
     }
   }
   std::span<const BundleEntry> entries() const { return entries_; }
   std::vector<BundleEntry>& mutable_entries() { return entries_; }
 
 private:
+  static std::string compress(const std::string& body) {
+#if MIMBLE_TEST_BROTLI
+    std::string packed(BrotliEncoderMaxCompressedSize(body.size()) + 16, '\0');
+    std::size_t size = packed.size();
+    EXPECT_TRUE(BrotliEncoderCompress(
+        5, BROTLI_DEFAULT_WINDOW, BROTLI_MODE_GENERIC, body.size(),
+        reinterpret_cast<const std::uint8_t*>(body.data()), &size,
+        reinterpret_cast<std::uint8_t*>(packed.data())));
+    packed.resize(size);
+    return packed;
+#else
+    return body;  // no encoder in this build: the decoder must refuse it anyway
+#endif
+  }
+
   struct File {
-    std::string path, body, packed;
+    std::string path, body, data;
   };
   std::vector<File> files_;
   std::vector<BundleEntry> entries_;
 };
 
-TEST(BundleLookup, DecodesTheResolvedEntry) {
-  SmallTable table(Files{{"index.html", "<!doctype html><p>entry</p>"},
-                    {"assets/app.js", "console.log(1);"},
-                    {"about.html", "<p>about</p>"},
-                    {"empty.txt", ""}});
+// The encodings this build decodes.
+std::vector<BundleEncoding> decoded_encodings() {
+#if MIMBLE_TEST_BROTLI
+  return {BundleEncoding::Stored, BundleEncoding::Brotli};
+#else
+  return {BundleEncoding::Stored};
+#endif
+}
+
+TEST(BundleLookup, DecodesTheResolvedEntryInEveryEncodingOfTheBuild) {
   const std::tuple<std::string_view, std::string_view, std::string_view, std::string_view>
       cases[] = {
           {"/", "index.html", "text/html", "<!doctype html><p>entry</p>"},
@@ -127,39 +143,70 @@ TEST(BundleLookup, DecodesTheResolvedEntry) {
           {"/empty.txt", "empty.txt", "text/plain", ""},
           {"/nope.js", "index.html", "text/html", "<!doctype html><p>entry</p>"},
       };
-  for (const auto& [request, path, mime, body] : cases) {
-    const auto asset = lookup_asset(table.entries(), request);
-    ASSERT_TRUE(asset) << request;
-    EXPECT_EQ(asset->path, path);
-    EXPECT_EQ(asset->mime, mime);
-    EXPECT_EQ(asset->body, body);
+  for (const BundleEncoding encoding : decoded_encodings()) {
+    SmallTable table(Files{{"index.html", "<!doctype html><p>entry</p>"},
+                           {"assets/app.js", "console.log(1);"},
+                           {"about.html", "<p>about</p>"},
+                           {"empty.txt", ""}},
+                     encoding);
+    for (const auto& [request, path, mime, body] : cases) {
+      const auto asset = lookup_asset(table.entries(), request);
+      ASSERT_TRUE(asset) << request;
+      EXPECT_EQ(asset->path, path);
+      EXPECT_EQ(asset->mime, mime);
+      EXPECT_EQ(asset->body, body);
+    }
   }
 }
 
-TEST(BundleLookup, ABrokenEntryYieldsNothing) {
-  SmallTable table(Files{{"index.html", "<p>entry</p>"}});
+TEST(BundleLookup, AStoredEntryOfAnotherSizeThanRecordedIsBroken) {
+  SmallTable table(Files{{"index.html", "<p>entry</p>"}}, BundleEncoding::Stored);
+  BundleEntry& entry = table.mutable_entries()[0];
+  ++entry.size;
+  const auto asset = lookup_asset(table.entries(), "/");
+  ASSERT_FALSE(asset);
+  EXPECT_NE(asset.error().find("index.html"), std::string::npos) << asset.error();
+  entry.size -= 2;
+  EXPECT_FALSE(lookup_asset(table.entries(), "/"));
+  ++entry.size;
+  EXPECT_EQ(lookup_asset(table.entries(), "/")->body, "<p>entry</p>");
+}
+
+#if MIMBLE_TEST_BROTLI
+TEST(BundleLookup, ABrokenCompressedEntryIsAnError) {
+  SmallTable table(Files{{"index.html", "<p>entry</p>"}}, BundleEncoding::Brotli);
   BundleEntry& entry = table.mutable_entries()[0];
 
   ++entry.size;  // recorded larger than it decodes
-  EXPECT_EQ(lookup_asset(table.entries(), "/"), std::nullopt);
+  EXPECT_FALSE(lookup_asset(table.entries(), "/"));
   entry.size -= 2;  // recorded smaller
-  EXPECT_EQ(lookup_asset(table.entries(), "/"), std::nullopt);
+  EXPECT_FALSE(lookup_asset(table.entries(), "/"));
   ++entry.size;
   ASSERT_TRUE(lookup_asset(table.entries(), "/"));
 
   const unsigned char garbage[] = {0xff, 0xff, 0xff, 0xff, 0x00, 0x13};
-  entry.compressed = garbage;
-  entry.compressed_size = sizeof garbage;
-  EXPECT_EQ(lookup_asset(table.entries(), "/"), std::nullopt);
+  entry.data = garbage;
+  entry.data_size = sizeof garbage;
+  EXPECT_FALSE(lookup_asset(table.entries(), "/"));
 
-  entry.compressed_size = 0;
-  EXPECT_EQ(lookup_asset(table.entries(), "/"), std::nullopt);
+  entry.data_size = 0;
+  EXPECT_FALSE(lookup_asset(table.entries(), "/"));
 }
+#else
+TEST(BundleLookup, ACompressedEntryIsAnErrorInABuildWithoutBrotli) {
+  SmallTable table(Files{{"index.html", "<p>entry</p>"}}, BundleEncoding::Brotli);
+  const auto asset = lookup_asset(table.entries(), "/");
+  ASSERT_FALSE(asset);
+  EXPECT_NE(asset.error().find("no Brotli decoder"), std::string::npos) << asset.error();
+}
+#endif
 
 TEST(BundleLookup, ATableWithoutTheEntryPageServesOnlyWhatItHolds) {
-  SmallTable table(Files{{"app.js", "1"}});
+  SmallTable table(Files{{"app.js", "1"}}, BundleEncoding::Stored);
   EXPECT_EQ(lookup_asset(table.entries(), "/app.js")->body, "1");
-  EXPECT_EQ(lookup_asset(table.entries(), "/"), std::nullopt);
+  const auto entry_page = lookup_asset(table.entries(), "/");
+  ASSERT_FALSE(entry_page);
+  EXPECT_EQ(entry_page.error(), "the page bundle has no index.html");
 }
 
 TEST(EmbeddedBundle, IsSortedAndEveryEntryDecodes) {

@@ -41,10 +41,10 @@ TEST(Commands, BadCallsFailWithANamedErrorAndChangeNothing) {
     RecordingShell shell;
     HostState state(shell);
     const CommandResult result = dispatch_command(state, c.name, c.args);
-    EXPECT_FALSE(result.ok) << c.name << " " << c.args;
+    EXPECT_FALSE(result.ok()) << c.name << " " << c.args;
     for (const auto& word : c.mentions) {
-      EXPECT_NE(result.error.find(word), std::string::npos)
-          << "\"" << result.error << "\" does not name " << word;
+      EXPECT_NE(result.error().find(word), std::string::npos)
+          << "\"" << result.error() << "\" does not name " << word;
     }
     EXPECT_TRUE(shell.calls.empty()) << c.name << " " << c.args;
     EXPECT_FALSE(state.hidden());
@@ -56,8 +56,8 @@ TEST(Commands, AnUnknownNameThatIsNotUtf8StillGivesAPrintableError) {
   RecordingShell shell;
   HostState state(shell);
   const CommandResult result = dispatch_command(state, "bad\xff", json::object());
-  EXPECT_FALSE(result.ok);
-  EXPECT_NO_THROW((void)json(result.error).dump());
+  EXPECT_FALSE(result.ok());
+  EXPECT_NO_THROW((void)json(result.error()).dump());
 }
 
 TEST(Commands, GoodCalls) {
@@ -65,26 +65,26 @@ TEST(Commands, GoodCalls) {
   HostState state(shell);
 
   auto result = dispatch_command(state, "is_hidden", json::object());
-  EXPECT_TRUE(result.ok);
-  EXPECT_EQ(result.value, false);
+  EXPECT_TRUE(result.ok());
+  EXPECT_EQ(result.value(), false);
 
   result = dispatch_command(state, "set_hidden", {{"hidden", true}});
-  EXPECT_TRUE(result.ok);
-  EXPECT_TRUE(result.value.is_null());
+  EXPECT_TRUE(result.ok());
+  EXPECT_TRUE(result.value().is_null());
   EXPECT_TRUE(state.hidden());
 
   result = dispatch_command(state, "is_hidden", nullptr);  // no arguments at all
-  EXPECT_TRUE(result.ok);
-  EXPECT_EQ(result.value, true);
+  EXPECT_TRUE(result.ok());
+  EXPECT_EQ(result.value(), true);
 
   result = dispatch_command(state, "set_locked", {{"locked", true}, {"extra", 1}});
-  EXPECT_TRUE(result.ok);
-  EXPECT_TRUE(result.value.is_null());
+  EXPECT_TRUE(result.ok());
+  EXPECT_TRUE(result.value().is_null());
   EXPECT_TRUE(state.locked());
 
   result = dispatch_command(state, "open_dashboard", json::object());
-  EXPECT_TRUE(result.ok);
-  EXPECT_TRUE(result.value.is_null());
+  EXPECT_TRUE(result.ok());
+  EXPECT_TRUE(result.value().is_null());
 
   EXPECT_EQ(shell.calls,
             (std::vector<std::string>{"pet_hide", "emit pet-hidden true",
@@ -99,8 +99,8 @@ TEST(Commands, OpenDashboardFailsWithTheShellsText) {
   shell.show_error = "the dashboard cannot be shown";
   HostState state(shell);
   const auto result = dispatch_command(state, "open_dashboard", json::object());
-  EXPECT_FALSE(result.ok);
-  EXPECT_EQ(result.error, "the dashboard cannot be shown");
+  EXPECT_FALSE(result.ok());
+  EXPECT_EQ(result.error(), "the dashboard cannot be shown");
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST(HostState, TheTwoStatesAreIndependent) {
 TEST(OpenDashboard, CreatesTheDashboardWhenAbsent) {
   RecordingShell shell;
   HostState state(shell);
-  EXPECT_EQ(state.open_dashboard(), std::nullopt);
+  EXPECT_TRUE(state.open_dashboard().ok());
   EXPECT_EQ(shell.calls, (Calls{"dashboard_create dashboard 980x700"}));
   ASSERT_EQ(shell.created, &kDashboardWindow);
   EXPECT_EQ(kDashboardWindow.min_size->width, 820);
@@ -70,7 +70,7 @@ TEST(OpenDashboard, CreatesTheDashboardWhenAbsent) {
 
   shell.calls.clear();
   shell.create_error = "no web view";
-  EXPECT_EQ(state.open_dashboard(), "no web view");
+  EXPECT_EQ(state.open_dashboard().error(), "no web view");
 }
 
 TEST(OpenDashboard, BringsAnExistingDashboardForwardAndStopsAtTheFirstError) {
@@ -92,8 +92,11 @@ TEST(OpenDashboard, BringsAnExistingDashboardForwardAndStopsAtTheFirstError) {
     if (failing == "show") shell.show_error = "show failed";
     if (failing == "focus") shell.focus_error = "focus failed";
     HostState state(shell);
-    const Error result = state.open_dashboard();
-    EXPECT_EQ(result, c.failing ? Error(failing + " failed") : std::nullopt) << failing;
+    const Result<> result = state.open_dashboard();
+    EXPECT_EQ(result.ok(), !c.failing) << failing;
+    if (c.failing) {
+      EXPECT_EQ(result.error(), failing + " failed");
+    }
     EXPECT_EQ(shell.calls, c.calls) << failing;
   }
 }

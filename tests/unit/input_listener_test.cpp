@@ -192,7 +192,7 @@ TEST(ListenerThread, StartListenerReturnsAndRunsTheHookOnItsOwnThread) {
   static RecordingShell shell;
   static HostState state{shell};
   static std::promise<std::thread::id> ran;
-  start_listener(state, shell, std::make_unique<SignallingHook>(ran));
+  ASSERT_TRUE(start_listener(state, shell, std::make_unique<SignallingHook>(ran)).ok());
   auto ran_on = ran.get_future();
   ASSERT_EQ(ran_on.wait_for(std::chrono::seconds(10)), std::future_status::ready);
   EXPECT_NE(ran_on.get(), std::this_thread::get_id());

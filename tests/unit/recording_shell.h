@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/app.h"
-#include "platform/shell.h"
+#include "core/shell.h"
 
 namespace mimble::test {
 
@@ -15,7 +15,8 @@ public:
 
   bool pet_window = true;
   bool dashboard = false;
-  Error unminimize_error, show_error, focus_error, create_error;
+  // The error each dashboard step fails with; empty: it succeeds.
+  std::string unminimize_error, show_error, focus_error, create_error;
 
   void emit(std::string_view event, std::string payload_json) override {
     calls.push_back("emit " + std::string(event) + " " + payload_json);
@@ -33,27 +34,33 @@ public:
     calls.push_back(std::string("set_lock_item_checked ") + (checked ? "true" : "false"));
   }
   bool dashboard_exists() override { return dashboard; }
-  Error dashboard_unminimize() override {
+  Result<> dashboard_unminimize() override {
     calls.push_back("dashboard_unminimize");
-    return unminimize_error;
+    return outcome(unminimize_error);
   }
-  Error dashboard_show() override {
+  Result<> dashboard_show() override {
     calls.push_back("dashboard_show");
-    return show_error;
+    return outcome(show_error);
   }
-  Error dashboard_focus() override {
+  Result<> dashboard_focus() override {
     calls.push_back("dashboard_focus");
-    return focus_error;
+    return outcome(focus_error);
   }
-  Error dashboard_create(const WindowConfig& config) override {
+  Result<> dashboard_create(const WindowConfig& config) override {
     calls.push_back("dashboard_create " + std::string(config.label) + " " +
                     std::to_string(config.width) + "x" + std::to_string(config.height));
     created = &config;
-    return create_error;
+    return outcome(create_error);
   }
   void quit(int exit_code) override { calls.push_back("quit " + std::to_string(exit_code)); }
 
   const WindowConfig* created = nullptr;
+
+private:
+  static Result<> outcome(const std::string& error) {
+    if (error.empty()) return {};
+    return fail(error);
+  }
 };
 
 }  // namespace mimble::test

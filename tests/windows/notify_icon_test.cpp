@@ -113,12 +113,12 @@ TEST(TrayNotifications, WhatEachMeans) {
 class NotifyIconTest : public testing::Test {
 protected:
   void SetUp() override {
-    NotifyIcon::Handlers handlers;
+    TrayHandlers handlers;
     handlers.on_menu = [this](std::string_view id) { on_menu_event(state, shell, id); };
     handlers.on_tray = [this](const TrayEvent& event) { on_tray_event(state, event); };
     auto created = NotifyIcon::create(app_icon_small(), L"Mimble", std::move(handlers));
-    if (auto* error = std::get_if<std::string>(&created)) FAIL() << *error;
-    icon = std::move(std::get<std::unique_ptr<NotifyIcon>>(created));
+    if (!created) FAIL() << created.error();
+    icon = std::move(*created);
   }
   void notify(UINT notification) {
     SendMessageW(icon->window(), WM_APP + 2, 0, MAKELPARAM(notification, 1));

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/bridge_protocol.h"
+#include "core/bridge_script.h"
 #include "platform/windows/app_origin.h"
 #include "platform/windows/app_resources.h"
-#include "platform/windows/bridge_transport.h"
+#include "platform/windows/webview2_bridge.h"
 #include "platform/windows/missing_runtime.h"
 #include "platform/windows/webview2_loader.h"
 
@@ -59,27 +59,17 @@ TEST(AppResources, AnswersFromTheBundle) {
   }
 }
 
-TEST(BridgeTransport, ChannelsOfPostedTexts) {
-  const auto message = open_channel("mKEY{\"t\":\"emit\"}");
-  ASSERT_TRUE(message);
-  EXPECT_EQ(message->channel, Channel::Message);
-  EXPECT_EQ(message->text, "KEY{\"t\":\"emit\"}");
-  const auto pull = open_channel("pKEY");
-  ASSERT_TRUE(pull);
-  EXPECT_EQ(pull->channel, Channel::Pull);
-  EXPECT_EQ(pull->text, "KEY");
-  for (std::string_view text : {"", "x", "KEY{}"}) EXPECT_FALSE(open_channel(text)) << text;
-
-  const std::string script = bridge_script_for_webview2("main", "0123abcd");
-  // The transport first, in the top frame only, then the bridge with the window's label and key.
-  const auto transport = script.find("window.chrome && window.chrome.webview");
-  const auto bridge = script.find("__MIMBLE__");
-  ASSERT_NE(transport, std::string::npos);
-  ASSERT_NE(bridge, std::string::npos);
-  EXPECT_LT(transport, bridge);
-  EXPECT_NE(script.find("window !== window.top"), std::string::npos);
-  EXPECT_NE(script.find("\"" + std::string(kPullHandlerName) + "\""), std::string::npos);
-  EXPECT_NE(script.find("\"0123abcd\""), std::string::npos);
+TEST(BridgeTransport, TopFrameOnlyAndKeyAloneAsksForMessages) {
+  const BridgeTransport& transport = webview2_bridge_transport();
+  for (const std::string* part : {&transport.post, &transport.receive}) {
+    EXPECT_NE(part->find("window === window.top"), std::string::npos);
+    EXPECT_NE(part->find("window.chrome.webview"), std::string::npos);
+  }
+  // A request for messages is the sender key alone, after each batch and once at the start.
+  EXPECT_NE(transport.receive.find("post(key)"), std::string::npos);
+  const std::string script = bridge_script("main", "0123abcd", transport);
+  EXPECT_NE(script.find("__MIMBLE__"), std::string::npos);
+  EXPECT_NE(script.find(transport.receive), std::string::npos);
 }
 
 TEST(WebViewRuntime, WhereTheInstalledRuntimeIs) {
@@ -94,8 +84,8 @@ TEST(WebViewRuntime, WhereTheInstalledRuntimeIs) {
 // Wine has no WebView2 runtime: the search ends with the reason, which the message names.
 TEST(WebViewRuntime, MissingRuntimeIsReportedWithInstructions) {
   auto found = WebViewRuntime::find();
-  ASSERT_TRUE(std::holds_alternative<std::string>(found));
-  const std::string reason = std::get<std::string>(found);
+  ASSERT_FALSE(found.ok());
+  const std::string reason = found.error();
   EXPECT_NE(reason.find("no WebView2 runtime"), std::string::npos);
   const std::wstring text = missing_runtime_text(reason);
   EXPECT_NE(text.find(L"WebView2 Runtime"), std::wstring::npos);

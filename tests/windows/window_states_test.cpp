@@ -12,7 +12,7 @@
 #include "core/tray_menu.h"
 #include "platform/windows/native_window.h"
 #include "platform/windows/placement.h"
-#include "platform/windows/ui_thread.h"
+#include "platform/windows/ui_queue.h"
 #include "platform/windows/window_style.h"
 #include "platform/windows/windows_shell.h"
 
@@ -32,11 +32,11 @@ void pump() {
 
 std::unique_ptr<NativeWindow> make(const WindowConfig& config, NativeWindow::Hooks hooks = {}) {
   auto created = NativeWindow::create(config, std::move(hooks));
-  if (auto* error = std::get_if<std::string>(&created)) {
-    ADD_FAILURE() << *error;
+  if (!created) {
+    ADD_FAILURE() << created.error();
     return nullptr;
   }
-  return std::move(std::get<std::unique_ptr<NativeWindow>>(created));
+  return std::move(*created);
 }
 
 TEST(WindowStyles, FromConfiguration) {
@@ -225,17 +225,17 @@ TEST(Dashboard, ClosingDestroysItAndTellsItsOwner) {
   SendMessageW(dashboard->hwnd(), WM_CLOSE, 0, 0);
   EXPECT_EQ(destroyed, 1);
   EXPECT_TRUE(dashboard->destroyed());
-  EXPECT_TRUE(dashboard->unminimize().has_value());  // an error, no crash
+  EXPECT_FALSE(dashboard->unminimize().ok());  // an error, no crash
 }
 
 // The host's operations through the shell: what set_hidden and set_locked do to the pet
 // window, and the dashboard opened, brought back and closed.
 TEST(Shell, HostOperationsChangeThePetWindow) {
-  UiThread ui;
-  WindowsShell shell(ui, {});
+  MessageWindowQueue queue;
+  WindowsShell shell(UiThread(queue), queue, {});
   HostState state(shell);
   shell.attach(state);
-  ASSERT_FALSE(shell.create_pet().has_value());
+  ASSERT_TRUE(shell.create_pet().ok());
   const HWND pet = shell.pet()->hwnd();
   std::vector<bool> lock_marks;
   shell.set_lock_item([&lock_marks](bool checked) { lock_marks.push_back(checked); });
@@ -255,11 +255,11 @@ TEST(Shell, HostOperationsChangeThePetWindow) {
   EXPECT_EQ(lock_marks, (std::vector<bool>{true, false}));
 
   EXPECT_FALSE(shell.dashboard_exists());
-  EXPECT_FALSE(state.open_dashboard().has_value());
+  EXPECT_TRUE(state.open_dashboard().ok());
   ASSERT_TRUE(shell.dashboard_exists());
   const HWND dashboard = shell.dashboard()->hwnd();
   ShowWindow(dashboard, SW_MINIMIZE);
-  EXPECT_FALSE(state.open_dashboard().has_value());
+  EXPECT_TRUE(state.open_dashboard().ok());
   EXPECT_FALSE(IsIconic(dashboard));
   EXPECT_EQ(shell.dashboard()->hwnd(), dashboard);  // the same window, brought back
   SendMessageW(dashboard, WM_CLOSE, 0, 0);
@@ -271,14 +271,15 @@ TEST(Shell, HostOperationsChangeThePetWindow) {
 // The message loop ends with exit code 0 when the tray's "Quit Mimble" asks it to, and when
 // the last window has closed.
 TEST(Shell, MessageLoopEnds) {
-  UiThread ui;
+  MessageWindowQueue queue;
+  const UiThread ui(queue);
   const auto owner = std::make_shared<int>(0);
   for (const bool by_quit : {true, false}) {
     SCOPED_TRACE(by_quit ? "quit" : "last window closed");
-    WindowsShell shell(ui, {});
+    WindowsShell shell(ui, queue, {});
     HostState state(shell);
     shell.attach(state);
-    ASSERT_FALSE(shell.create_pet().has_value());
+    ASSERT_TRUE(shell.create_pet().ok());
     const HWND pet = shell.pet()->hwnd();
     // Asked from another thread, so that it happens inside the loop.
     std::thread([&] {

@@ -8,6 +8,7 @@ import { Arms } from "../figure/Arm";
 import { Cheeks } from "../figure/Cheeks";
 import { petClasses, type FigureProps } from "../figure/figure";
 import { RoundEye } from "../figure/RoundEye";
+import { Whiskers } from "../figure/Whiskers";
 import { bodyTransform, headTransform, tailTransform, unleanTransform } from "../model/geometry";
 import { rotateAbout, svgMatrix } from "../model/matrix";
 import { pathD } from "../model/path";
@@ -158,17 +159,7 @@ function BunnyBack({ pose, palette, idPrefix }: { pose: Pose; palette: BunnyPale
   const nose = useMemo(() => bunnyNose(palette), [palette]);
   const mouthShape = useMemo(() => <BunnyMouth mouth={mouth} line={palette.line} />, [mouth, palette]);
   const whiskers = useMemo(
-    () => (
-      <path
-        class="mb-whiskers"
-        d={WHISKERS_D}
-        fill="none"
-        stroke={palette.whisker}
-        stroke-width={0.9}
-        stroke-linecap="round"
-        stroke-opacity={0.85}
-      />
-    ),
+    () => <Whiskers d={WHISKERS_D} color={palette.whisker} width={0.9} />,
     [palette],
   );
   const lopEars = useMemo(

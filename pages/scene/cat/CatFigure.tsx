@@ -5,6 +5,7 @@ import { useMemo } from "preact/hooks";
 import type { Pose } from "../../engine/pose";
 import { Arms } from "../figure/Arm";
 import { petClasses, type FigureProps } from "../figure/figure";
+import { Whiskers } from "../figure/Whiskers";
 import { bodyTransform, headTransform, tailTransform, unleanTransform } from "../model/geometry";
 import { chain, num, rotateAbout, scaleAbout, svgMatrix, translate, type Matrix, type Point } from "../model/matrix";
 import { pathD } from "../model/path";
@@ -165,17 +166,7 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
   }, [palette, eyes, mouth === "yawn", pupil, round, lookX, lookY]);
   const mouthShape = useMemo(() => <CatMouth mouth={mouth} line={palette.mouthLine} />, [mouth, palette]);
   const whiskers = useMemo(
-    () => (
-      <path
-        class="mb-whiskers"
-        d={WHISKERS_D}
-        fill="none"
-        stroke={palette.whisker}
-        stroke-width={1.1}
-        stroke-linecap="round"
-        stroke-opacity={0.85}
-      />
-    ),
+    () => <Whiskers d={WHISKERS_D} color={palette.whisker} width={1.1} />,
     [palette],
   );
 

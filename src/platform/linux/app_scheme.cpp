@@ -24,7 +24,7 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
   const char* path = webkit_uri_scheme_request_get_path(request);
   auto asset = lookup_asset(path ? path : "/");
   if (!asset) {
-    finish_not_found(request, "the page bundle is broken");
+    finish_not_found(request, asset.error().c_str());
     return;
   }
   const auto size = static_cast<gint64>(asset->body.size());

@@ -5,28 +5,14 @@
 
 #include <cstdio>
 #include <iostream>
-#include <memory>
-#include <system_error>
-#include <thread>
 
-#include "core/host_state.h"
-#include "core/input_listener.h"
-#include "core/tray_menu.h"
-#include "platform/linux/app_icon.h"
-#include "platform/linux/linux_shell.h"
 #include "platform/linux/painting.h"
 #include "platform/linux/session_bus.h"
-#include "platform/linux/sni_tray.h"
 #include "platform/linux/storage_check.h"
 #include "platform/linux/x11_input_hook.h"
 
 namespace mimble::linux_shell {
 namespace {
-
-int fail(const std::string& what) {
-  std::cerr << "mimble: " << what << "\n";
-  return EXIT_FAILURE;
-}
 
 void use_icon_for_windows(const AppIcon& icon) {
   if (icon.images.empty()) {
@@ -39,97 +25,70 @@ void use_icon_for_windows(const AppIcon& icon) {
   g_list_free(list);
 }
 
-// Everything the listener thread uses. The thread runs until the process ends, so it shares
-// ownership and nothing it touches is ever freed under it.
-struct Core {
-  std::unique_ptr<WebRuntime> runtime;
-  std::unique_ptr<LinuxShell> shell;
-  std::unique_ptr<HostState> state;
-};
-
 }  // namespace
 
-int run_app() {
-  const UiThread ui;
+LinuxApp::LinuxApp() : ui_(queue_) {}
+
+Result<Shell*> LinuxApp::open_shell() {
   forgo_private_session_bus();
   if (!gtk_init_check(nullptr, nullptr)) {
-    std::cerr << "error while running Mimble: cannot open the display"
-              << (g_getenv("DISPLAY") ? "" : " (DISPLAY is not set)") << "\n";
-    return EXIT_FAILURE;
+    return fail(std::string("cannot open the display") +
+                (g_getenv("DISPLAY") ? "" : " (DISPLAY is not set)"));
   }
   g_set_prgname(std::string(kApp.identifier).c_str());
   g_set_application_name(std::string(kApp.product_name).c_str());
-  const AppIcon icon = load_app_icon();
-  use_icon_for_windows(icon);
+  icon_ = load_app_icon();
+  use_icon_for_windows(icon_);
 
-  auto core = std::make_shared<Core>();
   choose_painting();
   auto runtime = WebRuntime::create();
-  if (auto* error = std::get_if<std::string>(&runtime)) {
-    std::cerr << "error while running Mimble: " << *error << "\n";
-    return EXIT_FAILURE;
-  }
-  core->runtime = std::move(std::get<std::unique_ptr<WebRuntime>>(runtime));
-  if (const std::string folder = data_folder(); auto problem = storage_problem(folder)) {
-    std::cerr << "mimble: settings cannot be saved in " << folder << ": " << *problem
+  if (!runtime) return runtime.failure();
+  runtime_ = std::move(*runtime);
+  const std::string folder = data_folder();
+  if (const auto storage = check_storage(folder); !storage) {
+    std::cerr << "mimble: settings cannot be saved in " << folder << ": " << storage.error()
               << "; changes last only until Mimble quits\n";
   }
-  core->shell = std::make_unique<LinuxShell>(*core->runtime, ui);
-  core->state = std::make_unique<HostState>(*core->shell);
-  LinuxShell& shell = *core->shell;
-  HostState& state = *core->state;
-  shell.attach(state);
+  shell_ = std::make_unique<LinuxShell>(*runtime_, ui_);
+  return shell_.get();
+}
 
-  // The pet window: invisible, unfocused, loading the page entry.
-  if (auto error = shell.create_pet()) return fail("cannot create the pet window: " + *error);
+void LinuxApp::serve_commands(HostState& state) { shell_->attach(state); }
 
-  // Setup: the tray menu and icon (the lock item kept for set_locked), then the listener.
-  SniTray::Handlers handlers;
-  handlers.on_menu = [&state, &shell](std::string_view id) { on_menu_event(state, shell, id); };
-  handlers.on_tray = [&state](const TrayEvent& event) { on_tray_event(state, event); };
-  auto tray_result = SniTray::create(icon, std::move(handlers));
-  if (auto* error = std::get_if<std::string>(&tray_result)) {
-    return fail("setup failed: " + *error);
-  }
-  std::unique_ptr<SniTray> tray = std::move(std::get<std::unique_ptr<SniTray>>(tray_result));
-  if (tray) {
-    shell.set_lock_item([tray = tray.get()](bool checked) { tray->set_checked(kMenuLock, checked); });
-  }
-  try {
-    std::thread([core] {
-      X11InputHook hook;
-      InputListener listener(*core->state, *core->shell);
-      run_listener(hook, listener);
-    }).detach();
-  } catch (const std::system_error& error) {
-    return fail(std::string("cannot start the input listener: ") + error.what());
-  }
+Result<> LinuxApp::create_pet_window() { return shell_->create_pet(); }
 
-  // Shown only once the tray icon exists and the listener runs.
-  const auto show_pet = [&state, &shell] {
-    if (state.hidden()) return;
-    if (WebWindow* pet = shell.pet()) {
-      pet->show_quietly();
-      pet->set_keep_above(true);
-    }
-  };
-  if (tray) {
-    tray->when_ready(show_pet);
-    shell.set_trouble_report([tray = tray.get()](std::string text) { tray->set_trouble(std::move(text)); });
+Result<> LinuxApp::create_tray(TrayHandlers handlers) {
+  auto tray = SniTray::create(icon_, std::move(handlers));
+  if (!tray) return tray.failure();
+  tray_ = std::move(*tray);
+  if (!tray_) return {};
+  shell_->set_lock_item([tray = tray_.get()](bool checked) { tray->set_checked(kMenuLock, checked); });
+  shell_->set_trouble_report([tray = tray_.get()](std::string text) { tray->set_trouble(std::move(text)); });
+  return {};
+}
+
+std::unique_ptr<InputHook> LinuxApp::input_hook() { return std::make_unique<X11InputHook>(); }
+
+void LinuxApp::when_tray_shown(std::function<void()> then) {
+  if (tray_) {
+    tray_->when_ready(std::move(then));
   } else {
-    show_pet();
+    then();
   }
+}
 
-  const int code = shell.run();
+int LinuxApp::run_event_loop() { return shell_->run(); }
+
+int LinuxApp::close(int exit_code) {
   // Close the windows and the tray on this thread, then leave without running the static
   // destructors under the listener thread, which never stops.
-  shell.set_lock_item(nullptr);
-  shell.set_trouble_report(nullptr);
-  tray.reset();
-  shell.close_windows();
+  shell_->set_lock_item(nullptr);
+  shell_->set_trouble_report(nullptr);
+  tray_.reset();
+  shell_->close_windows();
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
   std::fflush(nullptr);
-  _exit(code);
+  _exit(exit_code);
 }
 
 }  // namespace mimble::linux_shell

@@ -19,8 +19,7 @@ LinuxShell::~LinuxShell() {
   close_windows();
 }
 
-std::variant<std::unique_ptr<WebWindow>, std::string> LinuxShell::make_window(
-    const WindowConfig& config) {
+Result<std::unique_ptr<WebWindow>> LinuxShell::make_window(const WindowConfig& config) {
   WebWindow::Hooks hooks;
   hooks.on_message = [this](WebWindow& window, std::string_view text) -> std::optional<std::string> {
     if (!state_) return std::nullopt;
@@ -37,12 +36,12 @@ std::variant<std::unique_ptr<WebWindow>, std::string> LinuxShell::make_window(
   return WebWindow::create(config, runtime_, std::move(hooks));
 }
 
-Error LinuxShell::create_pet() {
+Result<> LinuxShell::create_pet() {
   auto created = make_window(kPetWindow);
-  if (auto* error = std::get_if<std::string>(&created)) return *error;
-  pet_ = std::move(std::get<std::unique_ptr<WebWindow>>(created));
+  if (!created) return created.failure();
+  pet_ = std::move(*created);
   pet_alive_ = true;
-  return std::nullopt;
+  return {};
 }
 
 int LinuxShell::run() {
@@ -107,31 +106,31 @@ void LinuxShell::set_lock_item_checked(bool checked) {
 
 bool LinuxShell::dashboard_exists() { return dashboard_ && !dashboard_->destroyed(); }
 
-Error LinuxShell::dashboard_unminimize() {
-  if (!dashboard_exists()) return "the dashboard is not open";
+Result<> LinuxShell::dashboard_unminimize() {
+  if (!dashboard_exists()) return fail("the dashboard is not open");
   dashboard_->unminimize();
-  return std::nullopt;
+  return {};
 }
 
-Error LinuxShell::dashboard_show() {
-  if (!dashboard_exists()) return "the dashboard is not open";
+Result<> LinuxShell::dashboard_show() {
+  if (!dashboard_exists()) return fail("the dashboard is not open");
   dashboard_->show();
-  return std::nullopt;
+  return {};
 }
 
-Error LinuxShell::dashboard_focus() {
-  if (!dashboard_exists()) return "the dashboard is not open";
+Result<> LinuxShell::dashboard_focus() {
+  if (!dashboard_exists()) return fail("the dashboard is not open");
   dashboard_->present();
-  return std::nullopt;
+  return {};
 }
 
-Error LinuxShell::dashboard_create(const WindowConfig& config) {
-  if (dashboard_exists()) return "a window labelled " + std::string(config.label) + " exists";
+Result<> LinuxShell::dashboard_create(const WindowConfig& config) {
+  if (dashboard_exists()) return fail("a window labelled " + std::string(config.label) + " exists");
   auto created = make_window(config);
-  if (auto* error = std::get_if<std::string>(&created)) return *error;
+  if (!created) return created.failure();
   // A destroyed dashboard may still be waiting for its deferred release.
-  dashboard_ = std::move(std::get<std::unique_ptr<WebWindow>>(created));
-  return std::nullopt;
+  dashboard_ = std::move(*created);
+  return {};
 }
 
 void LinuxShell::quit(int exit_code) {

@@ -5,14 +5,14 @@
 #include <atomic>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "core/host_state.h"
-#include "platform/linux/ui_thread.h"
+#include "core/result.h"
+#include "core/shell.h"
+#include "core/ui_thread.h"
 #include "platform/linux/web_runtime.h"
 #include "platform/linux/web_window.h"
-#include "platform/shell.h"
 
 namespace mimble::linux_shell {
 
@@ -30,7 +30,7 @@ public:
   void set_trouble_report(std::function<void(std::string)> report) { report_trouble_ = std::move(report); }
 
   // UI thread. Creates the pet window, invisible.
-  Error create_pet();
+  Result<> create_pet();
   WebWindow* pet() const { return pet_.get(); }
   WebWindow* dashboard() const { return dashboard_.get(); }
 
@@ -49,14 +49,14 @@ public:
   void pet_set_ignore_cursor(bool ignore) override;
   void set_lock_item_checked(bool checked) override;
   bool dashboard_exists() override;
-  Error dashboard_unminimize() override;
-  Error dashboard_show() override;
-  Error dashboard_focus() override;
-  Error dashboard_create(const WindowConfig& config) override;
+  Result<> dashboard_unminimize() override;
+  Result<> dashboard_show() override;
+  Result<> dashboard_focus() override;
+  Result<> dashboard_create(const WindowConfig& config) override;
   void quit(int exit_code) override;
 
 private:
-  std::variant<std::unique_ptr<WebWindow>, std::string> make_window(const WindowConfig& config);
+  Result<std::unique_ptr<WebWindow>> make_window(const WindowConfig& config);
   void on_window_destroyed(WebWindow& window);
   void on_pet(std::function<void(WebWindow&)> work);
   std::weak_ptr<const void> token() const { return alive_; }

@@ -82,8 +82,7 @@ GVariant* empty_pixmaps() { return g_variant_new_array(G_VARIANT_TYPE("(iiay)"),
 
 }  // namespace
 
-std::variant<std::unique_ptr<SniTray>, std::string> SniTray::create(const AppIcon& icon,
-                                                                  Handlers handlers) {
+Result<std::unique_ptr<SniTray>> SniTray::create(const AppIcon& icon, TrayHandlers handlers) {
   std::unique_ptr<SniTray> tray(new SniTray());
   tray->handlers_ = std::move(handlers);
   GError* error = nullptr;
@@ -93,8 +92,8 @@ std::variant<std::unique_ptr<SniTray>, std::string> SniTray::create(const AppIco
     g_clear_error(&error);
     return std::unique_ptr<SniTray>();
   }
-  if (auto failure = tray->build_menu(); !failure.empty()) return failure;
-  if (auto failure = tray->export_item(icon); !failure.empty()) return failure;
+  if (auto menu = tray->build_menu(); !menu) return menu.failure();
+  if (auto item = tray->export_item(icon); !item) return item.failure();
   return tray;
 }
 
@@ -105,14 +104,14 @@ SniTray::~SniTray() {
   if (object_id_ && bus_) g_dbus_connection_unregister_object(bus_.get(), object_id_);
 }
 
-std::string SniTray::build_menu() {
+Result<> SniTray::build_menu() {
   menu_server_ = GRef<DbusmenuServer>::adopt(dbusmenu_server_new(kMenuObjectPath));
   menu_root_ = GRef<DbusmenuMenuitem>::adopt(dbusmenu_menuitem_new_with_id(0));
-  if (!menu_server_ || !menu_root_) return "cannot create the tray menu";
+  if (!menu_server_ || !menu_root_) return fail("cannot create the tray menu");
   int next_id = 1;
   for (const MenuItem& entry : kTrayMenu) {
     auto item = GRef<DbusmenuMenuitem>::adopt(dbusmenu_menuitem_new_with_id(next_id++));
-    if (!item) return "cannot create a tray menu item";
+    if (!item) return fail("cannot create a tray menu item");
     if (entry.kind == MenuItemKind::Separator) {
       dbusmenu_menuitem_property_set(item.get(), DBUSMENU_MENUITEM_PROP_TYPE,
                                      DBUSMENU_CLIENT_TYPES_SEPARATOR);
@@ -140,13 +139,13 @@ std::string SniTray::build_menu() {
   return {};
 }
 
-std::string SniTray::export_item(const AppIcon& icon) {
+Result<> SniTray::export_item(const AppIcon& icon) {
   GError* error = nullptr;
   introspection_.reset(g_dbus_node_info_new_for_xml(kIntrospection, &error));
   if (!introspection_) {
     std::string why = error ? error->message : "bad introspection data";
     g_clear_error(&error);
-    return "cannot describe the tray item: " + why;
+    return fail("cannot describe the tray item: " + why);
   }
   icon_pixmaps_.reset(pixmaps_of(icon));
   icon_name_ = icon.images.empty() ? kFallbackIconName : "";
@@ -157,7 +156,7 @@ std::string SniTray::export_item(const AppIcon& icon) {
   if (!object_id_) {
     std::string why = error ? error->message : "unknown error";
     g_clear_error(&error);
-    return "cannot export the tray item: " + why;
+    return fail("cannot export the tray item: " + why);
   }
   bus_name_ = "org.kde.StatusNotifierItem-" + std::to_string(getpid()) + "-1";
   name_id_ = g_bus_own_name_on_connection(bus_.get(), bus_name_.c_str(),

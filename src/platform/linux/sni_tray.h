@@ -11,9 +11,9 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
+#include "core/result.h"
 #include "core/tray_menu.h"
 #include "platform/linux/app_icon.h"
 #include "platform/linux/handle.h"
@@ -25,15 +25,9 @@ inline constexpr const char* kMenuObjectPath = "/MenuBar";
 
 class SniTray {
 public:
-  struct Handlers {
-    std::function<void(std::string_view item_id)> on_menu;
-    std::function<void(const TrayEvent&)> on_tray;
-  };
-
   // Builds the menu and the item. Without a session bus there can be no tray host: the tray
   // is then left out (nullptr) and the program runs without it. Other failures are errors.
-  static std::variant<std::unique_ptr<SniTray>, std::string> create(const AppIcon& icon,
-                                                                  Handlers handlers);
+  static Result<std::unique_ptr<SniTray>> create(const AppIcon& icon, TrayHandlers handlers);
   ~SniTray();
   SniTray(const SniTray&) = delete;
   SniTray& operator=(const SniTray&) = delete;
@@ -48,8 +42,8 @@ public:
 
 private:
   SniTray() = default;
-  std::string build_menu();
-  std::string export_item(const AppIcon& icon);
+  Result<> build_menu();
+  Result<> export_item(const AppIcon& icon);
   void register_with_watcher();
 
   static void on_item_activated(DbusmenuMenuitem* item, guint timestamp, gpointer self);
@@ -66,7 +60,7 @@ private:
   static gboolean on_ready_timeout(gpointer self);
   void become_ready();
 
-  Handlers handlers_;
+  TrayHandlers handlers_;
   GRef<GDBusConnection> bus_;
   std::string bus_name_;
   GRef<DbusmenuServer> menu_server_;

@@ -20,31 +20,31 @@ std::string reason(int error) { return std::strerror(error); }
 
 }  // namespace
 
-std::optional<std::string> storage_problem(const std::string& folder) {
+Result<> check_storage(const std::string& folder) {
   if (g_mkdir_with_parents(folder.c_str(), 0700) != 0) {
     const int error = errno;
     struct stat info {};
-    if (stat(folder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) return "a file is in its place";
-    return "cannot create it (" + reason(error) + ")";
+    if (stat(folder.c_str(), &info) == 0 && !S_ISDIR(info.st_mode)) return fail("a file is in its place");
+    return fail("cannot create it (" + reason(error) + ")");
   }
   const std::string probe = folder + "/.write-check-" + std::to_string(getpid());
   const int fd = open(probe.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-  if (fd < 0) return "cannot write in it (" + reason(errno) + ")";
+  if (fd < 0) return fail("cannot write in it (" + reason(errno) + ")");
   const std::vector<char> bytes(kProbeBytes, '\0');
-  std::optional<std::string> problem;
+  Result<> outcome;
   std::size_t written = 0;
   while (written < bytes.size()) {
     const ssize_t n = write(fd, bytes.data() + written, bytes.size() - written);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      problem = "cannot write in it (" + reason(n < 0 ? errno : ENOSPC) + ")";
+      outcome = fail("cannot write in it (" + reason(n < 0 ? errno : ENOSPC) + ")");
       break;
     }
     written += static_cast<std::size_t>(n);
   }
-  if (close(fd) != 0 && !problem) problem = "cannot write in it (" + reason(errno) + ")";
+  if (close(fd) != 0 && outcome) outcome = fail("cannot write in it (" + reason(errno) + ")");
   unlink(probe.c_str());
-  return problem;
+  return outcome;
 }
 
 }  // namespace mimble::linux_shell

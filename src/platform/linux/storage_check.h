@@ -3,13 +3,14 @@
 // and says nothing when it cannot: with a read-only or full data folder, or a file where the
 // folder should be, every change would be accepted and lost at the next start without a
 // word. So the host tries the folder itself at start.
-#include <optional>
 #include <string>
+
+#include "core/result.h"
 
 namespace mimble::linux_shell {
 
-// Creates `folder` if it is missing and writes and removes a small file in it. Nothing when
-// that works; otherwise why not, in a few words.
-std::optional<std::string> storage_problem(const std::string& folder);
+// Creates `folder` if it is missing and writes and removes a small file in it. Fails with
+// why not, in a few words.
+Result<> check_storage(const std::string& folder);
 
 }  // namespace mimble::linux_shell

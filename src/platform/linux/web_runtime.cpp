@@ -17,7 +17,7 @@ std::string data_folder() {
   return folder.get();
 }
 
-std::variant<std::unique_ptr<WebRuntime>, std::string> WebRuntime::create() {
+Result<std::unique_ptr<WebRuntime>> WebRuntime::create() {
   std::unique_ptr<WebRuntime> runtime(new WebRuntime());
   // Local storage lives in the web view's own store under $XDG_DATA_HOME/mimble; the host
   // itself writes nothing.
@@ -25,10 +25,10 @@ std::variant<std::unique_ptr<WebRuntime>, std::string> WebRuntime::create() {
   GCharPtr cache_dir(g_build_filename(g_get_user_cache_dir(), "mimble", nullptr));
   runtime->data_manager_ = GRef<WebKitWebsiteDataManager>::adopt(webkit_website_data_manager_new(
       "base-data-directory", data_dir.c_str(), "base-cache-directory", cache_dir.get(), nullptr));
-  if (!runtime->data_manager_) return std::string("cannot create the website data manager");
+  if (!runtime->data_manager_) return fail("cannot create the website data manager");
   runtime->context_ = GRef<WebKitWebContext>::adopt(
       webkit_web_context_new_with_website_data_manager(runtime->data_manager_.get()));
-  if (!runtime->context_) return std::string("cannot create the web context");
+  if (!runtime->context_) return fail("cannot create the web context");
   WebKitWebContext* context = runtime->context_.get();
   // Two small local pages: no page cache or disk cache to speak of is worth its memory.
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);

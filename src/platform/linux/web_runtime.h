@@ -6,9 +6,9 @@
 
 #include <memory>
 #include <string>
-#include <variant>
 
 #include "core/app.h"
+#include "core/result.h"
 #include "platform/linux/handle.h"
 
 namespace mimble::linux_shell {
@@ -19,7 +19,7 @@ std::string data_folder();
 class WebRuntime {
 public:
   // UI thread, after gtk_init. Fails with the reason as text.
-  static std::variant<std::unique_ptr<WebRuntime>, std::string> create();
+  static Result<std::unique_ptr<WebRuntime>> create();
 
   WebKitWebContext* context() const { return context_.get(); }
 

@@ -9,6 +9,7 @@
 #include "core/bridge_protocol.h"
 #include "core/bridge_script.h"
 #include "platform/linux/app_origin.h"
+#include "platform/linux/webkit_bridge.h"
 #include "platform/linux/x11_monitors.h"
 
 namespace mimble::linux_shell {
@@ -72,15 +73,14 @@ void WebWindow::connect(gpointer instance, const char* signal, GCallback callbac
   connections_.emplace_back(instance, g_signal_connect(instance, signal, callback, this));
 }
 
-std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const WindowConfig& config,
-                                                                        WebRuntime& runtime,
-                                                                        Hooks hooks) {
+Result<std::unique_ptr<WebWindow>> WebWindow::create(const WindowConfig& config, WebRuntime& runtime,
+                                                     Hooks hooks) {
   std::unique_ptr<WebWindow> self(new WebWindow(config, std::move(hooks)));
   auto key = new_sender_key();
-  if (!key) return std::string("cannot make the page bridge's key: no random source");
+  if (!key) return fail("cannot make the page bridge's key: no random source");
   self->sender_key_ = std::move(*key);
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
-  if (!window) return std::string("cannot create the window ") + std::string(config.label);
+  if (!window) return fail("cannot create the window " + std::string(config.label));
   self->window_ = GTK_WINDOW(window);
   const std::string title(config.title);
   gtk_window_set_title(self->window_, title.c_str());
@@ -111,11 +111,11 @@ std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const Wi
       !webkit_user_content_manager_register_script_message_handler_with_reply(content, pull_handler.c_str(),
                                                                              nullptr)) {
     gtk_widget_destroy(window);
-    return std::string("cannot register the page bridge");
+    return fail("cannot register the page bridge");
   }
   const std::string origin_pattern = app_url("*");
   const char* allow[] = {origin_pattern.c_str(), nullptr};
-  const std::string script = bridge_script(config.label, self->sender_key_);
+  const std::string script = bridge_script(config.label, self->sender_key_, webkit_bridge_transport());
   using ScriptPtr = Handle<WebKitUserScript, webkit_user_script_unref>;
   ScriptPtr user_script(webkit_user_script_new(script.c_str(), WEBKIT_USER_CONTENT_INJECT_TOP_FRAME,
                                                WEBKIT_USER_SCRIPT_INJECT_AT_DOCUMENT_START, allow,
@@ -131,7 +131,7 @@ std::variant<std::unique_ptr<WebWindow>, std::string> WebWindow::create(const Wi
                                             settings.get(), nullptr));
   if (!view) {
     gtk_widget_destroy(window);
-    return std::string("cannot create the web view of ") + std::string(config.label);
+    return fail("cannot create the web view of " + std::string(config.label));
   }
   self->view_ = WEBKIT_WEB_VIEW(view);
   if (config.transparent) {

@@ -9,16 +9,15 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 #include "core/app.h"
 #include "core/bridge_outbox.h"
 #include "core/bridge_window.h"
 #include "core/monitor_origin.h"
+#include "core/result.h"
 #include "platform/linux/handle.h"
 #include "platform/linux/web_runtime.h"
-#include "platform/shell.h"
 
 namespace mimble::linux_shell {
 
@@ -35,9 +34,8 @@ public:
     std::function<void(WebWindow&)> on_given_up;
   };
 
-  static std::variant<std::unique_ptr<WebWindow>, std::string> create(const WindowConfig& config,
-                                                                      WebRuntime& runtime,
-                                                                      Hooks hooks);
+  static Result<std::unique_ptr<WebWindow>> create(const WindowConfig& config, WebRuntime& runtime,
+                                                   Hooks hooks);
   ~WebWindow() override;
   WebWindow(const WebWindow&) = delete;
   WebWindow& operator=(const WebWindow&) = delete;

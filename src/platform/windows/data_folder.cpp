@@ -8,15 +8,15 @@
 
 namespace mimble::windows_shell {
 
-std::variant<std::wstring, std::string> web_data_folder() {
+Result<std::wstring> web_data_folder() {
   PWSTR base = nullptr;
   const HRESULT found = SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &base);
   const CoString owned(base);
-  if (FAILED(found) || !base) return std::string("the local application data folder cannot be found");
+  if (FAILED(found) || !base) return fail("the local application data folder cannot be found");
   std::wstring folder = std::wstring(base) + L"\\" + widen(kApp.identifier);
   const int made = SHCreateDirectoryExW(nullptr, folder.c_str(), nullptr);
   if (made != ERROR_SUCCESS && made != ERROR_ALREADY_EXISTS && made != ERROR_FILE_EXISTS) {
-    return "cannot create the data folder " + narrow(folder) + " (system error " + std::to_string(made) + ")";
+    return fail("cannot create the data folder " + narrow(folder) + " (system error " + std::to_string(made) + ")");
   }
   return folder;
 }

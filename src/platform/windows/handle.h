@@ -4,29 +4,20 @@
 #include <windows.h>
 #include <objbase.h>
 
-#include <memory>
-#include <type_traits>
 #include <utility>
+
+#include "platform/windows/input/owned_handles.h"
 
 namespace mimble::windows_shell {
 
 // A unique handle (HICON, HMENU, HMODULE, HKEY, ...: pointer types) with a free function
-// known at compile time.
+// known at compile time: the same template the input hook's handles use.
 template <typename H, auto Free>
-struct FreeWith {
-  using pointer = H;
-  void operator()(H h) const noexcept {
-    if (h) Free(h);
-  }
-};
-template <typename H, auto Free>
-using Handle = std::unique_ptr<std::remove_pointer_t<H>, FreeWith<H, Free>>;
+using Handle = Owned<H, Free>;
 
-using IconHandle = Handle<HICON, DestroyIcon>;
 using MenuHandle = Handle<HMENU, DestroyMenu>;
 using ModuleHandle = Handle<HMODULE, FreeLibrary>;
 using KeyHandle = Handle<HKEY, RegCloseKey>;
-using WindowHandle = Handle<HWND, DestroyWindow>;
 
 // Memory the callee allocated with CoTaskMemAlloc (strings handed out by COM methods).
 template <typename T>

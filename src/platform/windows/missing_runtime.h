@@ -1,11 +1,9 @@
 #pragma once
 // What the user is told when no WebView2 runtime can be used: the pages cannot be shown, so
-// the program explains how to install the runtime and ends with exit code 1.
+// the program explains how to install the runtime, and start-up then fails (exit code 1).
 #include <string>
 
 namespace mimble::windows_shell {
-
-inline constexpr int kMissingRuntimeExitCode = 1;
 
 // The message box's text, with the reason the runtime could not be used.
 std::wstring missing_runtime_text(const std::string& reason);

@@ -30,8 +30,8 @@ bool register_class() {
   return registered;
 }
 
-std::string last_error_text(const char* what) {
-  return std::string(what) + " (system error " + std::to_string(GetLastError()) + ")";
+Failure last_error(const char* what) {
+  return fail(std::string(what) + " (system error " + std::to_string(GetLastError()) + ")");
 }
 
 // The monitor the user is looking at: the one with the pointer.
@@ -52,9 +52,8 @@ UINT monitor_dpi(HMONITOR monitor) {
 NativeWindow::NativeWindow(const WindowConfig& config, Hooks hooks)
     : transparent_(config.transparent), min_size_(config.min_size), hooks_(std::move(hooks)) {}
 
-std::variant<std::unique_ptr<NativeWindow>, std::string> NativeWindow::create(
-    const WindowConfig& config, Hooks hooks) {
-  if (!register_class()) return last_error_text("cannot register the window class");
+Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& config, Hooks hooks) {
+  if (!register_class()) return last_error("cannot register the window class");
   std::unique_ptr<NativeWindow> window(new NativeWindow(config, std::move(hooks)));
   const WindowStyles styles = window_styles(config);
 
@@ -77,7 +76,7 @@ std::variant<std::unique_ptr<NativeWindow>, std::string> NativeWindow::create(
   const std::wstring title = widen(config.title);
   HWND hwnd = CreateWindowExW(styles.ex_style, kClassName, title.c_str(), styles.style, x, y,
                               size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!hwnd) return last_error_text("cannot create the window");
+  if (!hwnd) return last_error("cannot create the window");
   window->hwnd_ = hwnd;
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window.get()));
   SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(window_proc));
@@ -151,28 +150,28 @@ void NativeWindow::set_click_through(bool on) {
   }
 }
 
-Error NativeWindow::unminimize() {
-  if (!hwnd_) return "the window is closed";
+Result<> NativeWindow::unminimize() {
+  if (!hwnd_) return fail("the window is closed");
   if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
-  return std::nullopt;
+  return {};
 }
 
-Error NativeWindow::show() {
-  if (!hwnd_) return "the window is closed";
+Result<> NativeWindow::show() {
+  if (!hwnd_) return fail("the window is closed");
   ShowWindow(hwnd_, SW_SHOW);
-  return std::nullopt;
+  return {};
 }
 
-Error NativeWindow::take_focus() {
-  if (!hwnd_) return "the window is closed";
+Result<> NativeWindow::take_focus() {
+  if (!hwnd_) return fail("the window is closed");
   // The system may refuse the foreground to a program the user is not using; the window
   // then flashes in the taskbar instead, which is the system's way of asking for attention.
   BringWindowToTop(hwnd_);
   SetForegroundWindow(hwnd_);
-  return std::nullopt;
+  return {};
 }
 
-void NativeWindow::focus() { take_focus(); }
+void NativeWindow::focus() { (void)take_focus(); }
 
 void NativeWindow::set_size(WindowSize size) {
   if (!hwnd_) return;

@@ -9,10 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <variant>
 
 #include "core/app.h"
-#include "core/bridge_window.h"
+#include "core/result.h"
+#include "core/window_target.h"
 
 namespace mimble::windows_shell {
 
@@ -25,8 +25,7 @@ public:
     std::function<void()> on_focused;                   // the window got the keyboard focus
   };
 
-  static std::variant<std::unique_ptr<NativeWindow>, std::string> create(const WindowConfig& config,
-                                                                         Hooks hooks);
+  static Result<std::unique_ptr<NativeWindow>> create(const WindowConfig& config, Hooks hooks);
   ~NativeWindow() override;
   NativeWindow(const NativeWindow&) = delete;
   NativeWindow& operator=(const NativeWindow&) = delete;
@@ -40,8 +39,8 @@ public:
   // Puts the window above (or among) ordinary windows again, without activating it.
   void set_topmost(bool on);
   void set_click_through(bool on);
-  Error unminimize();
-  Error show();
+  Result<> unminimize();
+  Result<> show();
 
   // WindowTarget
   void set_size(WindowSize size) override;
@@ -51,7 +50,7 @@ public:
   double scale_factor() override;
 
   // Focus with its error, for open_dashboard.
-  Error take_focus();
+  Result<> take_focus();
 
 private:
   NativeWindow(const WindowConfig& config, Hooks hooks);

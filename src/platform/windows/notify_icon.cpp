@@ -44,8 +44,7 @@ TrayNotification classify_tray_notification(UINT notification) {
   }
 }
 
-std::variant<std::unique_ptr<NotifyIcon>, std::string> NotifyIcon::create(HICON icon, std::wstring tooltip,
-                                                                          Handlers handlers) {
+Result<std::unique_ptr<NotifyIcon>> NotifyIcon::create(HICON icon, std::wstring tooltip, TrayHandlers handlers) {
   static const bool registered = [] {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
@@ -54,24 +53,24 @@ std::variant<std::unique_ptr<NotifyIcon>, std::string> NotifyIcon::create(HICON 
     window_class.lpszClassName = kClassName;
     return RegisterClassExW(&window_class) != 0;
   }();
-  if (!registered) return std::string("cannot register the tray icon's window class");
-  if (!icon) return std::string("the application icon cannot be loaded");
+  if (!registered) return fail("cannot register the tray icon's window class");
+  if (!icon) return fail("the application icon cannot be loaded");
 
   std::unique_ptr<NotifyIcon> tray(new NotifyIcon());
   tray->icon_ = icon;
   tray->tooltip_ = std::move(tooltip);
   tray->handlers_ = std::move(handlers);
   tray->menu_ = build_tray_menu();
-  if (!tray->menu_) return std::string("cannot create the tray menu");
+  if (!tray->menu_) return fail("cannot create the tray menu");
   tray->taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
   // Hidden and top-level, so that broadcasts reach it.
   tray->window_ = CreateWindowExW(0, kClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
                                   GetModuleHandleW(nullptr), nullptr);
-  if (!tray->window_) return std::string("cannot create the tray icon's window");
+  if (!tray->window_) return fail("cannot create the tray icon's window");
   SetWindowLongPtrW(tray->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tray.get()));
   // The broadcast reaches a process of another integrity level only when let through.
   ChangeWindowMessageFilterEx(tray->window_, tray->taskbar_created_, MSGFLT_ALLOW, nullptr);
-  if (!tray->add()) return std::string("cannot add the tray icon");
+  if (!tray->add()) return fail("cannot add the tray icon");
   return tray;
 }
 

@@ -10,8 +10,8 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "core/result.h"
 #include "core/tray_menu.h"
 #include "platform/windows/handle.h"
 
@@ -27,14 +27,8 @@ TrayNotification classify_tray_notification(UINT notification);
 
 class NotifyIcon {
 public:
-  struct Handlers {
-    std::function<void(std::string_view item_id)> on_menu;
-    std::function<void(const TrayEvent&)> on_tray;
-  };
-
   // Fails with the reason when the window, the menu or the icon cannot be created.
-  static std::variant<std::unique_ptr<NotifyIcon>, std::string> create(HICON icon, std::wstring tooltip,
-                                                                       Handlers handlers);
+  static Result<std::unique_ptr<NotifyIcon>> create(HICON icon, std::wstring tooltip, TrayHandlers handlers);
   ~NotifyIcon();
   NotifyIcon(const NotifyIcon&) = delete;
   NotifyIcon& operator=(const NotifyIcon&) = delete;
@@ -56,7 +50,7 @@ private:
   MenuHandle menu_;
   HICON icon_ = nullptr;
   std::wstring tooltip_;
-  Handlers handlers_;
+  TrayHandlers handlers_;
   UINT taskbar_created_ = 0;
 };
 

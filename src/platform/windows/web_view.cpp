@@ -9,7 +9,7 @@
 #include "core/bridge_protocol.h"
 #include "platform/windows/app_origin.h"
 #include "platform/windows/app_resources.h"
-#include "platform/windows/bridge_transport.h"
+#include "platform/windows/webview2_bridge.h"
 #include "platform/windows/com_callback.h"
 #include "platform/windows/text.h"
 
@@ -53,13 +53,10 @@ HRESULT keep_to_app_origin(ICoreWebView2NavigationStartingEventArgs* args) {
 WebView::WebView(ICoreWebView2Environment& environment, HWND parent, Hooks hooks)
     : environment_(ComPtr<ICoreWebView2Environment>::share(&environment)), parent_(parent), hooks_(std::move(hooks)) {}
 
-std::unique_ptr<WebView> WebView::create(ICoreWebView2Environment& environment, HWND parent,
-                                         const WindowConfig& config, Hooks hooks, std::string& error) {
+Result<std::unique_ptr<WebView>> WebView::create(ICoreWebView2Environment& environment, HWND parent,
+                                                 const WindowConfig& config, Hooks hooks) {
   auto key = new_sender_key();
-  if (!key) {
-    error = "cannot make the page bridge's key: no random source";
-    return nullptr;
-  }
+  if (!key) return fail("cannot make the page bridge's key: no random source");
   std::unique_ptr<WebView> view(new WebView(environment, parent, std::move(hooks)));
   view->sender_key_ = std::move(*key);
   SetPropW(parent, kViewProperty, view.get());
@@ -74,7 +71,7 @@ std::unique_ptr<WebView> WebView::create(ICoreWebView2Environment& environment, 
         return self->on_created(result, controller, config);
       });
   const HRESULT started = environment.CreateCoreWebView2Controller(parent, created.get());
-  if (FAILED(started)) self->fail("cannot start creating the web view", started);
+  if (FAILED(started)) self->report_failure("cannot start creating the web view", started);
   return view;
 }
 
@@ -85,7 +82,7 @@ WebView::~WebView() {
   if (controller_) controller_->Close();
 }
 
-void WebView::fail(const std::string& what, HRESULT error) {
+void WebView::report_failure(const std::string& what, HRESULT error) {
   char code[16];
   std::snprintf(code, sizeof code, "0x%08lx", static_cast<unsigned long>(error));
   if (hooks_.on_failed) hooks_.on_failed(what + " (" + code + ")");
@@ -93,15 +90,15 @@ void WebView::fail(const std::string& what, HRESULT error) {
 
 HRESULT WebView::on_created(HRESULT error, ICoreWebView2Controller* controller, const WindowConfig& config) {
   if (FAILED(error) || !controller) {
-    fail("the web view cannot be created", FAILED(error) ? error : E_POINTER);
+    report_failure("the web view cannot be created", FAILED(error) ? error : E_POINTER);
     return S_OK;
   }
   controller_ = ComPtr<ICoreWebView2Controller>::share(controller);
   if (const HRESULT got = controller_->get_CoreWebView2(view_.put()); FAILED(got) || !view_) {
-    fail("the web view has no page", FAILED(got) ? got : E_POINTER);
+    report_failure("the web view has no page", FAILED(got) ? got : E_POINTER);
     return S_OK;
   }
-  if (const HRESULT set = set_up(config); FAILED(set)) fail("the web view cannot be set up", set);
+  if (const HRESULT set = set_up(config); FAILED(set)) report_failure("the web view cannot be set up", set);
   return S_OK;
 }
 
@@ -191,16 +188,16 @@ HRESULT WebView::set_up(const WindowConfig& config) {
   view_->add_WebMessageReceived(posted.get(), &token);
 
   // The bridge first, then the page: a script added before the navigation runs in it.
-  const std::wstring script = widen(bridge_script_for_webview2(config.label, sender_key_));
+  const std::wstring script = widen(bridge_script(config.label, sender_key_, webview2_bridge_transport()));
   const std::wstring page = app_url(config.page);
   auto injected = completion<LPCWSTR>(IID_AddScriptCompletedHandler, [alive, this, page](HRESULT result, LPCWSTR) {
     if (alive.expired()) return S_OK;
     if (FAILED(result)) {
-      fail("the page bridge cannot be injected", result);
+      report_failure("the page bridge cannot be injected", result);
       return S_OK;
     }
     if (const HRESULT navigated = view_->Navigate(page.c_str()); FAILED(navigated)) {
-      fail("the page cannot be opened", navigated);
+      report_failure("the page cannot be opened", navigated);
     }
     return S_OK;
   });
@@ -233,13 +230,12 @@ void WebView::on_posted(ICoreWebView2WebMessageReceivedEventArgs& args) {
   LPWSTR posted_text = nullptr;
   if (FAILED(args.TryGetWebMessageAsString(&posted_text))) return;  // not a string
   const std::string text = narrow(take(posted_text));
-  const auto posted = open_channel(text);
-  if (!posted) return;
-  const auto message = open_envelope(posted->text, sender_key_);
+  const auto message = open_envelope(text, sender_key_);
   if (!message) return;
   const auto now = Outbox::Clock::now();
-  if (posted->channel == Channel::Pull) {
-    if (message->empty()) answer_or_wait(outbox_.pull(now), now);
+  // The key alone asks for the host's messages; a message of the bridge is never empty.
+  if (message->empty()) {
+    answer_or_wait(outbox_.pull(now), now);
     return;
   }
   if (!hooks_.on_message) return;

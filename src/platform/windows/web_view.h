@@ -14,6 +14,7 @@
 
 #include "core/app.h"
 #include "core/bridge_outbox.h"
+#include "core/result.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/webview2.h"
 
@@ -30,8 +31,8 @@ public:
 
   // Starts creating the view in `parent` (which must outlive it). Fails at once only when the
   // page bridge cannot get its key.
-  static std::unique_ptr<WebView> create(webview2::ICoreWebView2Environment& environment, HWND parent,
-                                         const WindowConfig& config, Hooks hooks, std::string& error);
+  static Result<std::unique_ptr<WebView>> create(webview2::ICoreWebView2Environment& environment, HWND parent,
+                                                 const WindowConfig& config, Hooks hooks);
   ~WebView();
   WebView(const WebView&) = delete;
   WebView& operator=(const WebView&) = delete;
@@ -52,7 +53,7 @@ private:
   void answer_or_wait(bool ready, Outbox::Clock::time_point now);
   void answer_pull();
   static void CALLBACK on_held_move(HWND, UINT, UINT_PTR, DWORD);
-  void fail(const std::string& what, HRESULT error);
+  void report_failure(const std::string& what, HRESULT error);
 
   ComPtr<webview2::ICoreWebView2Environment> environment_;
   HWND parent_;

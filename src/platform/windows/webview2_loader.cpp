@@ -66,23 +66,23 @@ std::wstring runtime_version(std::wstring_view runtime_folder) {
   return std::wstring(slash == std::wstring_view::npos ? runtime_folder : runtime_folder.substr(slash + 1));
 }
 
-std::variant<WebViewRuntime, std::string> WebViewRuntime::find() {
+Result<WebViewRuntime> WebViewRuntime::find() {
   // A loader installed beside the program decides for itself where the runtime is.
   if (const std::wstring loader = program_folder() + L"\\" + std::wstring(kLoaderDll); file_exists(loader)) {
     WebViewRuntime runtime;
     runtime.module_.reset(LoadLibraryExW(loader.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH));
-    if (!runtime.module_) return std::string("WebView2Loader.dll beside the program cannot be loaded");
+    if (!runtime.module_) return fail("WebView2Loader.dll beside the program cannot be loaded");
     runtime.loader_entry_ = entry_point<webview2::CreateEnvironmentWithOptions>(
         runtime.module_.get(), "CreateCoreWebView2EnvironmentWithOptions");
     const auto get_version =
         entry_point<GetVersionString>(runtime.module_.get(), "GetAvailableCoreWebView2BrowserVersionString");
     if (!runtime.loader_entry_ || !get_version) {
-      return std::string("WebView2Loader.dll beside the program is not a WebView2 loader");
+      return fail("WebView2Loader.dll beside the program is not a WebView2 loader");
     }
     LPWSTR version = nullptr;
     const HRESULT found = get_version(nullptr, &version);
     const CoString owned(version);
-    if (FAILED(found) || !version || !*version) return std::string("no WebView2 runtime is installed");
+    if (FAILED(found) || !version || !*version) return fail("no WebView2 runtime is installed");
     runtime.version_ = version;
     runtime.path_ = loader;
     return runtime;
@@ -106,7 +106,7 @@ std::variant<WebViewRuntime, std::string> WebViewRuntime::find() {
       return runtime;
     }
   }
-  return std::string("no WebView2 runtime is installed");
+  return fail("no WebView2 runtime is installed");
 }
 
 HRESULT WebViewRuntime::create_environment(const std::wstring& user_data_folder,

@@ -8,8 +8,8 @@
 
 #include <string>
 #include <string_view>
-#include <variant>
 
+#include "core/result.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/webview2.h"
 
@@ -33,7 +33,7 @@ std::wstring runtime_version(std::wstring_view runtime_folder);
 class WebViewRuntime {
 public:
   // The installed runtime, or why there is none usable.
-  static std::variant<WebViewRuntime, std::string> find();
+  static Result<WebViewRuntime> find();
 
   const std::wstring& version() const { return version_; }
   const std::wstring& path() const { return path_; }

@@ -10,16 +10,21 @@
 
 namespace mimble::windows_shell {
 
-WindowsShell::WindowsShell(const UiThread& ui, ComPtr<webview2::ICoreWebView2Environment> environment)
-    : ui_(ui), environment_(std::move(environment)) {}
+WindowsShell::WindowsShell(UiThread ui, UiQueue& queue, ComPtr<webview2::ICoreWebView2Environment> environment)
+    : ui_(ui), queue_(queue), environment_(std::move(environment)) {}
 
 WindowsShell::~WindowsShell() {
   alive_.reset();
+  close_windows();
+}
+
+void WindowsShell::close_windows() {
   dashboard_.close();
+  pet_alive_ = false;
   pet_.close();
 }
 
-std::variant<WindowsShell::WebWindow, std::string> WindowsShell::make_window(const WindowConfig& config) {
+Result<WindowsShell::WebWindow> WindowsShell::make_window(const WindowConfig& config) {
   NativeWindow::Hooks hooks;
   // Filled in once the window exists: the hooks only run from its messages.
   auto view_slot = std::make_shared<WebView*>(nullptr);
@@ -38,8 +43,8 @@ std::variant<WindowsShell::WebWindow, std::string> WindowsShell::make_window(con
     on_window_destroyed();
   };
   auto created = NativeWindow::create(config, std::move(hooks));
-  if (auto* error = std::get_if<std::string>(&created)) return *error;
-  WebWindow made{std::move(std::get<std::unique_ptr<NativeWindow>>(created)), nullptr};
+  if (!created) return created.failure();
+  WebWindow made{std::move(*created), nullptr};
   if (environment_) {
     WebView::Hooks view_hooks;
     NativeWindow* target = made.window.get();
@@ -51,21 +56,21 @@ std::variant<WindowsShell::WebWindow, std::string> WindowsShell::make_window(con
     view_hooks.on_failed = [label](const std::string& error) {
       std::cerr << "mimble: the " << label << " window's web view: " << error << "\n";
     };
-    std::string error;
-    made.view = WebView::create(*environment_.get(), made.window->hwnd(), config, std::move(view_hooks), error);
-    if (!made.view) return error;
+    auto view = WebView::create(*environment_.get(), made.window->hwnd(), config, std::move(view_hooks));
+    if (!view) return view.failure();
+    made.view = std::move(*view);
     *view_slot = made.view.get();
   }
   return made;
 }
 
-Error WindowsShell::create_pet() {
+Result<> WindowsShell::create_pet() {
   auto created = make_window(kPetWindow);
-  if (auto* error = std::get_if<std::string>(&created)) return *error;
+  if (!created) return created.failure();
   pet_.close();
-  pet_ = std::move(std::get<WebWindow>(created));
+  pet_ = std::move(*created);
   pet_alive_ = true;
-  return std::nullopt;
+  return {};
 }
 
 int WindowsShell::run() {
@@ -84,7 +89,8 @@ int WindowsShell::run() {
 void WindowsShell::on_window_destroyed() {
   pet_alive_ = pet_.open();
   // The objects are still inside their own window procedure: drop them from the loop, later.
-  ui_.defer(token(), [this] {
+  queue_.enqueue([this, owner = token()] {
+    if (!owner.lock()) return;
     if (dashboard_.window && !dashboard_.open()) dashboard_.close();
     if (pet_.window && !pet_.open()) pet_.close();
   });
@@ -128,28 +134,28 @@ void WindowsShell::set_lock_item_checked(bool checked) {
 
 bool WindowsShell::dashboard_exists() { return dashboard_.open(); }
 
-Error WindowsShell::dashboard_unminimize() {
-  if (!dashboard_.open()) return "the dashboard is not open";
+Result<> WindowsShell::dashboard_unminimize() {
+  if (!dashboard_.open()) return fail("the dashboard is not open");
   return dashboard_.window->unminimize();
 }
 
-Error WindowsShell::dashboard_show() {
-  if (!dashboard_.open()) return "the dashboard is not open";
+Result<> WindowsShell::dashboard_show() {
+  if (!dashboard_.open()) return fail("the dashboard is not open");
   return dashboard_.window->show();
 }
 
-Error WindowsShell::dashboard_focus() {
-  if (!dashboard_.open()) return "the dashboard is not open";
+Result<> WindowsShell::dashboard_focus() {
+  if (!dashboard_.open()) return fail("the dashboard is not open");
   return dashboard_.window->take_focus();
 }
 
-Error WindowsShell::dashboard_create(const WindowConfig& config) {
-  if (dashboard_.open()) return "a window labelled " + std::string(config.label) + " exists";
+Result<> WindowsShell::dashboard_create(const WindowConfig& config) {
+  if (dashboard_.open()) return fail("a window labelled " + std::string(config.label) + " exists");
   auto created = make_window(config);
-  if (auto* error = std::get_if<std::string>(&created)) return *error;
+  if (!created) return created.failure();
   dashboard_.close();  // a closed one may still wait for its deferred release
-  dashboard_ = std::move(std::get<WebWindow>(created));
-  return std::nullopt;
+  dashboard_ = std::move(*created);
+  return {};
 }
 
 void WindowsShell::quit(int exit_code) {
@@ -159,8 +165,7 @@ void WindowsShell::quit(int exit_code) {
     return;
   }
   // No loop to end: clean up and leave at once.
-  dashboard_.close();
-  pet_.close();
+  close_windows();
   std::fflush(nullptr);
   std::_Exit(exit_code);
 }

@@ -11,10 +11,10 @@
 #include <variant>
 
 #include "core/host_state.h"
-#include "platform/shell.h"
+#include "core/shell.h"
+#include "core/ui_thread.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/native_window.h"
-#include "platform/windows/ui_thread.h"
 #include "platform/windows/web_view.h"
 #include "platform/windows/webview2.h"
 
@@ -22,8 +22,9 @@ namespace mimble::windows_shell {
 
 class WindowsShell final : public Shell {
 public:
-  // `environment` may be empty (tests): the windows then hold no web view.
-  WindowsShell(const UiThread& ui, ComPtr<webview2::ICoreWebView2Environment> environment);
+  // `environment` may be empty (tests): the windows then hold no web view. `queue` is the
+  // UI thread's, which `ui` posts to.
+  WindowsShell(UiThread ui, UiQueue& queue, ComPtr<webview2::ICoreWebView2Environment> environment);
   ~WindowsShell() override;
 
   // UI thread, before the pet window exists: the state whose commands the pages call.
@@ -32,9 +33,12 @@ public:
   void set_lock_item(std::function<void(bool)> set_checked) { set_lock_item_ = std::move(set_checked); }
 
   // UI thread. Creates the pet window, invisible.
-  Error create_pet();
+  Result<> create_pet();
   NativeWindow* pet() const { return pet_.window.get(); }
   NativeWindow* dashboard() const { return dashboard_.window.get(); }
+
+  // UI thread, after run: closes the windows (the view of each before it).
+  void close_windows();
 
   // UI thread. Runs the message loop until quit or until the last window has closed; returns
   // the exit code.
@@ -49,10 +53,10 @@ public:
   void pet_set_ignore_cursor(bool ignore) override;
   void set_lock_item_checked(bool checked) override;
   bool dashboard_exists() override;
-  Error dashboard_unminimize() override;
-  Error dashboard_show() override;
-  Error dashboard_focus() override;
-  Error dashboard_create(const WindowConfig& config) override;
+  Result<> dashboard_unminimize() override;
+  Result<> dashboard_show() override;
+  Result<> dashboard_focus() override;
+  Result<> dashboard_create(const WindowConfig& config) override;
   void quit(int exit_code) override;
 
 private:
@@ -70,12 +74,13 @@ private:
     }
   };
 
-  std::variant<WebWindow, std::string> make_window(const WindowConfig& config);
+  Result<WebWindow> make_window(const WindowConfig& config);
   void on_window_destroyed();
   void on_pet(std::function<void(NativeWindow&)> work);
   std::weak_ptr<const void> token() const { return alive_; }
 
-  const UiThread& ui_;
+  UiThread ui_;
+  UiQueue& queue_;
   ComPtr<webview2::ICoreWebView2Environment> environment_;
   HostState* state_ = nullptr;
   std::function<void(bool)> set_lock_item_;

@@ -1,14 +1,12 @@
 #pragma once
-// The seam between the host's rules (src/core) and a platform's application shell.
-// The core calls these operations; each platform implements them once.
-#include <optional>
+// The port between the host's rules and a platform's application shell: the core calls
+// these operations; each platform implements them once.
 #include <string>
 #include <string_view>
 
-namespace mimble {
+#include "core/result.h"
 
-// Success, or an error as text.
-using Error = std::optional<std::string>;
+namespace mimble {
 
 struct WindowConfig;
 
@@ -35,10 +33,10 @@ public:
 
   // Dashboard window operations. UI thread only.
   virtual bool dashboard_exists() = 0;
-  virtual Error dashboard_unminimize() = 0;
-  virtual Error dashboard_show() = 0;
-  virtual Error dashboard_focus() = 0;
-  virtual Error dashboard_create(const WindowConfig& config) = 0;
+  virtual Result<> dashboard_unminimize() = 0;
+  virtual Result<> dashboard_show() = 0;
+  virtual Result<> dashboard_focus() = 0;
+  virtual Result<> dashboard_create(const WindowConfig& config) = 0;
 
   // UI thread. Ends the event loop with this exit code; if the request cannot be delivered,
   // cleans up and ends the process at once with the code.

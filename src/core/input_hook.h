@@ -1,6 +1,6 @@
 #pragma once
-// The seam between the host's input rules (src/core/input_*) and a platform's global
-// keyboard and mouse hook. The hook observes and never consumes input.
+// The port between the host's input rules (input_*) and a platform's global keyboard and
+// mouse hook. The hook observes and never consumes input.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -1,0 +1,14 @@
+// Mimble on Linux: the process's main thread becomes the UI thread and runs the start-up order.
+#include <X11/Xlib.h>
+
+#include <iostream>
+
+#include "core/startup.h"
+#include "platform/linux/linux_app.h"
+
+int main() {
+  // The input listener talks to the X server from its own thread.
+  XInitThreads();
+  mimble::linux_shell::LinuxApp app;
+  return mimble::run_mimble(app, std::cerr);
+}

@@ -1,0 +1,13 @@
+#pragma once
+// The UI thread's queue on Linux: closures run from GLib's default main context, which only
+// the UI thread (running GTK's main loop) dispatches.
+#include "core/ui_thread.h"
+
+namespace mimble::linux_shell {
+
+class MainLoopQueue final : public UiQueue {
+public:
+  void enqueue(std::function<void()> task) override;
+};
+
+}  // namespace mimble::linux_shell

@@ -1,0 +1,36 @@
+// The parts of the typed text that lean on the system: its Unicode normalization under the
+// listener's dead-key composition, and the UTF-8 the pages get.
+#include "platform/windows/input/typed_text.h"
+
+#include <gtest/gtest.h>
+
+namespace mimble::windows_shell {
+namespace {
+
+TEST(TypedText, DeadKeysComposeWithTheSystemsNormalization) {
+  struct Case {
+    char16_t accent;
+    std::u16string typed;
+    std::u16string result;
+  };
+  const Case cases[] = {
+      {u'\u00B4', u"e", u"\u00E9"}, {u'\u02C7', u"c", u"\u010D"}, {u'^', u"O", u"\u00D4"},
+      {u'~', u"n", u"\u00F1"},      {u'\u00B4', u"x", u"\u00B4x"}, {u'\u00B4', u"\u00E9", u"\u00E9"},
+  };
+  const Normalization system = system_normalization();
+  for (const Case& c : cases) {
+    DeadKeys dead;
+    dead.dead(c.accent);
+    EXPECT_EQ(dead.typed(c.typed, system), c.result) << int(c.accent);
+  }
+}
+
+TEST(TypedText, Utf8IsWrittenAndLoneSurrogatesAreRefused) {
+  EXPECT_EQ(utf8_of(u"\u00E9"), std::optional<std::string>("\xC3\xA9"));
+  EXPECT_EQ(utf8_of(u"\U0001F408"), std::optional<std::string>("\xF0\x9F\x90\x88"));
+  EXPECT_EQ(utf8_of(std::u16string(1, u'\xD83D')), std::nullopt);
+  EXPECT_EQ(utf8_of(u""), std::optional<std::string>(""));
+}
+
+}  // namespace
+}  // namespace mimble::windows_shell
