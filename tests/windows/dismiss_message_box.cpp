@@ -27,8 +27,10 @@ int main(int argc, char** argv) {
   const int seconds = std::atoi(argv[2]);
   for (int waited = 0; waited < seconds * 10; ++waited) {
     // The dialog class of message boxes.
-    if (HWND box = FindWindowW(L"#32770", L"Mimble")) {
-      const std::wstring text = box_text(box);
+    HWND box = FindWindowW(L"#32770", L"Mimble");
+    // Found as soon as it exists: answered once it is shown with its text.
+    const std::wstring text = box && IsWindowVisible(box) ? box_text(box) : std::wstring();
+    if (!text.empty()) {
       if (FILE* out = std::fopen(argv[1], "wb")) {
         const int size = WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
         std::string utf8(static_cast<std::size_t>(size), '\0');
