@@ -31,3 +31,13 @@ build_host() {
   fi
   cmake --build "$dir" -j "$(nproc)"
 }
+
+# Configure (once) and cross-build the Windows host and its tests with mingw-w64.
+WINDOWS_BUILD_DIR="${MIMBLE_WINDOWS_BUILD_DIR:-$ROOT/build-win}"
+build_windows() {
+  if [ ! -f "$WINDOWS_BUILD_DIR/CMakeCache.txt" ]; then
+    cmake -S "$ROOT" -B "$WINDOWS_BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/mingw-w64-x86_64.cmake" >/dev/null
+  fi
+  cmake --build "$WINDOWS_BUILD_DIR" -j "$(nproc)"
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The application icon from the program's main icon resource, in the size a use needs; the
+// system's default application icon when the program has none (the test programs).
+#include <windows.h>
+
+namespace mimble::windows_shell {
+
+// Shared icons: loaded once by the system, never destroyed.
+HICON app_icon_large();
+HICON app_icon_small();
+// Whether the program's own icon is there (it is in mimble.exe).
+bool has_app_icon();
+
+}  // namespace mimble::windows_shell

@@ -1,0 +1,25 @@
+#pragma once
+// Answers the web view's requests for the app origin from the embedded page bundle.
+#include <string>
+#include <string_view>
+
+#include "platform/windows/handle.h"
+#include "platform/windows/webview2.h"
+
+namespace mimble::windows_shell {
+
+// What the host answers for one request: status, reason, headers (CRLF-separated, as the
+// web view takes them) and body. Pure apart from the bundle it reads.
+struct AppResponse {
+  int status;
+  std::wstring reason;
+  std::wstring headers;
+  std::string body;
+};
+AppResponse app_response(std::wstring_view uri, std::wstring_view method);
+
+// The response object for a request, or empty when the web view cannot make one.
+ComPtr<webview2::ICoreWebView2WebResourceResponse> make_response(webview2::ICoreWebView2Environment& environment,
+                                                                 const AppResponse& response);
+
+}  // namespace mimble::windows_shell

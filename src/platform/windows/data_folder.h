@@ -1,0 +1,12 @@
+#pragma once
+// The folder the web views keep their data (local storage: the settings) in, shared by both
+// windows: <local application data>\com.mimble.app. Created when missing.
+#include <string>
+
+#include "core/result.h"
+
+namespace mimble::windows_shell {
+
+Result<std::wstring> web_data_folder();
+
+}  // namespace mimble::windows_shell

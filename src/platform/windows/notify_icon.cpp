@@ -1,0 +1,138 @@
+#include "platform/windows/notify_icon.h"
+
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include <cwchar>
+
+#include "platform/windows/tray_menu_win.h"
+
+namespace mimble::windows_shell {
+namespace {
+
+constexpr UINT kIconId = 1;
+constexpr UINT kCallbackMessage = WM_APP + 2;
+constexpr wchar_t kClassName[] = L"MimbleNotifyIcon";
+
+TrayEvent click(TrayButton button, TrayButtonState state) {
+  return TrayEvent{TrayEvent::Kind::Click, button, state};
+}
+
+}  // namespace
+
+TrayNotification classify_tray_notification(UINT notification) {
+  using Kind = TrayEvent::Kind;
+  switch (notification) {
+    case WM_LBUTTONDOWN: return {click(TrayButton::Left, TrayButtonState::Down)};
+    case WM_LBUTTONUP: return {click(TrayButton::Left, TrayButtonState::Up)};
+    case WM_RBUTTONDOWN: return {click(TrayButton::Right, TrayButtonState::Down)};
+    case WM_RBUTTONUP: return {click(TrayButton::Right, TrayButtonState::Up)};
+    case WM_MBUTTONDOWN: return {click(TrayButton::Middle, TrayButtonState::Down)};
+    case WM_MBUTTONUP: return {click(TrayButton::Middle, TrayButtonState::Up)};
+    case WM_LBUTTONDBLCLK: return {TrayEvent{Kind::DoubleClick, TrayButton::Left}};
+    case WM_RBUTTONDBLCLK: return {TrayEvent{Kind::DoubleClick, TrayButton::Right}};
+    case WM_MBUTTONDBLCLK: return {TrayEvent{Kind::DoubleClick, TrayButton::Middle}};
+    case WM_MOUSEMOVE: return {TrayEvent{Kind::Move}};
+    case NIN_POPUPOPEN: return {TrayEvent{Kind::Enter}};
+    case NIN_POPUPCLOSE: return {TrayEvent{Kind::Leave}};
+    // The system's context-menu gesture (a right click, or Shift+F10 / the menu key).
+    case WM_CONTEXTMENU: return {std::nullopt, true};
+    // Enter or Space on the focused icon: the keyboard's left click.
+    case NIN_KEYSELECT: return {click(TrayButton::Left, TrayButtonState::Up)};
+    // NIN_SELECT follows the left button's release, which has acted already.
+    default: return {};
+  }
+}
+
+Result<std::unique_ptr<NotifyIcon>> NotifyIcon::create(HICON icon, std::wstring tooltip, TrayHandlers handlers) {
+  static const bool registered = [] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = window_proc;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = kClassName;
+    return RegisterClassExW(&window_class) != 0;
+  }();
+  if (!registered) return fail("cannot register the tray icon's window class");
+  if (!icon) return fail("the application icon cannot be loaded");
+
+  std::unique_ptr<NotifyIcon> tray(new NotifyIcon());
+  tray->icon_ = icon;
+  tray->tooltip_ = std::move(tooltip);
+  tray->handlers_ = std::move(handlers);
+  tray->menu_ = build_tray_menu();
+  if (!tray->menu_) return fail("cannot create the tray menu");
+  tray->taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
+  // Hidden and top-level, so that broadcasts reach it.
+  tray->window_ = CreateWindowExW(0, kClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr);
+  if (!tray->window_) return fail("cannot create the tray icon's window");
+  SetWindowLongPtrW(tray->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tray.get()));
+  // The broadcast reaches a process of another integrity level only when let through.
+  ChangeWindowMessageFilterEx(tray->window_, tray->taskbar_created_, MSGFLT_ALLOW, nullptr);
+  if (!tray->add()) return fail("cannot add the tray icon");
+  return tray;
+}
+
+NotifyIcon::~NotifyIcon() {
+  if (!window_) return;
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = window_;
+  data.uID = kIconId;
+  Shell_NotifyIconW(NIM_DELETE, &data);
+  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+  DestroyWindow(window_);
+}
+
+bool NotifyIcon::add() {
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = window_;
+  data.uID = kIconId;
+  data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP;
+  data.uCallbackMessage = kCallbackMessage;
+  data.hIcon = icon_;
+  wcsncpy(data.szTip, tooltip_.c_str(), ARRAYSIZE(data.szTip) - 1);
+  if (!Shell_NotifyIconW(NIM_ADD, &data)) return false;
+  data.uVersion = NOTIFYICON_VERSION_4;
+  return Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
+}
+
+void NotifyIcon::set_checked(std::string_view item_id, bool checked) {
+  set_tray_item_checked(menu_.get(), item_id, checked);
+}
+
+void NotifyIcon::choose(UINT command) {
+  if (const auto id = tray_item_id(command); id && handlers_.on_menu) handlers_.on_menu(*id);
+}
+
+void NotifyIcon::show_menu(POINT anchor) {
+  // The menu closes when the user clicks elsewhere only if its window is in the foreground.
+  SetForegroundWindow(window_);
+  const UINT align = GetSystemMetrics(SM_MENUDROPALIGNMENT) ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
+  const auto command = static_cast<UINT>(TrackPopupMenuEx(
+      menu_.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | TPM_BOTTOMALIGN | align,
+      anchor.x, anchor.y, window_, nullptr));
+  PostMessageW(window_, WM_NULL, 0, 0);
+  choose(command);
+}
+
+LRESULT CALLBACK NotifyIcon::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* self = reinterpret_cast<NotifyIcon*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
+  if (message == kCallbackMessage) {
+    const TrayNotification what = classify_tray_notification(LOWORD(lparam));
+    if (what.event && self->handlers_.on_tray) self->handlers_.on_tray(*what.event);
+    if (what.open_menu) self->show_menu(POINT{GET_X_LPARAM(wparam), GET_Y_LPARAM(wparam)});
+    return 0;
+  }
+  if (message == self->taskbar_created_ && self->taskbar_created_ != 0) {
+    // Explorer started again with an empty notification area.
+    self->add();
+    return 0;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+}  // namespace mimble::windows_shell

@@ -1,0 +1,57 @@
+#pragma once
+// The notification-area (tray) icon with its context menu: Shell_NotifyIcon, version 4.
+// A hidden top-level window receives the icon's messages (a message-only window would miss
+// the TaskbarCreated broadcast, after which the icon is added again: Explorer restarted).
+// UI thread only.
+#include <windows.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/result.h"
+#include "core/tray_menu.h"
+#include "platform/windows/handle.h"
+
+namespace mimble::windows_shell {
+
+// What a notification of the icon (the low word of the callback's lParam, version 4) means:
+// a tray event for the core's handler, the request for the context menu, or nothing.
+struct TrayNotification {
+  std::optional<TrayEvent> event;
+  bool open_menu = false;
+};
+TrayNotification classify_tray_notification(UINT notification);
+
+class NotifyIcon {
+public:
+  // Fails with the reason when the window, the menu or the icon cannot be created.
+  static Result<std::unique_ptr<NotifyIcon>> create(HICON icon, std::wstring tooltip, TrayHandlers handlers);
+  ~NotifyIcon();
+  NotifyIcon(const NotifyIcon&) = delete;
+  NotifyIcon& operator=(const NotifyIcon&) = delete;
+
+  void set_checked(std::string_view item_id, bool checked);
+  HMENU menu() const { return menu_.get(); }
+  HWND window() const { return window_; }
+
+  // Runs an item as a choice from the menu would (what the menu calls once it closes).
+  void choose(UINT command);
+
+private:
+  NotifyIcon() = default;
+  bool add();
+  void show_menu(POINT anchor);
+  static LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
+
+  HWND window_ = nullptr;
+  MenuHandle menu_;
+  HICON icon_ = nullptr;
+  std::wstring tooltip_;
+  TrayHandlers handlers_;
+  UINT taskbar_created_ = 0;
+};
+
+}  // namespace mimble::windows_shell

@@ -1,0 +1,54 @@
+#include "platform/windows/ui_queue.h"
+
+#include <memory>
+#include <system_error>
+
+namespace mimble::windows_shell {
+namespace {
+
+constexpr UINT kRunTask = WM_APP + 1;
+constexpr wchar_t kClassName[] = L"MimbleUiQueue";
+
+using Task = std::function<void()>;
+
+}  // namespace
+
+MessageWindowQueue::MessageWindowQueue() {
+  WNDCLASSEXW window_class{};
+  window_class.cbSize = sizeof window_class;
+  window_class.lpfnWndProc = window_proc;
+  window_class.hInstance = GetModuleHandleW(nullptr);
+  window_class.lpszClassName = kClassName;
+  RegisterClassExW(&window_class);  // fails harmlessly when already registered
+  window_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                            GetModuleHandleW(nullptr), nullptr);
+  if (!window_) {
+    throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
+                            "cannot create the UI thread's message window");
+  }
+}
+
+MessageWindowQueue::~MessageWindowQueue() {
+  MSG message;
+  while (PeekMessageW(&message, window_, kRunTask, kRunTask, PM_REMOVE)) {
+    delete reinterpret_cast<Task*>(message.lParam);
+  }
+  DestroyWindow(window_);
+}
+
+void MessageWindowQueue::enqueue(std::function<void()> task) {
+  auto owned = std::make_unique<Task>(std::move(task));
+  // When the message cannot be posted the task is destroyed here, without running.
+  if (PostMessageW(window_, kRunTask, 0, reinterpret_cast<LPARAM>(owned.get()))) owned.release();
+}
+
+LRESULT CALLBACK MessageWindowQueue::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == kRunTask) {
+    const std::unique_ptr<Task> task(reinterpret_cast<Task*>(lparam));
+    (*task)();
+    return 0;
+  }
+  return DefWindowProcW(window, message, wparam, lparam);
+}
+
+}  // namespace mimble::windows_shell

@@ -1,0 +1,278 @@
+#include "platform/windows/web_view.h"
+
+#include <bcrypt.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+
+#include "core/bridge_protocol.h"
+#include "platform/windows/app_origin.h"
+#include "platform/windows/app_resources.h"
+#include "platform/windows/webview2_bridge.h"
+#include "platform/windows/com_callback.h"
+#include "platform/windows/text.h"
+
+namespace mimble::windows_shell {
+namespace {
+
+using namespace webview2;
+
+constexpr wchar_t kViewProperty[] = L"MimbleWebView";
+constexpr UINT_PTR kHeldMoveTimer = 1;
+
+// 128 bits from the system's random source, as hex: the window's sender key.
+std::optional<std::string> new_sender_key() {
+  unsigned char bytes[16];
+  if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, bytes, sizeof bytes, BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
+    return std::nullopt;
+  }
+  std::string key;
+  for (unsigned char byte : bytes) {
+    char hex[3];
+    std::snprintf(hex, sizeof hex, "%02x", byte);
+    key += hex;
+  }
+  return key;
+}
+
+std::wstring take(LPWSTR text) {
+  const CoString owned(text);
+  return text ? std::wstring(text) : std::wstring();
+}
+
+// Refuses every navigation of the view or of a frame that leaves the app origin.
+HRESULT keep_to_app_origin(ICoreWebView2NavigationStartingEventArgs* args) {
+  LPWSTR uri = nullptr;
+  if (FAILED(args->get_Uri(&uri)) || !is_app_origin(take(uri))) args->put_Cancel(TRUE);
+  return S_OK;
+}
+
+}  // namespace
+
+WebView::WebView(ICoreWebView2Environment& environment, HWND parent, Hooks hooks)
+    : environment_(ComPtr<ICoreWebView2Environment>::share(&environment)), parent_(parent), hooks_(std::move(hooks)) {}
+
+Result<std::unique_ptr<WebView>> WebView::create(ICoreWebView2Environment& environment, HWND parent,
+                                                 const WindowConfig& config, Hooks hooks) {
+  auto key = new_sender_key();
+  if (!key) return fail("cannot make the page bridge's key: no random source");
+  std::unique_ptr<WebView> view(new WebView(environment, parent, std::move(hooks)));
+  view->sender_key_ = std::move(*key);
+  SetPropW(parent, kViewProperty, view.get());
+  const std::weak_ptr<const void> alive = view->alive_;
+  WebView* self = view.get();
+  auto created = completion<ICoreWebView2Controller*>(
+      IID_CreateControllerCompletedHandler, [alive, self, config](HRESULT result, ICoreWebView2Controller* controller) {
+        if (alive.expired()) {
+          if (controller) controller->Close();  // the window went away first
+          return S_OK;
+        }
+        return self->on_created(result, controller, config);
+      });
+  const HRESULT started = environment.CreateCoreWebView2Controller(parent, created.get());
+  if (FAILED(started)) self->report_failure("cannot start creating the web view", started);
+  return view;
+}
+
+WebView::~WebView() {
+  alive_.reset();
+  if (timer_) KillTimer(parent_, kHeldMoveTimer);
+  if (IsWindow(parent_)) RemovePropW(parent_, kViewProperty);
+  if (controller_) controller_->Close();
+}
+
+void WebView::report_failure(const std::string& what, HRESULT error) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08lx", static_cast<unsigned long>(error));
+  if (hooks_.on_failed) hooks_.on_failed(what + " (" + code + ")");
+}
+
+HRESULT WebView::on_created(HRESULT error, ICoreWebView2Controller* controller, const WindowConfig& config) {
+  if (FAILED(error) || !controller) {
+    report_failure("the web view cannot be created", FAILED(error) ? error : E_POINTER);
+    return S_OK;
+  }
+  controller_ = ComPtr<ICoreWebView2Controller>::share(controller);
+  if (const HRESULT got = controller_->get_CoreWebView2(view_.put()); FAILED(got) || !view_) {
+    report_failure("the web view has no page", FAILED(got) ? got : E_POINTER);
+    return S_OK;
+  }
+  if (const HRESULT set = set_up(config); FAILED(set)) report_failure("the web view cannot be set up", set);
+  return S_OK;
+}
+
+HRESULT WebView::set_up(const WindowConfig& config) {
+  const std::weak_ptr<const void> alive = alive_;
+  EventRegistrationToken token{};
+
+  ComPtr<ICoreWebView2Settings> settings;
+  if (HRESULT got = view_->get_Settings(settings.put()); FAILED(got)) return got;
+  settings->put_AreDefaultContextMenusEnabled(FALSE);
+  settings->put_AreDevToolsEnabled(FALSE);
+  settings->put_IsStatusBarEnabled(FALSE);
+  settings->put_IsZoomControlEnabled(FALSE);
+  settings->put_AreHostObjectsAllowed(FALSE);
+  settings->put_IsWebMessageEnabled(TRUE);
+  // Reload, find, print, history and the like are the browser's, not the pet's.
+  if (auto settings3 = settings.as<ICoreWebView2Settings3>(IID_ICoreWebView2Settings3)) {
+    settings3->put_AreBrowserAcceleratorKeysEnabled(FALSE);
+  }
+  if (config.transparent) {
+    if (auto controller2 = controller_.as<ICoreWebView2Controller2>(IID_ICoreWebView2Controller2)) {
+      controller2->put_DefaultBackgroundColor(Color{0, 0, 0, 0});
+    }
+  }
+
+  // The app origin, answered from the bundle.
+  if (HRESULT added = view_->AddWebResourceRequestedFilter(std::wstring(kAppRequestFilter).c_str(),
+                                                           kWebResourceContextAll);
+      FAILED(added)) {
+    return added;
+  }
+  auto serve = event_handler<ICoreWebView2WebResourceRequestedEventArgs>(
+      IID_WebResourceRequestedEventHandler,
+      [environment = environment_](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
+        ComPtr<ICoreWebView2WebResourceRequest> request;
+        if (!args || FAILED(args->get_Request(request.put())) || !request) return S_OK;
+        LPWSTR uri = nullptr;
+        LPWSTR method = nullptr;
+        request->get_Uri(&uri);
+        request->get_Method(&method);
+        const AppResponse answer = app_response(take(uri), take(method));
+        if (auto response = make_response(*environment.get(), answer)) args->put_Response(response.get());
+        return S_OK;
+      });
+  view_->add_WebResourceRequested(serve.get(), &token);
+
+  // Only the app origin is shown, in the view and in its frames.
+  auto navigation = event_handler<ICoreWebView2NavigationStartingEventArgs>(
+      IID_NavigationStartingEventHandler, [alive, this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
+        if (!args) return S_OK;
+        keep_to_app_origin(args);
+        BOOL cancelled = FALSE;
+        // Nothing queued for the page that is going away is for the one that comes next.
+        if (!alive.expired() && SUCCEEDED(args->get_Cancel(&cancelled)) && !cancelled) outbox_.reset();
+        return S_OK;
+      });
+  view_->add_NavigationStarting(navigation.get(), &token);
+  auto frame_navigation = event_handler<ICoreWebView2NavigationStartingEventArgs>(
+      IID_NavigationStartingEventHandler, [](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
+        return args ? keep_to_app_origin(args) : S_OK;
+      });
+  view_->add_FrameNavigationStarting(frame_navigation.get(), &token);
+  auto new_window = event_handler<ICoreWebView2NewWindowRequestedEventArgs>(
+      IID_NewWindowRequestedEventHandler, [](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
+        // Handled without a new view: window.open returns null, nothing opens.
+        if (args) args->put_Handled(TRUE);
+        return S_OK;
+      });
+  view_->add_NewWindowRequested(new_window.get(), &token);
+  if (auto view4 = view_.as<ICoreWebView2_4>(IID_ICoreWebView2_4)) {
+    auto download = event_handler<ICoreWebView2DownloadStartingEventArgs>(
+        IID_DownloadStartingEventHandler, [](ICoreWebView2*, ICoreWebView2DownloadStartingEventArgs* args) {
+          if (args) {
+            args->put_Cancel(TRUE);
+            args->put_Handled(TRUE);  // and no download bar either
+          }
+          return S_OK;
+        });
+    view4->add_DownloadStarting(download.get(), &token);
+  }
+
+  auto posted = event_handler<ICoreWebView2WebMessageReceivedEventArgs>(
+      IID_WebMessageReceivedEventHandler, [alive, this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
+        if (!alive.expired() && args) on_posted(*args);
+        return S_OK;
+      });
+  view_->add_WebMessageReceived(posted.get(), &token);
+
+  // The bridge first, then the page: a script added before the navigation runs in it.
+  const std::wstring script = widen(bridge_script(config.label, sender_key_, webview2_bridge_transport()));
+  const std::wstring page = app_url(config.page);
+  auto injected = completion<LPCWSTR>(IID_AddScriptCompletedHandler, [alive, this, page](HRESULT result, LPCWSTR) {
+    if (alive.expired()) return S_OK;
+    if (FAILED(result)) {
+      report_failure("the page bridge cannot be injected", result);
+      return S_OK;
+    }
+    if (const HRESULT navigated = view_->Navigate(page.c_str()); FAILED(navigated)) {
+      report_failure("the page cannot be opened", navigated);
+    }
+    return S_OK;
+  });
+  if (HRESULT added = view_->AddScriptToExecuteOnDocumentCreated(script.c_str(), injected.get()); FAILED(added)) {
+    return added;
+  }
+
+  RECT client{};
+  GetClientRect(parent_, &client);
+  fit(client);
+  controller_->put_IsVisible(TRUE);
+  if (GetFocus() == parent_) take_focus();
+  return S_OK;
+}
+
+void WebView::fit(RECT client) {
+  if (controller_) controller_->put_Bounds(client);
+}
+
+void WebView::take_focus() {
+  constexpr int kProgrammatic = 0;  // COREWEBVIEW2_MOVE_FOCUS_REASON_PROGRAMMATIC
+  if (controller_) controller_->MoveFocus(kProgrammatic);
+}
+
+void WebView::on_posted(ICoreWebView2WebMessageReceivedEventArgs& args) {
+  // Only the bridge of the top frame of a page of the app origin may talk to the host: the
+  // message's source says the page's origin, the sender key that it came from the bridge.
+  LPWSTR source = nullptr;
+  if (FAILED(args.get_Source(&source)) || !is_app_origin(take(source))) return;
+  LPWSTR posted_text = nullptr;
+  if (FAILED(args.TryGetWebMessageAsString(&posted_text))) return;  // not a string
+  const std::string text = narrow(take(posted_text));
+  const auto message = open_envelope(text, sender_key_);
+  if (!message) return;
+  const auto now = Outbox::Clock::now();
+  // The key alone asks for the host's messages; a message of the bridge is never empty.
+  if (message->empty()) {
+    answer_or_wait(outbox_.pull(now), now);
+    return;
+  }
+  if (!hooks_.on_message) return;
+  if (auto reply = hooks_.on_message(*message)) deliver(std::move(*reply));
+}
+
+void WebView::deliver(std::string message_json) {
+  const auto now = Outbox::Clock::now();
+  answer_or_wait(outbox_.push(std::move(message_json), now), now);
+}
+
+void WebView::answer_or_wait(bool ready, Outbox::Clock::time_point now) {
+  if (ready) {
+    answer_pull();
+    return;
+  }
+  if (!outbox_.pull_waiting() || timer_) return;
+  const auto until = outbox_.held_move_until(now);
+  if (!until) return;
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*until - now).count();
+  timer_ = SetTimer(parent_, kHeldMoveTimer, static_cast<UINT>(std::max<long long>(ms, 1)), on_held_move) != 0;
+}
+
+void CALLBACK WebView::on_held_move(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+  KillTimer(hwnd, id);
+  auto* self = static_cast<WebView*>(GetPropW(hwnd, kViewProperty));
+  if (!self) return;
+  self->timer_ = false;
+  const auto now = Outbox::Clock::now();
+  self->answer_or_wait(self->outbox_.pull_waiting() && self->outbox_.pull(now), now);
+}
+
+void WebView::answer_pull() {
+  if (!view_ || !outbox_.pull_waiting()) return;
+  const std::string batch = outbox_.take_batch(Outbox::Clock::now());
+  // Text, which the bridge's transport hands to the waiting request; never script.
+  view_->PostWebMessageAsString(widen(batch).c_str());
+}
+
+}  // namespace mimble::windows_shell

@@ -1,0 +1,27 @@
+#include "platform/windows/window_style.h"
+
+namespace mimble::windows_shell {
+
+WindowStyles window_styles(const WindowConfig& config) {
+  WindowStyles styles{WS_CLIPCHILDREN, 0};
+  if (config.decorated) {
+    styles.style |= WS_OVERLAPPEDWINDOW;
+    if (!config.resizable) styles.style &= ~(WS_THICKFRAME | WS_MAXIMIZEBOX);
+  } else {
+    styles.style |= WS_POPUP;
+    if (config.resizable) styles.style |= WS_THICKFRAME;
+  }
+  if (config.transparent) styles.ex_style |= WS_EX_LAYERED;
+  if (config.always_on_top) styles.ex_style |= WS_EX_TOPMOST;
+  styles.ex_style |= config.skip_taskbar ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
+  return styles;
+}
+
+DWORD click_through_style(DWORD ex_style, bool ignore_cursor, bool layered_by_config) {
+  if (ignore_cursor) return ex_style | WS_EX_LAYERED | WS_EX_TRANSPARENT;
+  ex_style &= ~static_cast<DWORD>(WS_EX_TRANSPARENT);
+  if (!layered_by_config) ex_style &= ~static_cast<DWORD>(WS_EX_LAYERED);
+  return ex_style;
+}
+
+}  // namespace mimble::windows_shell

@@ -1,0 +1,111 @@
+#include "platform/windows/windows_app.h"
+
+#include <windows.h>
+#include <objbase.h>
+
+#include <cstdio>
+
+#include "core/app.h"
+#include "platform/windows/app_icon.h"
+#include "platform/windows/com_callback.h"
+#include "platform/windows/data_folder.h"
+#include "platform/windows/input/win_input_hook.h"
+#include "platform/windows/missing_runtime.h"
+#include "platform/windows/text.h"
+
+namespace mimble::windows_shell {
+namespace {
+
+using webview2::ICoreWebView2Environment;
+
+std::string hresult_text(HRESULT error) {
+  char code[16];
+  std::snprintf(code, sizeof code, "0x%08lx", static_cast<unsigned long>(error));
+  return code;
+}
+
+// Creates the one environment both windows share (so they share local storage), waiting for
+// it in a message loop of its own: the runtime answers through this thread's messages.
+Result<ComPtr<ICoreWebView2Environment>> start_environment(const WebViewRuntime& runtime,
+                                                           const std::wstring& folder) {
+  struct Outcome {
+    bool done = false;
+    HRESULT error = S_OK;
+    ComPtr<ICoreWebView2Environment> environment;
+  };
+  auto outcome = std::make_shared<Outcome>();
+  auto handler = completion<ICoreWebView2Environment*>(
+      webview2::IID_CreateEnvironmentCompletedHandler, [outcome](HRESULT error, ICoreWebView2Environment* made) {
+        outcome->done = true;
+        outcome->error = FAILED(error) ? error : (made ? S_OK : E_POINTER);
+        outcome->environment = ComPtr<ICoreWebView2Environment>::share(made);
+        return S_OK;
+      });
+  if (const HRESULT started = runtime.create_environment(folder, handler.get()); FAILED(started)) {
+    return fail("the WebView2 runtime did not start (" + hresult_text(started) + ")");
+  }
+  MSG message;
+  while (!outcome->done && GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  if (!outcome->done || FAILED(outcome->error) || !outcome->environment) {
+    return fail("the WebView2 runtime did not start (" + hresult_text(outcome->done ? outcome->error : E_ABORT) + ")");
+  }
+  return outcome->environment;
+}
+
+}  // namespace
+
+WindowsApp::WindowsApp() : ui_(queue_) {}
+
+Result<Shell*> WindowsApp::open_shell() {
+  // WebView2 lives in a single-threaded apartment.
+  if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return fail("COM cannot be initialised");
+  auto runtime = WebViewRuntime::find();
+  if (!runtime) {
+    show_missing_runtime(runtime.error());
+    return runtime.failure();
+  }
+  runtime_ = std::make_unique<WebViewRuntime>(std::move(*runtime));
+  auto folder = web_data_folder();
+  if (!folder) return folder.failure();
+  auto environment = start_environment(*runtime_, *folder);
+  if (!environment) {
+    show_missing_runtime(environment.error());
+    return environment.failure();
+  }
+  shell_ = std::make_unique<WindowsShell>(ui_, queue_, std::move(*environment));
+  return shell_.get();
+}
+
+void WindowsApp::serve_commands(HostState& state) { shell_->attach(state); }
+
+Result<> WindowsApp::create_pet_window() { return shell_->create_pet(); }
+
+Result<> WindowsApp::create_tray(TrayHandlers handlers) {
+  auto tray = NotifyIcon::create(app_icon_small(), widen(kTrayTooltip), std::move(handlers));
+  if (!tray) return tray.failure();
+  tray_ = std::move(*tray);
+  shell_->set_lock_item([tray = tray_.get()](bool checked) { tray->set_checked(kMenuLock, checked); });
+  return {};
+}
+
+std::unique_ptr<InputHook> WindowsApp::input_hook() { return std::make_unique<WinInputHook>(); }
+
+// Shell_NotifyIcon has shown the icon by the time it returns.
+void WindowsApp::when_tray_shown(std::function<void()> then) { then(); }
+
+int WindowsApp::run_event_loop() { return shell_->run(); }
+
+int WindowsApp::close(int exit_code) {
+  // Remove the icon and close the windows on this thread, then leave without running the
+  // static destructors under the listener thread, which never stops.
+  shell_->set_lock_item(nullptr);
+  tray_.reset();
+  shell_->close_windows();
+  std::fflush(nullptr);
+  ExitProcess(static_cast<UINT>(exit_code));
+}
+
+}  // namespace mimble::windows_shell
