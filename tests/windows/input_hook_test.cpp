@@ -37,7 +37,9 @@ struct Hooks {
   test::LoggingSink sink{hook_log};
 
   Hooks() {
-    start_listener(state, shell, std::make_unique<windows_shell::WinInputHook>());
+    if (auto started = start_listener(state, shell, std::make_unique<windows_shell::WinInputHook>()); !started) {
+      pet_log.add("listener not started: " + started.error());
+    }
     std::thread([this] {
       windows_shell::WinInputHook hook;
       const HookFailure failure = hook.run(sink);
