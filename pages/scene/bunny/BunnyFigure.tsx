@@ -5,6 +5,7 @@ import type { ComponentChildren } from "preact";
 import { useMemo } from "preact/hooks";
 import type { Pose } from "../../engine/pose";
 import { Arms } from "../figure/Arm";
+import { BreathingBody } from "../figure/BreathingBody";
 import { Cheeks } from "../figure/Cheeks";
 import { petClasses, type FigureProps } from "../figure/figure";
 import { RoundEye } from "../figure/RoundEye";
@@ -177,30 +178,26 @@ function BunnyBack({ pose, palette, idPrefix }: { pose: Pose; palette: BunnyPale
     <g class={petClasses("mb-bunny", pose.mood, busy)}>
       {clips}
       {rims && (
-        <g transform={bodyPlace}>
-          <g class="mb-breathe">
-            {rims.body}
-            <g transform={headPlace}>{rims.head}</g>
-          </g>
-        </g>
+        <BreathingBody place={bodyPlace}>
+          {rims.body}
+          <g transform={headPlace}>{rims.head}</g>
+        </BreathingBody>
       )}
       <g transform={svgMatrix(tailTransform(pose))}>{tail}</g>
-      <g transform={bodyPlace}>
-        <g class="mb-breathe">
-          {body}
-          <g transform={svgMatrix(unleanTransform(pose.lean))}>{feet}</g>
-          <g transform={headPlace}>
-            {uprightEars}
-            {head}
-            {cheeks}
-            {eyePair}
-            {nose}
-            {mouthShape}
-            {whiskers}
-            {lopEars}
-          </g>
+      <BreathingBody place={bodyPlace}>
+        {body}
+        <g transform={svgMatrix(unleanTransform(pose.lean))}>{feet}</g>
+        <g transform={headPlace}>
+          {uprightEars}
+          {head}
+          {cheeks}
+          {eyePair}
+          {nose}
+          {mouthShape}
+          {whiskers}
+          {lopEars}
         </g>
-      </g>
+      </BreathingBody>
     </g>
   );
 }

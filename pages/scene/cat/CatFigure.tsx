@@ -4,6 +4,7 @@ import type { ComponentChildren } from "preact";
 import { useMemo } from "preact/hooks";
 import type { Pose } from "../../engine/pose";
 import { Arms } from "../figure/Arm";
+import { BreathingBody } from "../figure/BreathingBody";
 import { petClasses, type FigureProps } from "../figure/figure";
 import { Whiskers } from "../figure/Whiskers";
 import { bodyTransform, headTransform, tailTransform, unleanTransform } from "../model/geometry";
@@ -180,33 +181,29 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
     <g class={petClasses("mb-cat", pose.mood)} transform={SCALE_TRANSFORM}>
       {clips}
       {rims && (
-        <g transform={bodyPlace}>
-          <g class="mb-breathe">
-            {rims.body}
-            <g transform={headPlace}>{rims.head}</g>
-          </g>
-        </g>
+        <BreathingBody place={bodyPlace}>
+          {rims.body}
+          <g transform={headPlace}>{rims.head}</g>
+        </BreathingBody>
       )}
       <g transform={svgMatrix(tailTransform(pose))}>{tail}</g>
-      <g transform={bodyPlace}>
-        <g class="mb-breathe">
-          {body}
-          <g transform={svgMatrix(unleanTransform(pose.lean))}>{feet}</g>
-          {COLLAR}
-          <g transform={svgMatrix(catBellTransform(pose))}>{BELL}</g>
-          <g transform={headPlace}>
-            {earShapes}
-            {head}
-            {innerEars}
-            <g transform={pose.sleep ? `translate(0 ${num(CAT_FACE_DROP * pose.sleep, 2)})` : undefined}>
-              {eyePair}
-              {NOSE}
-              {mouthShape}
-              {whiskers}
-            </g>
+      <BreathingBody place={bodyPlace}>
+        {body}
+        <g transform={svgMatrix(unleanTransform(pose.lean))}>{feet}</g>
+        {COLLAR}
+        <g transform={svgMatrix(catBellTransform(pose))}>{BELL}</g>
+        <g transform={headPlace}>
+          {earShapes}
+          {head}
+          {innerEars}
+          <g transform={pose.sleep ? `translate(0 ${num(CAT_FACE_DROP * pose.sleep, 2)})` : undefined}>
+            {eyePair}
+            {NOSE}
+            {mouthShape}
+            {whiskers}
           </g>
         </g>
-      </g>
+      </BreathingBody>
     </g>
   );
 }

@@ -5,6 +5,7 @@ import type { ComponentChildren } from "preact";
 import { useMemo } from "preact/hooks";
 import type { Pose } from "../../engine/pose";
 import { Arms } from "../figure/Arm";
+import { BreathingBody } from "../figure/BreathingBody";
 import { armFrom, armShape, reachOutFor } from "../model/arm";
 import { Cheeks } from "../figure/Cheeks";
 import { petClasses, type FigureProps } from "../figure/figure";
@@ -303,34 +304,30 @@ function DogBack({ pose, palette, idPrefix }: { pose: Pose; palette: DogPalette;
     <g class={petClasses("mb-dog", pose.mood)}>
       {defs}
       {(rims || feetRim) && (
-        <g transform={bodyPlace}>
-          <g class="mb-breathe">
-            {rims?.body}
-            {feetRim && <g transform={unlean}>{feetRim}</g>}
-            {rims && <g transform={headPlace}>{rims.head}</g>}
-          </g>
-        </g>
+        <BreathingBody place={bodyPlace}>
+          {rims?.body}
+          {feetRim && <g transform={unlean}>{feetRim}</g>}
+          {rims && <g transform={headPlace}>{rims.head}</g>}
+        </BreathingBody>
       )}
       <g transform={svgMatrix(tailTransform(pose))}>{tail}</g>
-      <g transform={bodyPlace}>
-        <g class="mb-breathe">
-          {body}
-          <g transform={unlean}>{feet}</g>
-          {collar}
-          {RING}
-          <g transform={svgMatrix(dogTagTransform(pose))}>{TAG}</g>
-          <g transform={headPlace}>
-            {earShapes}
-            {head}
-            {cheeks}
-            {eyePair}
-            {brows}
-            {snout}
-            {mouthShape}
-            {folds}
-          </g>
+      <BreathingBody place={bodyPlace}>
+        {body}
+        <g transform={unlean}>{feet}</g>
+        {collar}
+        {RING}
+        <g transform={svgMatrix(dogTagTransform(pose))}>{TAG}</g>
+        <g transform={headPlace}>
+          {earShapes}
+          {head}
+          {cheeks}
+          {eyePair}
+          {brows}
+          {snout}
+          {mouthShape}
+          {folds}
         </g>
-      </g>
+      </BreathingBody>
     </g>
   );
 }
