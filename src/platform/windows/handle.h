@@ -4,20 +4,31 @@
 #include <windows.h>
 #include <objbase.h>
 
+#include <memory>
+#include <type_traits>
 #include <utility>
-
-#include "platform/windows/input/owned_handles.h"
 
 namespace mimble::windows_shell {
 
-// A unique handle (HICON, HMENU, HMODULE, HKEY, ...: pointer types) with a free function
-// known at compile time: the same template the input hook's handles use.
 template <typename H, auto Free>
-using Handle = Owned<H, Free>;
+struct FreeWith {
+  void operator()(H handle) const noexcept {
+    if (handle) Free(handle);
+  }
+};
+
+// A unique handle (HICON, HMENU, HMODULE, HKEY, HHOOK, ...: pointer types) with a free
+// function known at compile time.
+template <typename H, auto Free>
+using Handle = std::unique_ptr<std::remove_pointer_t<H>, FreeWith<H, Free>>;
 
 using MenuHandle = Handle<HMENU, DestroyMenu>;
 using ModuleHandle = Handle<HMODULE, FreeLibrary>;
 using KeyHandle = Handle<HKEY, RegCloseKey>;
+// The listener thread's: its hooks, its message-only window, its desktop-switch hook.
+using OwnedHook = Handle<HHOOK, UnhookWindowsHookEx>;
+using OwnedWindow = Handle<HWND, DestroyWindow>;
+using OwnedWinEventHook = Handle<HWINEVENTHOOK, UnhookWinEvent>;
 
 // Memory the callee allocated with CoTaskMemAlloc (strings handed out by COM methods).
 template <typename T>

@@ -8,7 +8,7 @@
 // notifications and the timer. Listener thread only; one per thread.
 #include <windows.h>
 
-#include "platform/windows/input/owned_handles.h"
+#include "platform/windows/handle.h"
 
 namespace mimble::windows_shell {
 
