@@ -5,6 +5,14 @@ import type { ScreenSize } from "./core";
 import { FrameClock } from "./frameClock";
 import type { ClearTimer, SetTimer } from "./timers";
 
+/** Where a window's page sits on the screen, as the browser reports it. */
+export interface WindowFrame {
+  screenX: number;
+  screenY: number;
+  outerHeight: number;
+  innerHeight: number;
+}
+
 /** The browser window the page runs in, for the standalone input source and window position. */
 export interface PageEnv {
   /** Where the page's keyboard and pointer events arrive (the window). */
@@ -12,7 +20,7 @@ export interface PageEnv {
   devicePixelRatio(): number;
   /** The size of the screen showing the page, logical pixels. */
   screenSize(): ScreenSize;
-  windowFrame(): { screenX: number; screenY: number; outerHeight: number; innerHeight: number };
+  windowFrame(): WindowFrame;
 }
 
 export interface EngineDeps {

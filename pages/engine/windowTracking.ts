@@ -1,8 +1,16 @@
 // Where the window sits on the screen, so that the cursor's screen position can be turned into
 // scene units for the gaze and the eye roundness.
 import { onWindowMoved, outerPosition, scaleFactor, type PageBridge } from "../bridge";
-import type { PageEnv } from "./deps";
+import type { PageEnv, WindowFrame } from "./deps";
 import type { EngineState } from "./state";
+
+/**
+ * The screen position, in CSS pixels, of the page's top-left corner. The outer minus the inner
+ * height stands for the browser's frame above the page. Pure.
+ */
+export function pageOrigin(frame: WindowFrame): { x: number; y: number } {
+  return { x: frame.screenX, y: frame.screenY + frame.outerHeight - frame.innerHeight };
+}
 
 /**
  * Keeps `win` current and returns the function that stops doing so. Hosted, the host is asked
@@ -42,10 +50,9 @@ export function trackWindow(
   }
   if (page) {
     const dpr = page.devicePixelRatio();
-    const frame = page.windowFrame();
-    // The outer minus the inner height stands for the browser's frame above the page.
-    win.x = frame.screenX * dpr;
-    win.y = (frame.screenY + frame.outerHeight - frame.innerHeight) * dpr;
+    const origin = pageOrigin(page.windowFrame());
+    win.x = origin.x * dpr;
+    win.y = origin.y * dpr;
     win.scale = dpr;
   }
   return () => {};

@@ -5,6 +5,11 @@ import { applyMatrix, chain, rotateAbout, scaleAbout, translate, type Matrix, ty
 export const SCENE_WIDTH = 362;
 export const SCENE_HEIGHT = 322;
 
+/** The largest scale at which the whole scene fits an area of `width` × `height` pixels. Pure. */
+export function fitScale(width: number, height: number): number {
+  return Math.min(width / SCENE_WIDTH, height / SCENE_HEIGHT);
+}
+
 /** Tops of the forelegs, the same for every animal. */
 export const shoulders: { readonly left: Point; readonly right: Point } = {
   left: { x: 151, y: 196 },

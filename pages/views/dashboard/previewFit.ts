@@ -1,6 +1,6 @@
 // How large the live preview draws the scene: as large as its area allows, with a margin, but
 // never so small that the pet becomes a speck.
-import { SCENE_HEIGHT, SCENE_WIDTH } from "../../scene/model/geometry";
+import { fitScale } from "../../scene/model/geometry";
 
 /** Share of the area the scene may fill, so the pet never touches the area's edges. */
 export const PREVIEW_MARGIN = 0.92;
@@ -11,5 +11,5 @@ export const PREVIEW_UNMEASURED_SCALE = 1;
 
 /** The preview's scale for an area whose content box is `width` × `height` page pixels. */
 export function previewFit(width: number, height: number): number {
-  return Math.max(PREVIEW_MIN_SCALE, Math.min(width / SCENE_WIDTH, height / SCENE_HEIGHT) * PREVIEW_MARGIN);
+  return Math.max(PREVIEW_MIN_SCALE, fitScale(width, height) * PREVIEW_MARGIN);
 }

@@ -4,7 +4,8 @@ import { sendDemoAction } from "../../settings";
 import { embedAction } from "./embedMessage";
 import { inputDispatcher } from "./embedInput";
 import { readEmbedQuery } from "./embedQuery";
-import { embedSettings, fitScale } from "./embedScene";
+import { fitScale } from "../../scene/model/geometry";
+import { embedSettings } from "./embedScene";
 import "./EmbedPage.css";
 
 /**

@@ -1,25 +1,19 @@
 // Turns the key and mouse actions of embed messages into the page events a real keyboard and
 // mouse would raise, so that the pet's ordinary standalone input sees them.
+import type { WindowFrame } from "../../engine/deps";
+import { pageOrigin } from "../../engine/windowTracking";
 import type { KeyAction, MouseAction } from "./embedMessage";
-
-/** Where the page's window sits on the screen, as the window reports it. */
-export interface WindowFrame {
-  screenX: number;
-  screenY: number;
-  outerHeight: number;
-  innerHeight: number;
-}
 
 /** The window the events are raised on. */
 export type InputWindow = EventTarget & WindowFrame;
 
 /**
- * The screen position of viewport point (`x`, `y`). The outer minus the inner height stands
- * for the browser's frame above the page, the same reading the pet uses to place its window
- * on the screen, so a point given here is where the pet looks. Pure.
+ * The screen position of viewport point (`x`, `y`), read as the pet reads its own window's
+ * place on the screen, so a point given here is where the pet looks. Pure.
  */
 export function screenPoint(frame: WindowFrame, x: number, y: number): { screenX: number; screenY: number } {
-  return { screenX: frame.screenX + x, screenY: frame.screenY + frame.outerHeight - frame.innerHeight + y };
+  const origin = pageOrigin(frame);
+  return { screenX: origin.x + x, screenY: origin.y + y };
 }
 
 /** The pointer event a real mouse raises just before each of these mouse events. */

@@ -1,6 +1,7 @@
 import { describe, expect, it } from "vitest";
 import { bunnyCoats } from "../../scene/model/catalogue";
-import { embedSettings, fitScale } from "./embedScene";
+import { fitScale } from "../../scene/model/geometry";
+import { embedSettings } from "./embedScene";
 
 describe("embedSettings", () => {
   it("shows the animal asked for in its default coat, with the nap time asked for", () => {

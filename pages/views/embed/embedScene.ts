@@ -1,14 +1,6 @@
-// The embed page's scene: the settings record it draws from and the size that fits the frame.
+// The embed page's scene: the settings record it draws from. Its size is the largest that fits
+// the frame (`fitScale`), with no lower bound and no margin: the frame's owner decides.
 import { defaultSettings, normaliseSettings, type Settings } from "../../settings";
-import { SCENE_HEIGHT, SCENE_WIDTH } from "../../scene/model/geometry";
-
-/**
- * The largest scale at which the whole scene fits a viewport of `width` × `height` CSS
- * pixels. No lower bound and no margin: the frame's owner decides the frame's size. Pure.
- */
-export function fitScale(width: number, height: number): number {
-  return Math.min(width / SCENE_WIDTH, height / SCENE_HEIGHT);
-}
 
 /**
  * The record of an embedded pet: the defaults, with the animal asked for in its default coat
