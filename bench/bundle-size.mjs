@@ -1,6 +1,6 @@
 // Size of the page bundle as the program embeds it: every file of the built pages compressed
 // with Brotli at its highest quality and default window, generic mode, as the build's embedding
-// tool does (src/core/tools/embed_bundle.cpp). Prints "bundle_brotli_kb: <v> KB" on standard
+// tool does (src/core/bundle/tools/embed_bundle.cpp). Prints "bundle_brotli_kb: <v> KB" on standard
 // output and each file's share on standard error. Usage: node bundle-size.mjs <built pages dir>
 import { readdirSync, readFileSync, statSync } from "node:fs";
 import { join, relative } from "node:path";

@@ -2,7 +2,7 @@
 // listener thread inside the system's hook callback, so it must stay short.
 #include <benchmark/benchmark.h>
 
-#include "core/input_pet_input.h"
+#include "core/input/pet_input.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include <gtest/gtest.h>
 
-#include "core/host_state.h"
-#include "core/input_key_names.h"
-#include "core/input_label.h"
-#include "core/input_listener.h"
+#include "core/app/host_state.h"
+#include "core/input/key_names.h"
+#include "core/input/label.h"
+#include "core/app/input_listener.h"
 #include "input/event_log.h"
 #include "input/inject.h"
 #include "platform/windows/input/session_watch.h"

@@ -5,13 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "core/host_state.h"
-#include "core/tray_menu.h"
+#include "core/app/host_state.h"
+#include "core/app/tray_menu.h"
 #include "platform/windows/app_icon.h"
 #include "platform/windows/notify_icon.h"
 #include "platform/windows/text.h"
 #include "platform/windows/tray_menu_win.h"
-#include "recording_shell.h"
+#include "testing/recording_shell.h"
 
 namespace mimble::windows_shell {
 namespace {
@@ -143,10 +143,10 @@ TEST_F(NotifyIconTest, LeftReleaseOpensTheDashboardNothingElseDoes) {
 TEST_F(NotifyIconTest, MenuChoicesRunTheHostsOperations) {
   const std::pair<std::string_view, Calls> cases[] = {
       {kMenuDashboard, {"dashboard_create dashboard 980x700"}},
-      {kMenuShow, {"pet_show", "pet_set_always_on_top true", "emit pet-hidden false"}},
+      {kMenuShow, {"pet_show", "pet_set_keep_above true", "emit pet-hidden false"}},
       {kMenuHide, {"pet_hide", "emit pet-hidden true"}},
-      {kMenuLock, {"pet_set_ignore_cursor true", "set_lock_item_checked true", "emit pet-locked true"}},
-      {kMenuLock, {"pet_set_ignore_cursor false", "set_lock_item_checked false", "emit pet-locked false"}},
+      {kMenuLock, {"pet_set_click_through true", "set_lock_item_checked true", "emit pet-locked true"}},
+      {kMenuLock, {"pet_set_click_through false", "set_lock_item_checked false", "emit pet-locked false"}},
       {kMenuQuit, {"quit 0"}},
   };
   for (const auto& [id, expected] : cases) {

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/bridge_script.h"
+#include "core/bridge/script.h"
 #include "platform/windows/app_origin.h"
 #include "platform/windows/app_resources.h"
 #include "platform/windows/webview2_bridge.h"

@@ -1,23 +1,61 @@
 // The pet window and the dashboard as real Win32 windows (under Wine in CI): their styles,
-// the hidden, topmost and click-through states the host sets, the dashboard's place and
+// the hidden, kept-above and click-through states the host sets, the dashboard's place and
 // minimum size, and the same states reached through the shell and the host's operations.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include "core/app.h"
+#include <map>
 #include <thread>
 
-#include "core/host_state.h"
-#include "core/tray_menu.h"
+#include "core/app/app.h"
+#include "core/app/desktop_shell.h"
+#include "core/app/host_state.h"
+#include "core/app/tray_menu.h"
 #include "platform/windows/native_window.h"
 #include "platform/windows/placement.h"
 #include "platform/windows/ui_queue.h"
 #include "platform/windows/window_style.h"
-#include "platform/windows/windows_shell.h"
+#include "platform/windows/window_system.h"
 
 namespace mimble::windows_shell {
 namespace {
+
+// What a window tells its owner, counted.
+struct CountingEvents final : WindowEvents {
+  int moves = 0, closes = 0, given_up = 0;
+  void moved(PhysicalPosition, double) override { ++moves; }
+  void closed() override { ++closes; }
+  void page_given_up() override { ++given_up; }
+};
+
+// The real Windows windows, with the last one made for each label kept at hand.
+struct KeptWindows final : WindowSystem {
+  explicit KeptWindows(UiThread ui) : windows(ui, {}) {}
+  Win32WindowSystem windows;
+  std::map<std::string, NativeWindow*, std::less<>> made;
+
+  HWND hwnd(std::string_view label) const { return made.find(label)->second->hwnd(); }
+
+  UiThread ui_thread() const override { return windows.ui_thread(); }
+  const BridgeTransport& bridge_transport() const override { return windows.bridge_transport(); }
+  Result<WindowParts> create_window(const WindowConfig& config, std::string_view script, WindowEvents& events,
+                                    PageChannel& channel) override {
+    auto parts = windows.create_window(config, script, events, channel);
+    if (parts) made.insert_or_assign(std::string(config.label), static_cast<NativeWindow*>(parts->window.get()));
+    return parts;
+  }
+  int run_loop() override { return windows.run_loop(); }
+  bool end_loop(int exit_code) override { return windows.end_loop(exit_code); }
+};
+
+struct LockMarks final : Tray {
+  std::vector<bool> marks;
+  void set_checked(std::string_view, bool checked) override { marks.push_back(checked); }
+  void set_trouble(std::string) override {}
+};
+
+CountingEvents ignored_events;
 
 DWORD ex_style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)); }
 DWORD style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)); }
@@ -30,8 +68,8 @@ void pump() {
   }
 }
 
-std::unique_ptr<NativeWindow> make(const WindowConfig& config, NativeWindow::Hooks hooks = {}) {
-  auto created = NativeWindow::create(config, std::move(hooks));
+std::unique_ptr<NativeWindow> make(const WindowConfig& config, WindowEvents& events = ignored_events) {
+  auto created = NativeWindow::create(config, events);
   if (!created) {
     ADD_FAILURE() << created.error();
     return nullptr;
@@ -125,7 +163,7 @@ TEST(PetWindow, CreatedHiddenFramelessTopmostOutOfTheTaskbar) {
 TEST(PetWindow, HideAndShowWithoutTakingTheFocus) {
   auto other = make(WindowConfig{.label = "other", .page = "", .title = "Other", .width = 300, .height = 200,
                                  .min_size = std::nullopt, .resizable = true, .decorated = true,
-                                 .transparent = false, .shadow = true, .always_on_top = false,
+                                 .transparent = false, .shadow = true, .keep_above = false,
                                  .skip_taskbar = false, .visible = true, .focused = true, .centred = true});
   auto pet = make(kPetWindow);
   ASSERT_TRUE(other && pet);
@@ -134,7 +172,7 @@ TEST(PetWindow, HideAndShowWithoutTakingTheFocus) {
   const HWND focused = GetForegroundWindow();
 
   pet->show_quietly();
-  pet->set_topmost(true);
+  pet->set_keep_above(true);
   pump();
   EXPECT_TRUE(IsWindowVisible(pet->hwnd()));
   EXPECT_EQ(GetForegroundWindow(), focused);
@@ -152,7 +190,7 @@ TEST(PetWindow, TopmostOffAndOn) {
   auto pet = make(kPetWindow);
   ASSERT_TRUE(pet);
   for (bool on : {false, true, false, true}) {
-    pet->set_topmost(on);
+    pet->set_keep_above(on);
     EXPECT_EQ((ex_style(pet->hwnd()) & WS_EX_TOPMOST) != 0, on);
   }
 }
@@ -217,14 +255,12 @@ TEST(Dashboard, CentredOnTheMonitorWithTheCursorWithItsMinimumSize) {
 }
 
 TEST(Dashboard, ClosingDestroysItAndTellsItsOwner) {
-  int destroyed = 0;
-  NativeWindow::Hooks hooks;
-  hooks.on_destroyed = [&destroyed] { ++destroyed; };
-  auto dashboard = make(kDashboardWindow, std::move(hooks));
+  CountingEvents events;
+  auto dashboard = make(kDashboardWindow, events);
   ASSERT_TRUE(dashboard);
   SendMessageW(dashboard->hwnd(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(destroyed, 1);
-  EXPECT_TRUE(dashboard->destroyed());
+  EXPECT_EQ(events.closes, 1);
+  EXPECT_TRUE(dashboard->closed());
   EXPECT_FALSE(dashboard->unminimize().ok());  // an error, no crash
 }
 
@@ -232,13 +268,14 @@ TEST(Dashboard, ClosingDestroysItAndTellsItsOwner) {
 // window, and the dashboard opened, brought back and closed.
 TEST(Shell, HostOperationsChangeThePetWindow) {
   MessageWindowQueue queue;
-  WindowsShell shell(UiThread(queue), queue, {});
+  KeptWindows windows{UiThread(queue)};
+  DesktopShell shell(windows);
   HostState state(shell);
-  shell.attach(state);
+  shell.serve(state);
   ASSERT_TRUE(shell.create_pet().ok());
-  const HWND pet = shell.pet()->hwnd();
-  std::vector<bool> lock_marks;
-  shell.set_lock_item([&lock_marks](bool checked) { lock_marks.push_back(checked); });
+  const HWND pet = windows.hwnd("main");
+  LockMarks tray;
+  shell.set_tray(&tray);
 
   state.set_hidden(false);
   EXPECT_TRUE(IsWindowVisible(pet));
@@ -252,16 +289,16 @@ TEST(Shell, HostOperationsChangeThePetWindow) {
   EXPECT_TRUE(ex_style(pet) & WS_EX_TRANSPARENT);
   state.set_locked(false);
   EXPECT_FALSE(ex_style(pet) & WS_EX_TRANSPARENT);
-  EXPECT_EQ(lock_marks, (std::vector<bool>{true, false}));
+  EXPECT_EQ(tray.marks, (std::vector<bool>{true, false}));
 
   EXPECT_FALSE(shell.dashboard_exists());
   EXPECT_TRUE(state.open_dashboard().ok());
   ASSERT_TRUE(shell.dashboard_exists());
-  const HWND dashboard = shell.dashboard()->hwnd();
+  const HWND dashboard = windows.hwnd("dashboard");
   ShowWindow(dashboard, SW_MINIMIZE);
   EXPECT_TRUE(state.open_dashboard().ok());
   EXPECT_FALSE(IsIconic(dashboard));
-  EXPECT_EQ(shell.dashboard()->hwnd(), dashboard);  // the same window, brought back
+  EXPECT_EQ(windows.hwnd("dashboard"), dashboard);  // the same window, brought back
   SendMessageW(dashboard, WM_CLOSE, 0, 0);
   pump();
   EXPECT_FALSE(shell.dashboard_exists());
@@ -276,11 +313,12 @@ TEST(Shell, MessageLoopEnds) {
   const auto owner = std::make_shared<int>(0);
   for (const bool by_quit : {true, false}) {
     SCOPED_TRACE(by_quit ? "quit" : "last window closed");
-    WindowsShell shell(ui, queue, {});
+    KeptWindows windows{ui};
+    DesktopShell shell(windows);
     HostState state(shell);
-    shell.attach(state);
+    shell.serve(state);
     ASSERT_TRUE(shell.create_pet().ok());
-    const HWND pet = shell.pet()->hwnd();
+    const HWND pet = windows.hwnd("main");
     // Asked from another thread, so that it happens inside the loop.
     std::thread([&] {
       ui.post(owner, [&] {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "core/bundle.h"
+#include "core/bundle/bundle.h"
 #include "platform/linux/app_origin.h"
 #include "platform/linux/handle.h"
 

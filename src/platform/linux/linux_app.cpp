@@ -11,7 +11,7 @@
 #include "platform/linux/settings_lock.h"
 #include "platform/linux/single_instance.h"
 #include "platform/linux/storage_check.h"
-#include "platform/linux/x11_input_hook.h"
+#include "platform/linux/input/x11_input_hook.h"
 
 namespace mimble::linux_shell {
 namespace {
@@ -37,7 +37,7 @@ bool LinuxApp::hand_over_to_running_copy() {
   return !instance_;
 }
 
-Result<Shell*> LinuxApp::open_shell() {
+Result<WindowSystem*> LinuxApp::open_shell() {
   if (!gtk_init_check(nullptr, nullptr)) {
     return fail(std::string("cannot open the display") +
                 (g_getenv("DISPLAY") ? "" : " (DISPLAY is not set)"));
@@ -61,15 +61,11 @@ Result<Shell*> LinuxApp::open_shell() {
     std::cerr << "mimble: settings cannot be saved in " << folder << ": " << storage.error()
               << "; changes last only until Mimble quits\n";
   }
-  shell_ = std::make_unique<LinuxShell>(*runtime_, ui_);
-  return shell_.get();
+  windows_ = std::make_unique<GtkWindowSystem>(*runtime_, ui_);
+  return windows_.get();
 }
 
-void LinuxApp::serve_commands(HostState& state) { shell_->attach(state); }
-
-Result<> LinuxApp::create_pet_window() { return shell_->create_pet(); }
-
-Result<> LinuxApp::create_tray(TrayHandlers handlers) {
+Result<Tray*> LinuxApp::create_tray(TrayHandlers handlers) {
   // A later start of Mimble asks for what the tray's dashboard item does.
   if (instance_) {
     instance_->on_activate([on_menu = handlers.on_menu] { on_menu(kMenuDashboard); });
@@ -77,10 +73,7 @@ Result<> LinuxApp::create_tray(TrayHandlers handlers) {
   auto tray = SniTray::create(icon_, std::move(handlers));
   if (!tray) return tray.failure();
   tray_ = std::move(*tray);
-  if (!tray_) return {};
-  shell_->set_lock_item([tray = tray_.get()](bool checked) { tray->set_checked(kMenuLock, checked); });
-  shell_->set_trouble_report([tray = tray_.get()](std::string text) { tray->set_trouble(std::move(text)); });
-  return {};
+  return static_cast<Tray*>(tray_.get());
 }
 
 std::unique_ptr<InputHook> LinuxApp::input_hook() { return std::make_unique<X11InputHook>(); }
@@ -93,16 +86,14 @@ void LinuxApp::when_tray_shown(std::function<void()> then) {
   }
 }
 
-int LinuxApp::run_event_loop() { return shell_->run(); }
-
-int LinuxApp::close(int exit_code) {
-  // Close the windows and the tray on this thread, then leave without running the static
-  // destructors under the listener thread, which never stops.
+void LinuxApp::close_tray() {
   if (instance_) instance_->on_activate(nullptr);
-  shell_->set_lock_item(nullptr);
-  shell_->set_trouble_report(nullptr);
   tray_.reset();
-  shell_->close_windows();
+}
+
+int LinuxApp::end(int exit_code) {
+  // Let GTK finish closing the windows, then leave without running the static destructors
+  // under the listener thread, which never stops.
   while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
   std::fflush(nullptr);
   _exit(exit_code);

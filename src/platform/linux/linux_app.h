@@ -1,16 +1,17 @@
 #pragma once
-// The start-up primitives on Linux: GTK and the shared web runtime, the pet window, the
-// StatusNotifierItem tray, the X11 input hook, GTK's main loop.
+// The start-up primitives on Linux: GTK and the shared web runtime, the StatusNotifierItem
+// tray, the X11 input hook, and the end of the process.
 #include <memory>
 
-#include "core/startup.h"
+#include "core/app/startup.h"
+#include "core/app/ui_thread.h"
 #include "platform/linux/app_icon.h"
-#include "platform/linux/linux_shell.h"
 #include "platform/linux/main_loop_queue.h"
 #include "platform/linux/settings_lock.h"
 #include "platform/linux/single_instance.h"
 #include "platform/linux/sni_tray.h"
 #include "platform/linux/web_runtime.h"
+#include "platform/linux/window_system.h"
 
 namespace mimble::linux_shell {
 
@@ -23,14 +24,12 @@ public:
   // it to open its dashboard and returns true; this start is then done.
   bool hand_over_to_running_copy();
 
-  Result<Shell*> open_shell() override;
-  void serve_commands(HostState& state) override;
-  Result<> create_pet_window() override;
-  Result<> create_tray(TrayHandlers handlers) override;
+  Result<WindowSystem*> open_shell() override;
+  Result<Tray*> create_tray(TrayHandlers handlers) override;
   std::unique_ptr<InputHook> input_hook() override;
   void when_tray_shown(std::function<void()> then) override;
-  int run_event_loop() override;
-  [[noreturn]] int close(int exit_code) override;
+  void close_tray() override;
+  [[noreturn]] int end(int exit_code) override;
 
 private:
   MainLoopQueue queue_;
@@ -39,7 +38,7 @@ private:
   std::unique_ptr<SettingsLock> settings_lock_;  // held until the process ends
   AppIcon icon_;
   std::unique_ptr<WebRuntime> runtime_;
-  std::unique_ptr<LinuxShell> shell_;
+  std::unique_ptr<GtkWindowSystem> windows_;
   std::unique_ptr<SniTray> tray_;  // none without a session bus
 };
 

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <iostream>
 
-#include "core/startup.h"
+#include "core/app/startup.h"
 #include "platform/linux/linux_app.h"
 
 int main() {

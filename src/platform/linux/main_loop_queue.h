@@ -1,7 +1,7 @@
 #pragma once
 // The UI thread's queue on Linux: closures run from GLib's default main context, which only
 // the UI thread (running GTK's main loop) dispatches.
-#include "core/ui_thread.h"
+#include "core/app/ui_thread.h"
 
 namespace mimble::linux_shell {
 

@@ -6,7 +6,7 @@
 
 #include <cstring>
 
-#include "core/app.h"
+#include "core/app/app.h"
 
 namespace mimble::linux_shell {
 namespace {

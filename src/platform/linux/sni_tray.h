@@ -13,8 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "core/result.h"
-#include "core/tray_menu.h"
+#include "core/base/result.h"
+#include "core/app/tray_menu.h"
 #include "platform/linux/app_icon.h"
 #include "platform/linux/handle.h"
 
@@ -23,18 +23,18 @@ namespace mimble::linux_shell {
 inline constexpr const char* kItemObjectPath = "/StatusNotifierItem";
 inline constexpr const char* kMenuObjectPath = "/MenuBar";
 
-class SniTray {
+class SniTray final : public Tray {
 public:
   // Builds the menu and the item. Without a session bus there can be no tray host: the tray
   // is then left out (nullptr) and the program runs without it. Other failures are errors.
   static Result<std::unique_ptr<SniTray>> create(const AppIcon& icon, TrayHandlers handlers);
-  ~SniTray();
+  ~SniTray() override;
   SniTray(const SniTray&) = delete;
   SniTray& operator=(const SniTray&) = delete;
 
-  void set_checked(std::string_view item_id, bool checked);
-  // A line under the tooltip's title telling the user something is wrong ("" for none).
-  void set_trouble(std::string text);
+  // Tray
+  void set_checked(std::string_view item_id, bool checked) override;
+  void set_trouble(std::string text) override;
   // Calls `ready` once the item is registered with the tray host, or there is none to
   // register with, or after a second at most: what must not appear before the tray icon
   // waits for this. At once when that has happened already.

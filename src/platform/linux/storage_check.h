@@ -5,7 +5,7 @@
 // word. So the host tries the folder itself at start.
 #include <string>
 
-#include "core/result.h"
+#include "core/base/result.h"
 
 namespace mimble::linux_shell {
 

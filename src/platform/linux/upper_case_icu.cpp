@@ -5,7 +5,7 @@
 #include <climits>
 #include <vector>
 
-#include "core/upper_case.h"
+#include "core/input/upper_case.h"
 
 namespace mimble {
 namespace {

@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "core/app.h"
-#include "core/result.h"
+#include "core/app/app.h"
+#include "core/base/result.h"
 #include "platform/linux/handle.h"
 
 namespace mimble::linux_shell {

@@ -7,7 +7,7 @@
 
 #include <vector>
 
-#include "core/monitor_origin.h"
+#include "core/input/monitor_origin.h"
 
 namespace mimble::linux_shell {
 

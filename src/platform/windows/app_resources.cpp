@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "core/bundle.h"
+#include "core/bundle/bundle.h"
 #include "platform/windows/app_origin.h"
 #include "platform/windows/text.h"
 

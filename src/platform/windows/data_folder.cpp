@@ -2,7 +2,7 @@
 
 #include <shlobj.h>
 
-#include "core/app.h"
+#include "core/app/app.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/text.h"
 

@@ -3,7 +3,7 @@
 // windows: <local application data>\com.mimble.app. Created when missing.
 #include <string>
 
-#include "core/result.h"
+#include "core/base/result.h"
 
 namespace mimble::windows_shell {
 

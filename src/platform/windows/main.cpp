@@ -2,7 +2,7 @@
 // shell. A program of the graphical subsystem: it has no console.
 #include <iostream>
 
-#include "core/startup.h"
+#include "core/app/startup.h"
 #include "platform/windows/windows_app.h"
 
 int main() {

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "core/app.h"
+#include "core/app/app.h"
 #include "platform/windows/text.h"
 
 namespace mimble::windows_shell {

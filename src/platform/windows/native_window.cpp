@@ -4,6 +4,8 @@
 #include <shellscalingapi.h>
 #include <windowsx.h>
 
+#include <utility>
+
 #include "platform/windows/app_icon.h"
 #include "platform/windows/placement.h"
 #include "platform/windows/text.h"
@@ -49,12 +51,13 @@ UINT monitor_dpi(HMONITOR monitor) {
 
 }  // namespace
 
-NativeWindow::NativeWindow(const WindowConfig& config, Hooks hooks)
-    : transparent_(config.transparent), min_size_(config.min_size), hooks_(std::move(hooks)) {}
+NativeWindow::NativeWindow(const WindowConfig& config, WindowEvents& events, Hooks hooks)
+    : transparent_(config.transparent), min_size_(config.min_size), events_(&events), hooks_(std::move(hooks)) {}
 
-Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& config, Hooks hooks) {
+Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& config, WindowEvents& events,
+                                                           Hooks hooks) {
   if (!register_class()) return last_error("cannot register the window class");
-  std::unique_ptr<NativeWindow> window(new NativeWindow(config, std::move(hooks)));
+  std::unique_ptr<NativeWindow> window(new NativeWindow(config, events, std::move(hooks)));
   const WindowStyles styles = window_styles(config);
 
   // The size (and, centred, the place) on the monitor the window will open on.
@@ -106,6 +109,7 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
 
 NativeWindow::~NativeWindow() {
   if (hwnd_) {
+    events_ = nullptr;
     hooks_ = {};
     SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
     DestroyWindow(hwnd_);
@@ -132,7 +136,7 @@ void NativeWindow::hide() {
   if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
 }
 
-void NativeWindow::set_topmost(bool on) {
+void NativeWindow::set_keep_above(bool on) {
   if (!hwnd_) return;
   SetWindowPos(hwnd_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
@@ -162,7 +166,7 @@ Result<> NativeWindow::show() {
   return {};
 }
 
-Result<> NativeWindow::take_focus() {
+Result<> NativeWindow::bring_to_front() {
   if (!hwnd_) return fail("the window is closed");
   // The system may refuse the foreground to a program the user is not using; the window
   // then flashes in the taskbar instead, which is the system's way of asking for attention.
@@ -170,8 +174,6 @@ Result<> NativeWindow::take_focus() {
   SetForegroundWindow(hwnd_);
   return {};
 }
-
-void NativeWindow::focus() { (void)take_focus(); }
 
 void NativeWindow::set_size(WindowSize size) {
   if (!hwnd_) return;
@@ -230,7 +232,7 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     case WM_MOVE:
-      if (hooks_.on_moved) hooks_.on_moved(outer_position());
+      if (events_) events_->moved(outer_position(), scale_factor());
       break;
     case WM_SETFOCUS:
       if (hooks_.on_focused) hooks_.on_focused();
@@ -242,9 +244,8 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_NCDESTROY: {
       SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
       hwnd_ = nullptr;
-      auto on_destroyed = std::move(hooks_.on_destroyed);
       hooks_ = {};
-      if (on_destroyed) on_destroyed();
+      if (auto* events = std::exchange(events_, nullptr)) events->closed();
       return DefWindowProcW(hwnd, message, wparam, lparam);
     }
   }

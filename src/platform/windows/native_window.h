@@ -1,8 +1,8 @@
 #pragma once
 // One top-level Win32 window configured from a WindowConfig, with the states the host
-// changes (shown without activation, topmost, click-through) and the operations a page may
-// ask of its window. It holds no web view itself: it reports its size so one can follow it.
-// UI thread only.
+// changes (shown without activation, kept above, click-through) and the operations a page may
+// ask of its window. It holds no web view itself (web_view.h): it reports its size and its
+// focus so that one can follow. UI thread only.
 #include <windows.h>
 
 #include <functional>
@@ -10,50 +10,47 @@
 #include <optional>
 #include <string>
 
-#include "core/app.h"
-#include "core/result.h"
-#include "core/window_target.h"
+#include "core/app/app.h"
+#include "core/app/window.h"
 
 namespace mimble::windows_shell {
 
-class NativeWindow final : public WindowTarget {
+class NativeWindow final : public Window {
 public:
+  // What only the window's own content follows; the rest goes to its WindowEvents.
   struct Hooks {
-    std::function<void(RECT client)> on_resized;        // the client area changed size
-    std::function<void(PhysicalPosition)> on_moved;     // the outer top-left moved
-    std::function<void()> on_destroyed;                 // closed by the user or the system
-    std::function<void()> on_focused;                   // the window got the keyboard focus
+    std::function<void(RECT client)> on_resized;  // the client area changed size
+    std::function<void()> on_focused;             // the window got the keyboard focus
   };
 
-  static Result<std::unique_ptr<NativeWindow>> create(const WindowConfig& config, Hooks hooks);
+  static Result<std::unique_ptr<NativeWindow>> create(const WindowConfig& config, WindowEvents& events,
+                                                      Hooks hooks = {});
   ~NativeWindow() override;
   NativeWindow(const NativeWindow&) = delete;
   NativeWindow& operator=(const NativeWindow&) = delete;
 
   HWND hwnd() const { return hwnd_; }
-  bool destroyed() const { return hwnd_ == nullptr; }
 
-  // Shows the window without activating it (the focus stays where it is).
-  void show_quietly();
-  void hide();
-  // Puts the window above (or among) ordinary windows again, without activating it.
-  void set_topmost(bool on);
-  void set_click_through(bool on);
-  Result<> unminimize();
-  Result<> show();
+  // Window
+  bool closed() const override { return hwnd_ == nullptr; }
+  // Without activating it: the focus stays where it is.
+  void show_quietly() override;
+  void hide() override;
+  // Above (or among) ordinary windows again, without activating it.
+  void set_keep_above(bool on) override;
+  void set_click_through(bool on) override;
+  Result<> unminimize() override;
+  Result<> show() override;
+  Result<> bring_to_front() override;
 
   // WindowTarget
   void set_size(WindowSize size) override;
   void start_drag() override;
-  void focus() override;
   PhysicalPosition outer_position() override;
   double scale_factor() override;
 
-  // Focus with its error, for open_dashboard.
-  Result<> take_focus();
-
 private:
-  NativeWindow(const WindowConfig& config, Hooks hooks);
+  NativeWindow(const WindowConfig& config, WindowEvents& events, Hooks hooks);
   static LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
   UINT dpi() const;
@@ -63,6 +60,7 @@ private:
   HWND hwnd_ = nullptr;
   bool transparent_;
   std::optional<LogicalSize> min_size_;
+  WindowEvents* events_;  // none once the window is destroyed or dropped
   Hooks hooks_;
 };
 

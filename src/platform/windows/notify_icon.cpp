@@ -5,6 +5,7 @@
 
 #include <cwchar>
 
+#include "platform/windows/text.h"
 #include "platform/windows/tray_menu_win.h"
 
 namespace mimble::windows_shell {
@@ -58,6 +59,7 @@ Result<std::unique_ptr<NotifyIcon>> NotifyIcon::create(HICON icon, std::wstring 
 
   std::unique_ptr<NotifyIcon> tray(new NotifyIcon());
   tray->icon_ = icon;
+  tray->title_ = tooltip;
   tray->tooltip_ = std::move(tooltip);
   tray->handlers_ = std::move(handlers);
   tray->menu_ = build_tray_menu();
@@ -101,6 +103,19 @@ bool NotifyIcon::add() {
 
 void NotifyIcon::set_checked(std::string_view item_id, bool checked) {
   set_tray_item_checked(menu_.get(), item_id, checked);
+}
+
+void NotifyIcon::set_trouble(std::string text) {
+  std::wstring tooltip = text.empty() ? title_ : title_ + L"\n" + widen(text);
+  if (tooltip == tooltip_) return;
+  tooltip_ = std::move(tooltip);
+  NOTIFYICONDATAW data{};
+  data.cbSize = sizeof data;
+  data.hWnd = window_;
+  data.uID = kIconId;
+  data.uFlags = NIF_TIP | NIF_SHOWTIP;
+  wcsncpy(data.szTip, tooltip_.c_str(), ARRAYSIZE(data.szTip) - 1);
+  Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
 void NotifyIcon::choose(UINT command) {

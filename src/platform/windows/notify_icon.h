@@ -11,8 +11,8 @@
 #include <string>
 #include <string_view>
 
-#include "core/result.h"
-#include "core/tray_menu.h"
+#include "core/base/result.h"
+#include "core/app/tray_menu.h"
 #include "platform/windows/handle.h"
 
 namespace mimble::windows_shell {
@@ -25,15 +25,19 @@ struct TrayNotification {
 };
 TrayNotification classify_tray_notification(UINT notification);
 
-class NotifyIcon {
+class NotifyIcon final : public Tray {
 public:
   // Fails with the reason when the window, the menu or the icon cannot be created.
   static Result<std::unique_ptr<NotifyIcon>> create(HICON icon, std::wstring tooltip, TrayHandlers handlers);
-  ~NotifyIcon();
+  ~NotifyIcon() override;
   NotifyIcon(const NotifyIcon&) = delete;
   NotifyIcon& operator=(const NotifyIcon&) = delete;
 
-  void set_checked(std::string_view item_id, bool checked);
+  // Tray
+  void set_checked(std::string_view item_id, bool checked) override;
+  // A second line of the tooltip.
+  void set_trouble(std::string text) override;
+
   HMENU menu() const { return menu_.get(); }
   HWND window() const { return window_; }
 
@@ -49,7 +53,8 @@ private:
   HWND window_ = nullptr;
   MenuHandle menu_;
   HICON icon_ = nullptr;
-  std::wstring tooltip_;
+  std::wstring title_;    // the tooltip's first line
+  std::wstring tooltip_;  // as shown
   TrayHandlers handlers_;
   UINT taskbar_created_ = 0;
 };

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/tray_menu.h"
+#include "core/app/tray_menu.h"
 #include "platform/windows/text.h"
 
 namespace mimble::windows_shell {

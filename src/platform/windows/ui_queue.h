@@ -3,7 +3,7 @@
 // thread, run from its message loop.
 #include <windows.h>
 
-#include "core/ui_thread.h"
+#include "core/app/ui_thread.h"
 
 namespace mimble::windows_shell {
 

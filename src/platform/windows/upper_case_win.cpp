@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "core/upper_case.h"
+#include "core/input/upper_case.h"
 #include "platform/windows/text.h"
 
 namespace mimble {

@@ -1,15 +1,9 @@
 #include "platform/windows/web_view.h"
 
-#include <bcrypt.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 
-#include "core/bridge_protocol.h"
 #include "platform/windows/app_origin.h"
 #include "platform/windows/app_resources.h"
-#include "platform/windows/webview2_bridge.h"
 #include "platform/windows/com_callback.h"
 #include "platform/windows/text.h"
 
@@ -19,22 +13,7 @@ namespace {
 using namespace webview2;
 
 constexpr wchar_t kViewProperty[] = L"MimbleWebView";
-constexpr UINT_PTR kHeldMoveTimer = 1;
-
-// 128 bits from the system's random source, as hex: the window's sender key.
-std::optional<std::string> new_sender_key() {
-  unsigned char bytes[16];
-  if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, bytes, sizeof bytes, BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
-    return std::nullopt;
-  }
-  std::string key;
-  for (unsigned char byte : bytes) {
-    char hex[3];
-    std::snprintf(hex, sizeof hex, "%02x", byte);
-    key += hex;
-  }
-  return key;
-}
+constexpr UINT_PTR kWakeTimer = 1;
 
 std::wstring take(LPWSTR text) {
   const CoString owned(text);
@@ -50,25 +29,27 @@ HRESULT keep_to_app_origin(ICoreWebView2NavigationStartingEventArgs* args) {
 
 }  // namespace
 
-WebView::WebView(ICoreWebView2Environment& environment, HWND parent, Hooks hooks)
-    : environment_(ComPtr<ICoreWebView2Environment>::share(&environment)), parent_(parent), hooks_(std::move(hooks)) {}
+WebView::WebView(ICoreWebView2Environment& environment, HWND parent, PageChannel& channel, OnFailed on_failed)
+    : environment_(ComPtr<ICoreWebView2Environment>::share(&environment)),
+      parent_(parent),
+      channel_(channel),
+      on_failed_(std::move(on_failed)) {}
 
-Result<std::unique_ptr<WebView>> WebView::create(ICoreWebView2Environment& environment, HWND parent,
-                                                 const WindowConfig& config, Hooks hooks) {
-  auto key = new_sender_key();
-  if (!key) return fail("cannot make the page bridge's key: no random source");
-  std::unique_ptr<WebView> view(new WebView(environment, parent, std::move(hooks)));
-  view->sender_key_ = std::move(*key);
+std::unique_ptr<WebView> WebView::create(ICoreWebView2Environment& environment, HWND parent,
+                                         const WindowConfig& config, std::string_view bridge_script,
+                                         PageChannel& channel, OnFailed on_failed) {
+  std::unique_ptr<WebView> view(new WebView(environment, parent, channel, std::move(on_failed)));
   SetPropW(parent, kViewProperty, view.get());
   const std::weak_ptr<const void> alive = view->alive_;
   WebView* self = view.get();
   auto created = completion<ICoreWebView2Controller*>(
-      IID_CreateControllerCompletedHandler, [alive, self, config](HRESULT result, ICoreWebView2Controller* controller) {
+      IID_CreateControllerCompletedHandler,
+      [alive, self, config, script = widen(bridge_script)](HRESULT result, ICoreWebView2Controller* controller) {
         if (alive.expired()) {
           if (controller) controller->Close();  // the window went away first
           return S_OK;
         }
-        return self->on_created(result, controller, config);
+        return self->on_created(result, controller, config, script);
       });
   const HRESULT started = environment.CreateCoreWebView2Controller(parent, created.get());
   if (FAILED(started)) self->report_failure("cannot start creating the web view", started);
@@ -77,7 +58,7 @@ Result<std::unique_ptr<WebView>> WebView::create(ICoreWebView2Environment& envir
 
 WebView::~WebView() {
   alive_.reset();
-  if (timer_) KillTimer(parent_, kHeldMoveTimer);
+  KillTimer(parent_, kWakeTimer);
   if (IsWindow(parent_)) RemovePropW(parent_, kViewProperty);
   if (controller_) controller_->Close();
 }
@@ -85,10 +66,11 @@ WebView::~WebView() {
 void WebView::report_failure(const std::string& what, HRESULT error) {
   char code[16];
   std::snprintf(code, sizeof code, "0x%08lx", static_cast<unsigned long>(error));
-  if (hooks_.on_failed) hooks_.on_failed(what + " (" + code + ")");
+  if (on_failed_) on_failed_(what + " (" + code + ")");
 }
 
-HRESULT WebView::on_created(HRESULT error, ICoreWebView2Controller* controller, const WindowConfig& config) {
+HRESULT WebView::on_created(HRESULT error, ICoreWebView2Controller* controller, const WindowConfig& config,
+                            const std::wstring& script) {
   if (FAILED(error) || !controller) {
     report_failure("the web view cannot be created", FAILED(error) ? error : E_POINTER);
     return S_OK;
@@ -98,11 +80,11 @@ HRESULT WebView::on_created(HRESULT error, ICoreWebView2Controller* controller, 
     report_failure("the web view has no page", FAILED(got) ? got : E_POINTER);
     return S_OK;
   }
-  if (const HRESULT set = set_up(config); FAILED(set)) report_failure("the web view cannot be set up", set);
+  if (const HRESULT set = set_up(config, script); FAILED(set)) report_failure("the web view cannot be set up", set);
   return S_OK;
 }
 
-HRESULT WebView::set_up(const WindowConfig& config) {
+HRESULT WebView::set_up(const WindowConfig& config, const std::wstring& script) {
   const std::weak_ptr<const void> alive = alive_;
   EventRegistrationToken token{};
 
@@ -152,7 +134,7 @@ HRESULT WebView::set_up(const WindowConfig& config) {
         keep_to_app_origin(args);
         BOOL cancelled = FALSE;
         // Nothing queued for the page that is going away is for the one that comes next.
-        if (!alive.expired() && SUCCEEDED(args->get_Cancel(&cancelled)) && !cancelled) outbox_.reset();
+        if (!alive.expired() && SUCCEEDED(args->get_Cancel(&cancelled)) && !cancelled) channel_.page_gone();
         return S_OK;
       });
   view_->add_NavigationStarting(navigation.get(), &token);
@@ -188,7 +170,6 @@ HRESULT WebView::set_up(const WindowConfig& config) {
   view_->add_WebMessageReceived(posted.get(), &token);
 
   // The bridge first, then the page: a script added before the navigation runs in it.
-  const std::wstring script = widen(bridge_script(config.label, sender_key_, webview2_bridge_transport()));
   const std::wstring page = app_url(config.page);
   auto injected = completion<LPCWSTR>(IID_AddScriptCompletedHandler, [alive, this, page](HRESULT result, LPCWSTR) {
     if (alive.expired()) return S_OK;
@@ -223,56 +204,28 @@ void WebView::take_focus() {
 }
 
 void WebView::on_posted(ICoreWebView2WebMessageReceivedEventArgs& args) {
-  // Only the bridge of the top frame of a page of the app origin may talk to the host: the
-  // message's source says the page's origin, the sender key that it came from the bridge.
+  // Only the top frame of a page of the app origin may talk to the host: the message's
+  // source says the page's origin; the channel checks the sender key, which only the bridge
+  // has.
   LPWSTR source = nullptr;
   if (FAILED(args.get_Source(&source)) || !is_app_origin(take(source))) return;
   LPWSTR posted_text = nullptr;
   if (FAILED(args.TryGetWebMessageAsString(&posted_text))) return;  // not a string
-  const std::string text = narrow(take(posted_text));
-  const auto message = open_envelope(text, sender_key_);
-  if (!message) return;
-  const auto now = Outbox::Clock::now();
-  // The key alone asks for the host's messages; a message of the bridge is never empty.
-  if (message->empty()) {
-    answer_or_wait(outbox_.pull(now), now);
-    return;
-  }
-  if (!hooks_.on_message) return;
-  if (auto reply = hooks_.on_message(*message)) deliver(std::move(*reply));
+  channel_.posted(narrow(take(posted_text)));
 }
 
-void WebView::deliver(std::string message_json) {
-  const auto now = Outbox::Clock::now();
-  answer_or_wait(outbox_.push(std::move(message_json), now), now);
-}
-
-void WebView::answer_or_wait(bool ready, Outbox::Clock::time_point now) {
-  if (ready) {
-    answer_pull();
-    return;
-  }
-  if (!outbox_.pull_waiting() || timer_) return;
-  const auto until = outbox_.held_move_until(now);
-  if (!until) return;
-  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(*until - now).count();
-  timer_ = SetTimer(parent_, kHeldMoveTimer, static_cast<UINT>(std::max<long long>(ms, 1)), on_held_move) != 0;
-}
-
-void CALLBACK WebView::on_held_move(HWND hwnd, UINT, UINT_PTR id, DWORD) {
-  KillTimer(hwnd, id);
-  auto* self = static_cast<WebView*>(GetPropW(hwnd, kViewProperty));
-  if (!self) return;
-  self->timer_ = false;
-  const auto now = Outbox::Clock::now();
-  self->answer_or_wait(self->outbox_.pull_waiting() && self->outbox_.pull(now), now);
-}
-
-void WebView::answer_pull() {
-  if (!view_ || !outbox_.pull_waiting()) return;
-  const std::string batch = outbox_.take_batch(Outbox::Clock::now());
+void WebView::answer(std::string batch) {
   // Text, which the bridge's transport hands to the waiting request; never script.
-  view_->PostWebMessageAsString(widen(batch).c_str());
+  if (view_) view_->PostWebMessageAsString(widen(batch).c_str());
+}
+
+void WebView::wake_after(std::chrono::milliseconds delay) {
+  SetTimer(parent_, kWakeTimer, static_cast<UINT>(delay.count()), on_wake);
+}
+
+void CALLBACK WebView::on_wake(HWND hwnd, UINT, UINT_PTR id, DWORD) {
+  KillTimer(hwnd, id);
+  if (auto* self = static_cast<WebView*>(GetPropW(hwnd, kViewProperty))) self->channel_.woken();
 }
 
 }  // namespace mimble::windows_shell

@@ -2,9 +2,9 @@
 // How the page bridge reaches the host in WebView2: the page posts its texts with
 // window.chrome.webview.postMessage, and asks for the host's messages by posting its sender
 // key alone (a message of the bridge is never empty); the host answers such a request, as soon
-// as it has anything, with one batch through PostWebMessageAsString (bridge_outbox.h). Only in
+// as it has anything, with one batch through PostWebMessageAsString (core/bridge/outbox.h). Only in
 // the top frame: child frames get no bridge.
-#include "core/bridge_script.h"
+#include "core/bridge/script.h"
 
 namespace mimble::windows_shell {
 

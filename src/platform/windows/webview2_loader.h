@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/result.h"
+#include "core/base/result.h"
 #include "platform/windows/handle.h"
 #include "platform/windows/webview2.h"
 

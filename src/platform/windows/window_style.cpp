@@ -12,13 +12,13 @@ WindowStyles window_styles(const WindowConfig& config) {
     if (config.resizable) styles.style |= WS_THICKFRAME;
   }
   if (config.transparent) styles.ex_style |= WS_EX_LAYERED;
-  if (config.always_on_top) styles.ex_style |= WS_EX_TOPMOST;
+  if (config.keep_above) styles.ex_style |= WS_EX_TOPMOST;
   styles.ex_style |= config.skip_taskbar ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
   return styles;
 }
 
-DWORD click_through_style(DWORD ex_style, bool ignore_cursor, bool layered_by_config) {
-  if (ignore_cursor) return ex_style | WS_EX_LAYERED | WS_EX_TRANSPARENT;
+DWORD click_through_style(DWORD ex_style, bool on, bool layered_by_config) {
+  if (on) return ex_style | WS_EX_LAYERED | WS_EX_TRANSPARENT;
   ex_style &= ~static_cast<DWORD>(WS_EX_TRANSPARENT);
   if (!layered_by_config) ex_style &= ~static_cast<DWORD>(WS_EX_LAYERED);
   return ex_style;

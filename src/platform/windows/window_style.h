@@ -2,7 +2,7 @@
 // Which Win32 window styles give a window its configured look and behaviour. Pure.
 #include <windows.h>
 
-#include "core/app.h"
+#include "core/app/app.h"
 
 namespace mimble::windows_shell {
 
@@ -20,6 +20,6 @@ WindowStyles window_styles(const WindowConfig& config);
 // Click-through: a layered window with WS_EX_TRANSPARENT lets every mouse action pass to
 // the window beneath it. Layered stays on when the window was layered before (the pet
 // window's transparency), and is added for the time being otherwise.
-DWORD click_through_style(DWORD ex_style, bool ignore_cursor, bool layered_by_config);
+DWORD click_through_style(DWORD ex_style, bool on, bool layered_by_config);
 
 }  // namespace mimble::windows_shell

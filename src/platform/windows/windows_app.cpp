@@ -5,7 +5,7 @@
 
 #include <cstdio>
 
-#include "core/app.h"
+#include "core/app/app.h"
 #include "platform/windows/app_icon.h"
 #include "platform/windows/com_callback.h"
 #include "platform/windows/data_folder.h"
@@ -59,7 +59,7 @@ Result<ComPtr<ICoreWebView2Environment>> start_environment(const WebViewRuntime&
 
 WindowsApp::WindowsApp() : ui_(queue_) {}
 
-Result<Shell*> WindowsApp::open_shell() {
+Result<WindowSystem*> WindowsApp::open_shell() {
   // WebView2 lives in a single-threaded apartment.
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return fail("COM cannot be initialised");
   auto runtime = WebViewRuntime::find();
@@ -75,20 +75,15 @@ Result<Shell*> WindowsApp::open_shell() {
     show_missing_runtime(environment.error());
     return environment.failure();
   }
-  shell_ = std::make_unique<WindowsShell>(ui_, queue_, std::move(*environment));
-  return shell_.get();
+  windows_ = std::make_unique<Win32WindowSystem>(ui_, std::move(*environment));
+  return windows_.get();
 }
 
-void WindowsApp::serve_commands(HostState& state) { shell_->attach(state); }
-
-Result<> WindowsApp::create_pet_window() { return shell_->create_pet(); }
-
-Result<> WindowsApp::create_tray(TrayHandlers handlers) {
+Result<Tray*> WindowsApp::create_tray(TrayHandlers handlers) {
   auto tray = NotifyIcon::create(app_icon_small(), widen(kTrayTooltip), std::move(handlers));
   if (!tray) return tray.failure();
   tray_ = std::move(*tray);
-  shell_->set_lock_item([tray = tray_.get()](bool checked) { tray->set_checked(kMenuLock, checked); });
-  return {};
+  return static_cast<Tray*>(tray_.get());
 }
 
 std::unique_ptr<InputHook> WindowsApp::input_hook() { return std::make_unique<WinInputHook>(); }
@@ -96,14 +91,11 @@ std::unique_ptr<InputHook> WindowsApp::input_hook() { return std::make_unique<Wi
 // Shell_NotifyIcon has shown the icon by the time it returns.
 void WindowsApp::when_tray_shown(std::function<void()> then) { then(); }
 
-int WindowsApp::run_event_loop() { return shell_->run(); }
+void WindowsApp::close_tray() { tray_.reset(); }
 
-int WindowsApp::close(int exit_code) {
-  // Remove the icon and close the windows on this thread, then leave without running the
-  // static destructors under the listener thread, which never stops.
-  shell_->set_lock_item(nullptr);
-  tray_.reset();
-  shell_->close_windows();
+int WindowsApp::end(int exit_code) {
+  // Leave without running the static destructors under the listener thread, which never
+  // stops.
   std::fflush(nullptr);
   ExitProcess(static_cast<UINT>(exit_code));
 }

@@ -1,16 +1,16 @@
 #pragma once
-// The start-up primitives on Windows (core/startup.h runs them in order): the WebView2
-// runtime and its environment, the pet window, the notification icon, the low-level input
-// hook, the message loop. A missing runtime is explained in a message box before start-up
-// ends, with exit code 1.
+// The start-up primitives on Windows (core/app/startup.h runs them in order): the WebView2
+// runtime and its environment, the notification icon, the low-level input hook, the end of
+// the process. A missing runtime is explained in a message box before start-up ends, with
+// exit code 1.
 #include <memory>
 
-#include "core/startup.h"
-#include "core/ui_thread.h"
+#include "core/app/startup.h"
+#include "core/app/ui_thread.h"
 #include "platform/windows/notify_icon.h"
 #include "platform/windows/ui_queue.h"
 #include "platform/windows/webview2_loader.h"
-#include "platform/windows/windows_shell.h"
+#include "platform/windows/window_system.h"
 
 namespace mimble::windows_shell {
 
@@ -19,20 +19,18 @@ public:
   // On the thread that becomes the UI thread.
   WindowsApp();
 
-  Result<Shell*> open_shell() override;
-  void serve_commands(HostState& state) override;
-  Result<> create_pet_window() override;
-  Result<> create_tray(TrayHandlers handlers) override;
+  Result<WindowSystem*> open_shell() override;
+  Result<Tray*> create_tray(TrayHandlers handlers) override;
   std::unique_ptr<InputHook> input_hook() override;
   void when_tray_shown(std::function<void()> then) override;
-  int run_event_loop() override;
-  [[noreturn]] int close(int exit_code) override;
+  void close_tray() override;
+  [[noreturn]] int end(int exit_code) override;
 
 private:
   MessageWindowQueue queue_;
   UiThread ui_;
   std::unique_ptr<WebViewRuntime> runtime_;
-  std::unique_ptr<WindowsShell> shell_;
+  std::unique_ptr<Win32WindowSystem> windows_;
   std::unique_ptr<NotifyIcon> tray_;
 };
 

@@ -8,8 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "core/input_hook.h"
-#include "core/shell.h"
+#include "core/input/hook.h"
+#include "core/app/shell.h"
+#include "core/bridge/wire.h"
 
 namespace mimble::test {
 
@@ -50,18 +51,20 @@ private:
   std::vector<std::string> lines_;
 };
 
-// Records "<event> <payload>" for each emission; window and menu operations do nothing.
+// Records "<event> <payload>" for each emission, pointer moves as pet-input events; window
+// and menu operations do nothing.
 class LoggingShell final : public Shell {
 public:
   explicit LoggingShell(EventLog& log) : log_(log) {}
   void emit(std::string_view event, std::string payload_json) override {
     log_.add(std::string(event) + " " + payload_json);
   }
+  void emit_pointer_move(std::string payload_json) override { emit(wire::event::kPetInput, std::move(payload_json)); }
   bool pet_exists() override { return true; }
   void pet_hide() override {}
   void pet_show() override {}
-  void pet_set_always_on_top(bool) override {}
-  void pet_set_ignore_cursor(bool) override {}
+  void pet_set_keep_above(bool) override {}
+  void pet_set_click_through(bool) override {}
   void set_lock_item_checked(bool) override {}
   bool dashboard_exists() override { return false; }
   Result<> dashboard_unminimize() override { return {}; }

@@ -1,0 +1,42 @@
+#include "core/app/host_state.h"
+
+#include "core/app/app.h"
+#include "core/bridge/wire.h"
+
+namespace mimble {
+namespace {
+std::string bool_json(bool value) { return value ? "true" : "false"; }
+}  // namespace
+
+bool HostState::hidden() const { return hidden_.load(std::memory_order_seq_cst); }
+bool HostState::locked() const { return locked_.load(std::memory_order_seq_cst); }
+
+// The shell's pet-window operations do nothing once the window is gone, so no existence
+// check precedes them: from the listener thread such a check could be stale anyway.
+void HostState::set_hidden(bool hidden) {
+  hidden_.exchange(hidden, std::memory_order_seq_cst);
+  if (hidden) {
+    shell_.pet_hide();
+  } else {
+    shell_.pet_show();
+    // Showing alone may leave the window under others; re-asserting puts it on top again.
+    shell_.pet_set_keep_above(true);
+  }
+  shell_.emit(wire::event::kPetHidden, bool_json(hidden));
+}
+
+void HostState::set_locked(bool locked) {
+  locked_.exchange(locked, std::memory_order_seq_cst);
+  shell_.pet_set_click_through(locked);
+  shell_.set_lock_item_checked(locked);
+  shell_.emit(wire::event::kPetLocked, bool_json(locked));
+}
+
+Result<> HostState::open_dashboard() {
+  if (!shell_.dashboard_exists()) return shell_.dashboard_create(kDashboardWindow);
+  if (auto unminimized = shell_.dashboard_unminimize(); !unminimized) return unminimized;
+  if (auto shown = shell_.dashboard_show(); !shown) return shown;
+  return shell_.dashboard_focus();
+}
+
+}  // namespace mimble

@@ -1,0 +1,37 @@
+#pragma once
+// The two states of the pet window (hidden, locked = click-through) and the three operations
+// shared by the page commands, the tray menu and the hotkeys.
+#include <atomic>
+
+#include "core/app/shell.h"
+
+namespace mimble {
+
+class HostState {
+public:
+  explicit HostState(Shell& shell) : shell_(shell) {}
+  HostState(const HostState&) = delete;
+  HostState& operator=(const HostState&) = delete;
+
+  // Any thread.
+  bool hidden() const;
+  bool locked() const;
+
+  // Any thread. Cannot fail: window and menu operations that fail are ignored, and the flag
+  // and the event (pet-hidden / pet-locked) change in every case, also when the value
+  // did not change, so every page resynchronises.
+  void set_hidden(bool hidden);
+  void set_locked(bool locked);
+
+  // UI thread. Brings an existing dashboard to the front (unminimize, show, focus; the first
+  // failing step's error is returned) or creates it.
+  Result<> open_dashboard();
+
+private:
+  Shell& shell_;
+  // Shared by the UI thread and the listener thread; sequentially consistent throughout.
+  std::atomic<bool> hidden_{false};
+  std::atomic<bool> locked_{false};
+};
+
+}  // namespace mimble

@@ -1,0 +1,53 @@
+#pragma once
+// Mimble's start-up order, the same on every platform, run over a few primitives each
+// platform supplies:
+//   1. the application shell opens (web runtime, icon, event loop ready) on this thread,
+//      which is the UI thread from now on; the pages' commands reach the host state;
+//   2. the pet window is created, invisible, loading the page entry;
+//   3. setup: the tray menu and the tray icon with its handlers, then the global input
+//      listener thread;
+//   4. once the tray icon is there, the pet window is shown (unless a hotkey hid it already)
+//      and put above other windows, without asking for the focus;
+//   5. the event loop runs until quit or until the last window has closed; then the tray and
+//      the windows close and the process ends.
+// A failure before the loop runs ends start-up with a message on the error stream.
+#include <functional>
+#include <iosfwd>
+#include <memory>
+
+#include "core/app/tray_menu.h"
+#include "core/app/window.h"
+#include "core/base/result.h"
+#include "core/input/hook.h"
+
+namespace mimble {
+
+// The primitives, called in the order above, all on the UI thread.
+class StartupPlatform {
+public:
+  virtual ~StartupPlatform() = default;
+
+  // Opens the application shell: what its windows are made of. Its error is reported as
+  // "error while running Mimble: …".
+  virtual Result<WindowSystem*> open_shell() = 0;
+  // Builds the menu of kTrayMenu and the tray icon with it and `handlers`. The tray, or
+  // nullptr when the desktop can have none (the program then runs without it).
+  virtual Result<Tray*> create_tray(TrayHandlers handlers) = 0;
+  // The global input hook the listener thread runs.
+  virtual std::unique_ptr<InputHook> input_hook() = 0;
+  // Calls `then` on the UI thread once the tray icon can be seen (at once if it already can,
+  // or if it never will), so that the pet never appears before it.
+  virtual void when_tray_shown(std::function<void()> then) = 0;
+  // After the loop: removes the tray icon (the windows close next).
+  virtual void close_tray() = 0;
+  // Ends the process with `exit_code`. The listener thread never stops and still uses the
+  // state and the shell, so a real platform does not return from here (a test's stand-in
+  // may).
+  virtual int end(int exit_code) = 0;
+};
+
+// Runs Mimble from start to end; the process's exit code. Start-up failures are written to
+// `err` and give EXIT_FAILURE.
+int run_mimble(StartupPlatform& platform, std::ostream& err);
+
+}  // namespace mimble

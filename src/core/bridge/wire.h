@@ -1,0 +1,35 @@
+#pragma once
+// Every name that crosses the page bridge on the host's side, once: the commands a page may
+// call and the events the host sends to pages. The pages name the same things in
+// pages/bridge/commands.ts and events.ts; a page test reads this file and holds the two to
+// each other, so a name changed on one side alone fails there, not on a user's desktop.
+#include <string_view>
+
+namespace mimble::wire {
+
+namespace command {
+// The host's own commands (app/commands.h).
+inline constexpr std::string_view kIsHidden = "is_hidden";
+inline constexpr std::string_view kSetHidden = "set_hidden";
+inline constexpr std::string_view kSetLocked = "set_locked";
+inline constexpr std::string_view kOpenDashboard = "open_dashboard";
+// What a page may ask of its own window (bridge/window_commands.h).
+inline constexpr std::string_view kWindowSetSize = "window_set_size";
+inline constexpr std::string_view kWindowStartDrag = "window_start_drag";
+inline constexpr std::string_view kWindowFocus = "window_focus";
+inline constexpr std::string_view kWindowOuterPosition = "window_outer_position";
+inline constexpr std::string_view kWindowScaleFactor = "window_scale_factor";
+}  // namespace command
+
+namespace event {
+// One global key or mouse event (input/pet_input.h), to every page.
+inline constexpr std::string_view kPetInput = "pet-input";
+// The pet window's states, to every page.
+inline constexpr std::string_view kPetHidden = "pet-hidden";
+inline constexpr std::string_view kPetLocked = "pet-locked";
+// To the page of a window that moved: {"x", "y"} in physical pixels, "scale" in physical
+// pixels per logical pixel.
+inline constexpr std::string_view kWindowMoved = "window-moved";
+}  // namespace event
+
+}  // namespace mimble::wire

@@ -1,0 +1,41 @@
+#pragma once
+// The port between the host's input listener (app/input_listener.h) and a platform's global
+// keyboard and mouse hook. The hook observes and never consumes input.
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mimble {
+
+enum class MouseButton { Left, Right, Middle, Other };
+
+// Receives every global input event, one call at a time, on the listener thread.
+class InputSink {
+public:
+  virtual ~InputSink() = default;
+  // `vk` is the Windows virtual-key code of the key. `text` is what a press types in the
+  // current layout with the current modifiers and dead-key state (UTF-8), or nothing for a
+  // release, a dead key or a key that types nothing.
+  virtual void on_key(unsigned vk, bool down, std::optional<std::string_view> text) = 0;
+  virtual void on_button(MouseButton button, bool down) = 0;
+  // Pointer position in physical pixels of the virtual screen.
+  virtual void on_move(long x, long y) = 0;
+  // Raw wheel delta, 120 per notch, positive away from the user; horizontal turns as well.
+  virtual void on_wheel(long raw_delta, bool horizontal) = 0;
+};
+
+struct HookFailure {
+  enum class Kind { Keyboard, Mouse } kind;
+  long code;  // the system's error code
+};
+
+class InputHook {
+public:
+  virtual ~InputHook() = default;
+  // Runs on the listener thread: installs the keyboard hook, then the mouse hook, and then
+  // waits for the rest of the process's life, calling `sink` for each event. Returns only
+  // when a hook cannot be installed.
+  virtual HookFailure run(InputSink& sink) = 0;
+};
+
+}  // namespace mimble

@@ -1,0 +1,15 @@
+#pragma once
+// Upper-casing by the full Unicode case mapping in no particular language ("ß" becomes "SS",
+// "i" becomes "I"), for key labels. The tables this needs come with the platform (ICU on
+// Linux, the system's own mapping on Windows), so each platform defines this function once.
+#include <string>
+#include <string_view>
+
+#include "core/base/result.h"
+
+namespace mimble {
+
+// `text` is valid UTF-8; so is the result. Fails only when the platform's mapping does.
+Result<std::string> upper_case(std::string_view text);
+
+}  // namespace mimble

@@ -1,0 +1,69 @@
+#pragma once
+// One web view that shows a page of the app origin with the page bridge injected, under the
+// security rules every web view of Mimble follows: other origins, new windows, downloads,
+// permissions and the context menu refused. It carries the page's texts to the page's channel
+// and the host's batches back, and reloads a page whose web process crashed, a few times in a
+// row at most. It fills a window of its own (native_window.h). UI thread only.
+#include <gtk/gtk.h>
+#include <webkit2/webkit2.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/app/app.h"
+#include "core/app/window.h"
+#include "core/bridge/page_channel.h"
+#include "core/bridge/page_view.h"
+#include "platform/linux/handle.h"
+#include "platform/linux/web_runtime.h"
+
+namespace mimble::linux_shell {
+
+class WebView final : public PageView {
+public:
+  // The view, loading the page of `config` with `bridge_script` injected. The widget is
+  // floating until a container takes it.
+  static Result<std::unique_ptr<WebView>> create(const WindowConfig& config, std::string_view bridge_script,
+                                                 WebRuntime& runtime, WindowEvents& events, PageChannel& channel);
+  ~WebView() override;
+  WebView(const WebView&) = delete;
+  WebView& operator=(const WebView&) = delete;
+
+  GtkWidget* widget() const { return GTK_WIDGET(view_.get()); }
+
+  // PageView
+  void answer(std::string batch) override;
+  void wake_after(std::chrono::milliseconds delay) override;
+
+private:
+  WebView(WindowEvents& events, PageChannel& channel) : events_(events), channel_(channel) {}
+  void connect(gpointer instance, const char* signal, GCallback callback);
+  void forget_page();
+
+  static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer self);
+  static gboolean on_pull(WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*, gpointer self);
+  static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer self);
+  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType,
+                                   gpointer self);
+  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason,
+                                        gpointer self);
+  static gboolean on_ran_well(gpointer self);
+  static gboolean on_wake(gpointer self);
+  bool shows_app_origin() const;
+
+  WindowEvents& events_;
+  PageChannel& channel_;
+  GRef<WebKitWebView> view_;  // a reference of our own besides the window's
+  GRef<WebKitUserContentManager> content_;
+  // The page's waiting request for the host's messages.
+  Handle<WebKitScriptMessageReply, webkit_script_message_reply_unref> pull_;
+  Timeout wake_;
+  // Reloads after a crashed web process since the page last ran well for a while.
+  int crash_reloads_ = 0;
+  Timeout ran_well_;
+  // Last: disconnected before anything above goes away.
+  std::vector<SignalConnection> connections_;
+};
+
+}  // namespace mimble::linux_shell

@@ -1,0 +1,27 @@
+#pragma once
+// Mimble's windows on Linux: a GTK window (native_window.h) filled by a WebKitGTK web view
+// (web_view.h) of the one shared web runtime, and GTK's main loop.
+#include "core/app/window.h"
+#include "platform/linux/web_runtime.h"
+
+namespace mimble::linux_shell {
+
+class GtkWindowSystem final : public WindowSystem {
+public:
+  // UI thread, after gtk_init. `runtime` outlives the system.
+  GtkWindowSystem(WebRuntime& runtime, UiThread ui) : runtime_(runtime), ui_(ui) {}
+
+  UiThread ui_thread() const override { return ui_; }
+  const BridgeTransport& bridge_transport() const override;
+  Result<WindowParts> create_window(const WindowConfig& config, std::string_view bridge_script,
+                                    WindowEvents& events, PageChannel& channel) override;
+  int run_loop() override;
+  bool end_loop(int exit_code) override;
+
+private:
+  WebRuntime& runtime_;
+  UiThread ui_;
+  int exit_code_ = 0;
+};
+
+}  // namespace mimble::linux_shell

@@ -1,0 +1,56 @@
+#include "platform/windows/window_system.h"
+
+#include <iostream>
+#include <memory>
+
+#include "platform/windows/native_window.h"
+#include "platform/windows/web_view.h"
+#include "platform/windows/webview2_bridge.h"
+
+namespace mimble::windows_shell {
+
+const BridgeTransport& Win32WindowSystem::bridge_transport() const { return webview2_bridge_transport(); }
+
+Result<WindowParts> Win32WindowSystem::create_window(const WindowConfig& config, std::string_view bridge_script,
+                                                     WindowEvents& events, PageChannel& channel) {
+  // The view follows the window's size and focus; it exists only once the window does.
+  auto view_slot = std::make_shared<WebView*>(nullptr);
+  NativeWindow::Hooks hooks;
+  hooks.on_resized = [view_slot](RECT client) {
+    if (*view_slot) (*view_slot)->fit(client);
+  };
+  hooks.on_focused = [view_slot] {
+    if (*view_slot) (*view_slot)->take_focus();
+  };
+  auto window = NativeWindow::create(config, events, std::move(hooks));
+  if (!window) return window.failure();
+  WindowParts parts{std::move(*window), nullptr};
+  if (environment_) {
+    const std::string label(config.label);
+    auto view = WebView::create(*environment_.get(), static_cast<NativeWindow&>(*parts.window).hwnd(), config,
+                                bridge_script, channel, [label](const std::string& error) {
+                                  std::cerr << "mimble: the " << label << " window's web view: " << error << "\n";
+                                });
+    *view_slot = view.get();
+    parts.view = std::move(view);
+  }
+  return parts;
+}
+
+int Win32WindowSystem::run_loop() {
+  MSG message;
+  BOOL got;
+  while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
+    if (got == -1) break;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return got == 0 ? static_cast<int>(message.wParam) : 0;
+}
+
+bool Win32WindowSystem::end_loop(int exit_code) {
+  PostQuitMessage(exit_code);
+  return true;
+}
+
+}  // namespace mimble::windows_shell
