@@ -1,7 +1,9 @@
-// Imports run one way, down the pages' layers: no cycle of files, the scene's model draws
-// nothing and leans on nothing above it, the engine sees only the scene's model, each layer of
-// the scene reaches only the layers below it, and nothing a page loads is a test helper. The
-// rules are checked on the source text, so a new file is held to them the day it is added.
+// Imports run one way, down the pages' layers: no cycle of files; the model draws nothing and
+// leans on nothing; the bridge leans on nothing either; the engine stands on the model and the
+// bridge alone and sees no drawing; each layer of the scene reaches only the layers below it;
+// the browser tests and the tools share their helpers without reaching into each other, and a
+// page loads none of them, nor any test helper. The rules are checked on the source text, so a
+// new file is held to them the day it is added.
 import { readdirSync, readFileSync } from "node:fs";
 import { dirname, join, relative, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
@@ -9,16 +11,22 @@ import { describe, expect, it } from "vitest";
 
 const PAGES = dirname(fileURLToPath(import.meta.url));
 
-/** Which folders each layer of the scene may import from, besides its own. */
-const SCENE_LAYERS: Record<string, readonly string[]> = {
-  "scene/model": [],
-  "scene/figure": ["scene/model", "engine"],
-  "scene/cat": ["scene/model", "scene/figure", "scene/motion", "engine"],
-  "scene/dog": ["scene/model", "scene/figure", "scene/motion", "engine"],
-  "scene/bunny": ["scene/model", "scene/figure", "scene/motion", "engine"],
-  "scene/desk": ["scene/model"],
-  "scene/motion": ["scene/model", "scene/figure", "engine"],
+/** Which folders the shipped files of each layer may import from, besides their own. */
+const LAYERS: Record<string, readonly string[]> = {
+  bridge: [],
+  model: [],
+  engine: ["model", "bridge"],
+  "scene/figure": ["model", "engine"],
+  "scene/cat": ["model", "scene/figure", "scene/motion", "engine"],
+  "scene/dog": ["model", "scene/figure", "scene/motion", "engine"],
+  "scene/bunny": ["model", "scene/figure", "scene/motion", "engine"],
+  "scene/desk": ["model"],
+  "scene/motion": ["model", "scene/figure", "engine"],
 };
+
+/** Folders of code that runs in Node beside the pages and ships in none of them. */
+const BROWSER_TESTS = "browser";
+const TOOLS = "tools";
 
 interface SourceFile {
   /** Path from pages/, with forward slashes. */
@@ -120,34 +128,36 @@ function shipped(entry: string): Set<string> {
 describe("the pages' imports", () => {
   it("finds the sources it checks", () => {
     expect(byPath.has("main.tsx")).toBe(true);
-    expect(sources.filter((s) => inFolder(s.path, "scene/model")).length).toBeGreaterThan(5);
+    for (const folder of [...Object.keys(LAYERS), BROWSER_TESTS, TOOLS]) {
+      expect(sources.filter((s) => inFolder(s.path, folder)).length, folder).toBeGreaterThan(2);
+    }
   });
 
   it("form no cycle: no two files import each other, directly or round a loop", () => {
     expect(importCycles()).toEqual([]);
   });
 
-  it("keep the scene's model free of drawing: no package, nothing outside the model", () => {
+  it("keep the model free of drawing: no package, nothing outside the model, tests included", () => {
     const strays = sources
-      .filter((s) => inFolder(s.path, "scene/model"))
+      .filter((s) => inFolder(s.path, "model"))
       .flatMap((s) => [
-        ...s.files.filter((f) => !inFolder(f, "scene/model")).map((f) => `${s.path} -> ${f}`),
+        ...s.files.filter((f) => !inFolder(f, "model")).map((f) => `${s.path} -> ${f}`),
         ...s.packages.filter((p) => !(isTest(s.path) && p === "vitest")).map((p) => `${s.path} -> ${p}`),
         ...(s.path.endsWith(".tsx") ? [`${s.path} is a drawing`] : []),
       ]);
     expect(strays).toEqual([]);
   });
 
-  it("let the engine see the scene only through its model", () => {
+  it("keep the engine off every drawing: no engine file, test or not, imports the scene", () => {
     const strays = sources
       .filter((s) => inFolder(s.path, "engine"))
-      .flatMap((s) => s.files.filter((f) => inFolder(f, "scene") && !inFolder(f, "scene/model")).map((f) => `${s.path} -> ${f}`));
+      .flatMap((s) => s.files.filter((f) => inFolder(f, "scene")).map((f) => `${s.path} -> ${f}`));
     expect(strays).toEqual([]);
   });
 
   // Tests may borrow from anywhere (the motion tests measure the cat's real sway); what ships
   // may only reach down.
-  it.each(Object.entries(SCENE_LAYERS))("let %s reach only the layers below it", (layer, below) => {
+  it.each(Object.entries(LAYERS))("let %s reach only the layers below it", (layer, below) => {
     const strays = sources
       .filter((s) => inFolder(s.path, layer) && !isTest(s.path))
       .flatMap((s) =>
@@ -162,5 +172,19 @@ describe("the pages' imports", () => {
     const loaded = [...shipped("main.tsx")];
     expect(loaded.length).toBeGreaterThan(20);
     expect(loaded.filter((p) => isTest(p) || p.split("/").includes("testing"))).toEqual([]);
+  });
+
+  it("ship neither the browser tests nor the tools", () => {
+    expect([...shipped("main.tsx")].filter((p) => inFolder(p, BROWSER_TESTS) || inFolder(p, TOOLS))).toEqual([]);
+  });
+
+  it.each([
+    [BROWSER_TESTS, TOOLS],
+    [TOOLS, BROWSER_TESTS],
+  ])("let %s share helpers with %s only through testing folders, never by importing it", (from, other) => {
+    const strays = sources
+      .filter((s) => inFolder(s.path, from))
+      .flatMap((s) => s.files.filter((f) => inFolder(f, other)).map((f) => `${s.path} -> ${f}`));
+    expect(strays).toEqual([]);
   });
 });

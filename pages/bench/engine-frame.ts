@@ -1,8 +1,8 @@
 // Benchmark of the behaviour engine's per-frame update: the median cost of one frame while the
 // user types twelve keys a second with every channel moving, and while the pet has settled.
 // Run through bench/run-engine, which bundles this file for node and prints the two figures.
-import { animalById } from "../scene/model/catalogue";
-import { pawRest } from "../scene/model/keyboard";
+import { animalById } from "../model/catalogue";
+import { pawRest } from "../model/keyboard";
 import { createPageBridge } from "../bridge";
 import { BehaviourEngine } from "../engine/BehaviourEngine";
 import { fakePage, FRAME_MS, World } from "../engine/testing/fixture";

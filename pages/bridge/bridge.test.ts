@@ -1,5 +1,5 @@
 import { describe, expect, it, vi } from "vitest";
-import { FakeHost } from "./fake-host";
+import { FakeHost } from "./testing/fake-host";
 import { createPageBridge } from "./page";
 import type { InvokeResult, MimbleBridge, PageBridge } from "./types";
 import {
@@ -237,16 +237,38 @@ describe("window operations, hosted", () => {
     expect(await focusWindow(bridge)).toBe(false);
   });
 
-  it("window-moved notifications reach the handler until unsubscribed", () => {
+  it("window-moved notifications reach the handler with their place until unsubscribed", () => {
     const host = new FakeHost();
     const moved = vi.fn();
     const unlisten = onWindowMoved(moved, hosted(host));
-    host.deliver("window-moved", { x: 5, y: 6 });
-    host.deliver("window-moved", null);
+    host.deliver("window-moved", { x: 5, y: 6, scale: 1 });
+    host.deliver("window-moved", { x: -1920, y: 0, scale: 1.5, extra: true });
     unlisten();
-    host.deliver("window-moved", null);
-    expect(moved).toHaveBeenCalledTimes(2);
+    host.deliver("window-moved", { x: 7, y: 8, scale: 1 });
+    expect(moved.mock.calls).toEqual([[{ x: 5, y: 6, scale: 1 }], [{ x: -1920, y: 0, scale: 1.5 }]]);
     expect(host.listenerCount("window-moved")).toBe(0);
+  });
+
+  it.each([
+    null,
+    "nonsense",
+    [5, 6, 1],
+    { x: 5, y: 6 },
+    { x: 5, scale: 1 },
+    { y: 6, scale: 1 },
+    { x: "5", y: 6, scale: 1 },
+    { x: Number.NaN, y: 6, scale: 1 },
+    { x: 5, y: Number.NEGATIVE_INFINITY, scale: 1 },
+    { x: 5, y: 6, scale: 0 },
+    { x: 5, y: 6, scale: -2 },
+    { x: 5, y: 6, scale: Number.POSITIVE_INFINITY },
+    { x: 5, y: 6, scale: "2" },
+  ])("a window-moved payload %j that is no whole place never reaches the handler", (payload) => {
+    const host = new FakeHost();
+    const moved = vi.fn();
+    onWindowMoved(moved, hosted(host));
+    host.deliver("window-moved", payload);
+    expect(moved).not.toHaveBeenCalled();
   });
 });
 

@@ -11,7 +11,10 @@ export const EVENTS = {
   petLocked: "pet-locked",
   /** Host to pages: the new hidden state. */
   petHidden: "pet-hidden",
-  /** Host to the page of a window that moved. */
+  /**
+   * Host to the page of a window that moved: `{ x, y }`, its top-left corner in physical
+   * pixels, and `scale`, physical pixels per logical pixel of its monitor.
+   */
   windowMoved: "window-moved",
 } as const;
 

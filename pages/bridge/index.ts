@@ -8,6 +8,7 @@ export type {
   MimbleBridge,
   PageBridge,
   Unlisten,
+  WindowPlacement,
   WindowPosition,
 } from "./types";
 export { COMMANDS, type CommandName } from "./commands";
@@ -15,7 +16,6 @@ export { EVENTS, type EventName } from "./events";
 export { createPageBridge, findHost, pageBridge } from "./page";
 export type { BridgeEnvironment } from "./page";
 export {
-  WINDOW_MOVED,
   focusWindow,
   onWindowMoved,
   outerPosition,
@@ -27,11 +27,6 @@ export {
 /** True inside the host's web view (the host object is present), false in a browser. */
 export function isHosted(): boolean {
   return pageBridge().hosted;
-}
-
-/** The host window's label ("main" or "dashboard"); null when standalone. */
-export function windowLabel(): string | null {
-  return pageBridge().label;
 }
 
 /** Invokes a host command; never rejects: a failure, or no host, is `{ ok: false, error }`. */

@@ -1,6 +1,6 @@
 // @vitest-environment happy-dom
 import { afterEach, describe, expect, it, vi } from "vitest";
-import { FakeHost } from "./fake-host";
+import { FakeHost } from "./testing/fake-host";
 
 type HostScope = { __MIMBLE__?: unknown };
 
@@ -22,9 +22,9 @@ describe("the running page's bridge", () => {
     { name: "not an object", injected: "main", hosted: false, label: null },
     { name: "the host's object", injected: new FakeHost("dashboard"), hosted: true, label: "dashboard" },
   ])("$name", async ({ injected, hosted, label }) => {
-    const { isHosted, windowLabel } = await loadPage(injected);
+    const { isHosted, pageBridge } = await loadPage(injected);
     expect(isHosted()).toBe(hosted);
-    expect(windowLabel()).toBe(label);
+    expect(pageBridge().label).toBe(label);
   });
 
   it("the mode is decided once, when the page loads", async () => {
@@ -32,7 +32,7 @@ describe("the running page's bridge", () => {
     const host = new FakeHost("main", { is_hidden: () => true });
     (window as HostScope).__MIMBLE__ = host;
     expect(standalonePage.isHosted()).toBe(false);
-    expect(standalonePage.windowLabel()).toBeNull();
+    expect(standalonePage.pageBridge().label).toBeNull();
     expect((await standalonePage.invoke("is_hidden")).ok).toBe(false);
     standalonePage.emit("pet-demo", "boop");
     expect(host.calls).toEqual([]);

@@ -37,3 +37,9 @@ export interface WindowPosition {
   readonly x: number;
   readonly y: number;
 }
+
+/** Where the window sits and how its monitor scales it, as `window-moved` carries it. */
+export interface WindowPlacement extends WindowPosition {
+  /** Physical pixels per logical pixel. */
+  readonly scale: number;
+}

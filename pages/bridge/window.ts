@@ -1,14 +1,26 @@
-import { pageBridge } from "./page";
-import type { PageBridge, Unlisten, WindowPosition } from "./types";
-
 import { COMMANDS } from "./commands";
 import { EVENTS } from "./events";
+import { isFiniteNumber, isPixelRatio } from "./finite";
+import { pageBridge } from "./page";
+import type { PageBridge, Unlisten, WindowPlacement, WindowPosition } from "./types";
 
-/** The host event sent to the page of a window that moved. */
-export const WINDOW_MOVED = EVENTS.windowMoved;
+type Members = { x?: unknown; y?: unknown; scale?: unknown };
 
-function isFiniteNumber(value: unknown): value is number {
-  return typeof value === "number" && Number.isFinite(value);
+function members(value: unknown): Members {
+  return typeof value === "object" && value !== null ? (value as Members) : {};
+}
+
+/** The top-left corner the host's `{ x, y }` gives, or null when it is not a whole one. */
+function readPosition(value: unknown): WindowPosition | null {
+  const { x, y } = members(value);
+  return isFiniteNumber(x) && isFiniteNumber(y) ? { x, y } : null;
+}
+
+/** The place a `window-moved` payload gives, or null when it is not a whole one. */
+function readWindowPlacement(payload: unknown): WindowPlacement | null {
+  const position = readPosition(payload);
+  const { scale } = members(payload);
+  return position && isPixelRatio(scale) ? { ...position, scale } : null;
 }
 
 /**
@@ -38,23 +50,27 @@ export async function outerPosition(
   bridge: PageBridge = pageBridge(),
 ): Promise<WindowPosition | null> {
   const result = await bridge.invoke(COMMANDS.windowOuterPosition);
-  if (!result.ok || typeof result.value !== "object" || result.value === null) return null;
-  const { x, y } = result.value as { x?: unknown; y?: unknown };
-  return isFiniteNumber(x) && isFiniteNumber(y) ? { x, y } : null;
+  return result.ok ? readPosition(result.value) : null;
 }
 
 /** Physical pixels per logical pixel of the window's monitor, or null when it cannot be had. */
 export async function scaleFactor(bridge: PageBridge = pageBridge()): Promise<number | null> {
   const result = await bridge.invoke(COMMANDS.windowScaleFactor);
-  return result.ok && isFiniteNumber(result.value) && result.value > 0 ? result.value : null;
+  return result.ok && isPixelRatio(result.value) ? result.value : null;
 }
 
-/** Calls `handler` each time the host reports that this page's window moved. */
+/**
+ * Calls `handler` with the window's new place each time the host reports that this page's
+ * window moved; a report that does not carry a whole place is dropped.
+ */
 export function onWindowMoved(
-  handler: () => void,
+  handler: (placement: WindowPlacement) => void,
   bridge: PageBridge = pageBridge(),
 ): Unlisten {
   // Standalone no host sends it, and a page-local event of that name means nothing.
   if (!bridge.hosted) return () => {};
-  return bridge.listen(WINDOW_MOVED, () => handler());
+  return bridge.listen(EVENTS.windowMoved, (payload) => {
+    const placement = readWindowPlacement(payload);
+    if (placement) handler(placement);
+  });
 }

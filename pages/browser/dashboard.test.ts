@@ -1,9 +1,9 @@
 import { resolve } from "node:path";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
-import { launchChromium } from "./chromium";
-import { openDashboard, type DashboardPage, type DashboardPageOptions } from "./dashboard-page";
-import { PAGES_DIR } from "./serve";
+import { launchChromium } from "../testing/chromium";
+import { openDashboard, type DashboardPage, type DashboardPageOptions } from "../testing/dashboard-page";
+import { PAGES_DIR } from "../testing/serve";
 
 const AXE_SCRIPT = resolve(PAGES_DIR, "node_modules", "axe-core", "axe.min.js");
 

@@ -1,11 +1,12 @@
 import { createServer } from "node:http";
 import type { Browser, Page } from "playwright-core";
 import { afterAll, beforeAll, describe, expect, inject, it } from "vitest";
-import { animalById, coatFor } from "../scene/model/catalogue";
-import { keyForCode } from "../scene/model/keyboard";
-import { launchChromium } from "./chromium";
-import { openPetView, SCENE_H, SCENE_W, type PetPageOptions } from "./pet-page";
-import { freePort } from "./serve";
+import { animalById, coatFor } from "../model/catalogue";
+import { keyForCode } from "../model/keyboard";
+import { launchChromium } from "../testing/chromium";
+import { SCENE_HEIGHT, SCENE_WIDTH } from "../model/geometry";
+import { openPetView, type PetPageOptions } from "../testing/pet-page";
+import { freePort } from "../testing/serve";
 
 const ACCENT = "#ff7a59";
 const EMBED = "/?view=embed";
@@ -102,11 +103,11 @@ describe("embed page in Chromium", () => {
       const page = pet.page;
       // The page opens 1000 × 900: the width is the tighter side.
       const box = (await pet.scene.boundingBox())!;
-      const fit = 1000 / SCENE_W;
+      const fit = 1000 / SCENE_WIDTH;
       expect(box.width).toBeCloseTo(1000, 0);
-      expect(box.height).toBeCloseTo(SCENE_H * fit, 0);
+      expect(box.height).toBeCloseTo(SCENE_HEIGHT * fit, 0);
       expect(box.x).toBeCloseTo(0, 0);
-      expect(box.y).toBeCloseTo((900 - SCENE_H * fit) / 2, 0);
+      expect(box.y).toBeCloseTo((900 - SCENE_HEIGHT * fit) / 2, 0);
       const look = await page.evaluate(() =>
         [document.documentElement, document.body, document.getElementById("root")!].map((e) => {
           const s = getComputedStyle(e);
@@ -118,8 +119,8 @@ describe("embed page in Chromium", () => {
       await page.setViewportSize({ width: 724, height: 1000 });
       await expect.poll(async () => (await pet.scene.boundingBox())?.width).toBeCloseTo(724, 0);
       const resized = (await pet.scene.boundingBox())!;
-      expect(resized.height).toBeCloseTo(2 * SCENE_H, 0);
-      expect(resized.y).toBeCloseTo((1000 - 2 * SCENE_H) / 2, 0);
+      expect(resized.height).toBeCloseTo(2 * SCENE_HEIGHT, 0);
+      expect(resized.y).toBeCloseTo((1000 - 2 * SCENE_HEIGHT) / 2, 0);
     } finally {
       await pet.close();
     }
@@ -162,14 +163,14 @@ describe("embed page in Chromium", () => {
   // a quarter of a second after the move.
   it.each([
     ["left", 0, 90, (eye: Offset) => eye.x < -0.2],
-    ["right", SCENE_W, 90, (eye: Offset) => eye.x > 0.2],
-    ["bottom", 170, SCENE_H, (eye: Offset) => eye.y > 0.15 && Math.abs(eye.x) < 0.1],
+    ["right", SCENE_WIDTH, 90, (eye: Offset) => eye.x > 0.2],
+    ["bottom", 170, SCENE_HEIGHT, (eye: Offset) => eye.y > 0.15 && Math.abs(eye.x) < 0.1],
   ])("a mouse move message to the frame's %s edge turns the pet's eyes toward it", async (_edge, x, y, looksThere) => {
     const pet = await openPage({ clock: true, path: `${EMBED}&animal=dog` });
     try {
       const page = pet.page;
       // A frame the size of the scene: a frame point is then the scene point under it.
-      await page.setViewportSize({ width: SCENE_W, height: SCENE_H });
+      await page.setViewportSize({ width: SCENE_WIDTH, height: SCENE_HEIGHT });
       await page.clock.runFor(200);
       const before = await pupilOffsets(page);
       expect(before).toHaveLength(2);
@@ -190,7 +191,7 @@ describe("embed page in Chromium", () => {
     const embedUrl = `${base}${EMBED}`;
     const holder = createServer((_request, response) => {
       response.writeHead(200, { "content-type": "text/html" });
-      response.end(`<!doctype html><iframe src="${embedUrl}" width="${SCENE_W}" height="${SCENE_H}"></iframe>`);
+      response.end(`<!doctype html><iframe src="${embedUrl}" width="${SCENE_WIDTH}" height="${SCENE_HEIGHT}"></iframe>`);
     });
     const port = await freePort();
     await new Promise<void>((done) => holder.listen(port, "127.0.0.1", done));

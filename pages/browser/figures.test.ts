@@ -2,10 +2,10 @@
 // they light, the dog's wag and ears, the bunny's nose, ears, coats and hops.
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { animals } from "../scene/model/catalogue";
-import { keyForCode } from "../scene/model/keyboard";
+import { animals } from "../model/catalogue";
+import { keyForCode } from "../model/keyboard";
 import { petViews } from "./pet-views";
-import type { PetPage } from "./pet-page";
+import type { PetPage } from "../testing/pet-page";
 
 const openPetView = petViews();
 

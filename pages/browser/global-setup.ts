@@ -1,5 +1,5 @@
 import type { TestProject } from "vitest/node";
-import { buildAndServePages } from "./serve";
+import { buildAndServePages } from "../testing/serve";
 
 declare module "vitest" {
   export interface ProvidedContext {

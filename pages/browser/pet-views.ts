@@ -1,7 +1,7 @@
 import type { Browser } from "playwright-core";
 import { afterAll, beforeAll, inject } from "vitest";
-import { launchChromium } from "./chromium";
-import { openPetView, type PetPage, type PetPageOptions } from "./pet-page";
+import { launchChromium } from "../testing/chromium";
+import { openPetView, type PetPage, type PetPageOptions } from "../testing/pet-page";
 
 /**
  * One Chromium for the test file that calls this, closed after its tests; returns how to open

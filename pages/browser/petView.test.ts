@@ -1,8 +1,8 @@
 import type { Page } from "playwright-core";
 import { describe, expect, it } from "vitest";
-import { keyForCode } from "../scene/model/keyboard";
+import { keyForCode } from "../model/keyboard";
 import { petViews } from "./pet-views";
-import type { PetPage } from "./pet-page";
+import type { PetPage } from "../testing/pet-page";
 
 const ACCENT = "#ff7a59";
 const KEYCAP = "#fbfaf6";

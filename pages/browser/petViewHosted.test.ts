@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { petViews } from "./pet-views";
-import { hostCalls, hostEvent, type HostCall } from "./fake-host";
+import { hostCalls, hostEvent, type HostCall } from "../testing/browser-fake-host";
 
 const openPetView = petViews();
 

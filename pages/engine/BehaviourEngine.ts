@@ -53,7 +53,7 @@ import { buildPose, shakeX, shownHabit } from "./outputs";
 import { readPetInput, type PetInput } from "./petInput";
 import { KEY_POPUP_MS, MAX_POPUPS, withoutPopup, withPopup, type Popup, type PopupInit } from "./popups";
 import type { Pose } from "./pose";
-import type { Habit } from "../scene/model/catalogue";
+import type { Habit } from "../model/catalogue";
 import { makeState, type EngineParams, type EngineState, type TimerToken } from "./state";
 import { attachStandaloneInput } from "./standaloneInput";
 import { Timers } from "./timers";

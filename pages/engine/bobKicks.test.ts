@@ -1,7 +1,7 @@
 // Keys and clicks jolt the body: typing exactly as it always has, injected bursts within bounds.
 import { describe, expect, it } from "vitest";
-import { letterKeys } from "../scene/model/keyboard";
-import { bodyTransform } from "../scene/model/geometry";
+import { letterKeys } from "../model/keyboard";
+import { bodyTransform } from "../model/geometry";
 import type { BehaviourEngine } from "./BehaviourEngine";
 import { CLICK_KICK, keyKick, RETURN_KICK } from "./bobKicks";
 import { FRAME_MS, makeEngine, World } from "./testing/fixture";

@@ -2,8 +2,8 @@
 // by hand from their factors: gaze, lean, pupil and roundness, the remaining springs, panting
 // and the keyboard shake. Each test sets the state so that exactly one rule decides the result.
 import { describe, expect, it } from "vitest";
-import { animalById } from "../scene/model/catalogue";
-import { pawRest } from "../scene/model/keyboard";
+import { animalById } from "../model/catalogue";
+import { pawRest } from "../model/keyboard";
 import { quietEngine } from "./testing/fixture";
 import { makeSpring, smoothDamp, stepSpring } from "./motion";
 import { shakeX } from "./outputs";

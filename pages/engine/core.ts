@@ -28,10 +28,6 @@ export interface EngineCore {
   handleInput(input: PetInput): void;
 }
 
-export function clamp(v: number, lo: number, hi: number): number {
-  return v < lo ? lo : v > hi ? hi : v;
-}
-
 /** uniform(a, b) from one draw `u` of a source uniform in [0, 1). */
 export function uniform(u: number, a: number, b: number): number {
   return a + u * (b - a);

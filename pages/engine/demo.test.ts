@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { letterKeys } from "../scene/model/keyboard";
+import { letterKeys } from "../model/keyboard";
 import { FRAME_MS, makeEngine, World } from "./testing/fixture";
 import type { PetInput } from "./petInput";
 

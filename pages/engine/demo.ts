@@ -1,7 +1,7 @@
 // Demo actions, played on every pet by the dashboard's dock and the embeddable page. Synthetic
 // input goes through the same input handler as real input, so it wakes, presses and pops up
 // exactly like the user's own keys and clicks.
-import { letterKeys } from "../scene/model/keyboard";
+import { letterKeys } from "../model/keyboard";
 import type { EngineCore } from "./core";
 import { boop, pet, poke } from "./head";
 import { napMs } from "./state";

@@ -1,8 +1,10 @@
 // What the engine takes from its surroundings. The defaults are the page's own; tests hand in
 // a clock, random source, frame scheduler and timers they drive by hand.
 import { pageBridge, type PageBridge } from "../bridge";
+import { finiteOr } from "../bridge/finite";
 import type { ScreenSize } from "./core";
 import { FrameClock } from "./frameClock";
+import { usablePixelRatio } from "./pixelRatio";
 import type { ClearTimer, SetTimer } from "./timers";
 
 /** Where a window's page sits on the screen, as the browser reports it. */
@@ -45,20 +47,13 @@ export interface EngineDeps {
   drawMs?: number;
 }
 
-function finiteOr(v: unknown, fallback: number): number {
-  return typeof v === "number" && Number.isFinite(v) ? v : fallback;
-}
-
 /** The running page's window, or null outside a browser. */
 export function browserPage(): PageEnv | null {
   if (typeof window === "undefined") return null;
   const w = window;
   return {
     events: w,
-    devicePixelRatio: () => {
-      const dpr = finiteOr(w.devicePixelRatio, 1);
-      return dpr > 0 ? dpr : 1;
-    },
+    devicePixelRatio: () => usablePixelRatio(w.devicePixelRatio),
     screenSize: () => ({ width: finiteOr(w.screen?.width, 0), height: finiteOr(w.screen?.height, 0) }),
     windowFrame: () => ({
       screenX: finiteOr(w.screenX, 0),

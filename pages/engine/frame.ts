@@ -3,9 +3,10 @@
 // fixed order, and nothing here allocates: the flags are locals and every record is updated
 // in place. Per-frame factors assume 60 frames per second; only the left paw's smoothing
 // (while it is not typing) and the lean use the frame time.
-import { shoulders } from "../scene/model/geometry";
-import { mouseAnchor } from "../scene/model/keyboard";
-import { clamp, uniform } from "./core";
+import { shoulders } from "../model/geometry";
+import { mouseAnchor } from "../model/keyboard";
+import { clamp } from "../model/clamp";
+import { uniform } from "./core";
 import { FREE_PAW_GAP, rightClearOf } from "./keyPaws";
 import { smoothDamp, stepPawSmooth, stepPawSpring, stepSpring } from "./motion";
 import type { Eyes, Mood, Mouth } from "./pose";

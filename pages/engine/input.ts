@@ -1,8 +1,9 @@
 // The input handler: one global keyboard or mouse event changes the state; the paws move and
 // the scene redraws on the next frame.
-import { keyForCode } from "../scene/model/keyboard";
+import { keyForCode } from "../model/keyboard";
 import { CLICK_KICK, keyKick, RETURN_KICK, takeKick } from "./bobKicks";
-import { clamp, uniform, type EngineCore } from "./core";
+import { clamp } from "../model/clamp";
+import { uniform, type EngineCore } from "./core";
 import { holdsKey, leftClearOf, pawFor, pawGap, pressY, rightClearOf } from "./keyPaws";
 import type { PetInput } from "./petInput";
 import { KEY_POPUP_MS, SPARK_POPUP_MS } from "./popups";

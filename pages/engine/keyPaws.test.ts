@@ -1,10 +1,11 @@
 // The paws as drawn: the pressing paw's pad comes down on the key that lights up, and the two
 // forelegs never cross, frame by frame, while a key is held and while the paws go home.
 import { describe, expect, it } from "vitest";
-import { armCurve, armFrom, armShape, pawContact, pawPlacement } from "../scene/model/arm";
-import { bezierAt, LEG_SLIM, PAW } from "../scene/model/geometry";
-import { keyForCode, type KeyCap } from "../scene/model/keyboard";
-import type { Point } from "../scene/model/matrix";
+import { armCurve, armFrom, armShape, pawPlacement } from "../model/arm";
+import { pawContact } from "../model/testing/pawContact";
+import { bezierAt, LEG_SLIM, PAW } from "../model/geometry";
+import { keyForCode, type KeyCap } from "../model/keyboard";
+import type { Point } from "../model/matrix";
 import type { BehaviourEngine } from "./BehaviourEngine";
 import { FRAME_MS, makeEngine, World } from "./testing/fixture";
 import type { Pose } from "./pose";

@@ -2,8 +2,8 @@
 // The pet sits left of the keyboard's middle (the mouse is on its left), so the keyboard's
 // halves, not the pet's, decide the paw, as they decide the hand of a person typing. A paw
 // reaching towards the middle could then pass over the other one; the other paw makes way.
-import { LEG_SLIM, PAW, pawContactDrop } from "../scene/model/geometry";
-import { KEYBOARD, type KeyCap } from "../scene/model/keyboard";
+import { LEG_SLIM, PAW, pawContactDrop } from "../model/geometry";
+import { KEYBOARD, type KeyCap } from "../model/keyboard";
 import type { PawState } from "./motion";
 
 export type Side = "left" | "right";

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { pawContactDrop } from "../scene/model/geometry";
-import { keyForCode, pawRest } from "../scene/model/keyboard";
+import { pawContactDrop } from "../model/geometry";
+import { keyForCode, pawRest } from "../model/keyboard";
 import { fakePage, FRAME_MS, makeEngine, World } from "./testing/fixture";
 import { makePaw, stepPawSmooth, stepPawSpring, type PawState } from "./motion";
 

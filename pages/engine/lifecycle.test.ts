@@ -1,10 +1,10 @@
 import { describe, expect, it } from "vitest";
 import { createPageBridge } from "../bridge";
-import { FakeHost } from "../bridge/fake-host";
+import { FakeHost } from "../bridge/testing/fake-host";
 import { sendDemoAction } from "../settings/demo";
-import { pawRest } from "../scene/model/keyboard";
+import { pawRest } from "../model/keyboard";
 import { fakePage, FRAME_MS, makeEngine, World } from "./testing/fixture";
-import { standaloneCode, standaloneLabel } from "./standaloneInput";
+import { standaloneLabel } from "./standaloneInput";
 
 function keyEvent(type: string, code: string, key: string): Event {
   return Object.assign(new Event(type), { code, key });
@@ -16,6 +16,21 @@ function pointerEvent(type: string, props: Record<string, number>): Event {
 
 /** Lets pending promise callbacks (the host's answers) run. */
 const settle = () => new Promise<void>((r) => setTimeout(r, 0));
+
+/** A host whose window sits at `place`: the place its start queries answer with. */
+function hostAt(place: { x: number; y: number; scale: number }): FakeHost {
+  return new FakeHost("main", {
+    window_outer_position: () => ({ x: place.x, y: place.y }),
+    window_scale_factor: () => place.scale,
+  });
+}
+
+/** A hosted engine that has heard where its window starts. */
+async function placedEngine(w: World, host: FakeHost): Promise<ReturnType<typeof makeEngine>> {
+  const e = makeEngine(w, { host });
+  await settle();
+  return e;
+}
 
 describe("redraw decision", () => {
   it("a settled engine sleeps: no frame and no timer while asleep; a key wakes it for the next frame", () => {
@@ -283,12 +298,8 @@ describe("gaze and eye roundness", () => {
 
   it("the window position and scale turn the cursor into scene units", async () => {
     const w = new World();
-    const host = new FakeHost("main", {
-      window_outer_position: () => ({ x: 1000, y: 500 }),
-      window_scale_factor: () => 2,
-    });
-    const e = makeEngine(w, { host });
-    await settle();
+    const host = hostAt({ x: 1000, y: 500, scale: 2 });
+    const e = await placedEngine(w, host);
     expect(e.state.win).toEqual({ x: 1000, y: 500, scale: 2 });
     for (let i = 0; i < 100; i++) {
       host.deliver("pet-input", { type: "move", x: 1000 + 2 * 170, y: 500 + 2 * 96.88 });
@@ -311,12 +322,8 @@ describe("a window on a monitor left of the primary one", () => {
     [0, 20, 0, 1],
   ])("a cursor at (%d, %d) from the eyes turns them: goal x %d, roundness %d", async (dx, dy, goalX, round) => {
     const w = new World();
-    const host = new FakeHost("main", {
-      window_outer_position: () => ({ x: win.x, y: win.y }),
-      window_scale_factor: () => win.scale,
-    });
-    const e = makeEngine(w, { host });
-    await settle();
+    const host = hostAt(win);
+    const e = await placedEngine(w, host);
     const sx = win.x + (eyes.x + dx) * win.scale;
     const sy = win.y + (eyes.y + dy) * win.scale;
     host.deliver("pet-input", { type: "move", x: sx, y: sy });
@@ -430,19 +437,7 @@ describe("input routes", () => {
   });
 });
 
-describe("standalone key conversion", () => {
-  it.each([
-    ["Digit0", "Num0"],
-    ["Digit9", "Num9"],
-    ["Enter", "Return"],
-    ["NumpadEnter", "NumpadEnter"],
-    ["KeyA", "KeyA"],
-    ["Numpad7", "Numpad7"],
-    ["", ""],
-  ])("%s -> %s", (code, converted) => {
-    expect(standaloneCode(code)).toBe(converted);
-  });
-
+describe("standalone key labels", () => {
   it.each([
     ["q", "Q"],
     ["ß", "SS"],
@@ -504,26 +499,34 @@ describe("standalone focus", () => {
 });
 
 describe("window tracking, hosted", () => {
-  it("re-asks after every move; a failed answer keeps the last position", async () => {
-    const w = new World();
-    let pos: unknown = { x: 10, y: 20 };
-    const host = new FakeHost("main", {
-      window_outer_position: () => pos,
-      window_scale_factor: () => 1.25,
-    });
-    const e = makeEngine(w, { host });
-    await settle();
+  it("asks once at the start, then takes every move's place from the move itself", async () => {
+    const host = hostAt({ x: 10, y: 20, scale: 1.25 });
+    const e = await placedEngine(new World(), host);
     expect(e.state.win).toEqual({ x: 10, y: 20, scale: 1.25 });
-    pos = { x: 30, y: 40 };
-    host.deliver("window-moved", null);
-    await settle();
+    host.deliver("window-moved", { x: 30, y: 40, scale: 1.25 });
     expect(e.state.win).toEqual({ x: 30, y: 40, scale: 1.25 });
-    pos = "nonsense";
-    host.deliver("window-moved", null);
+    // onto a monitor left of the primary one, with another scale
+    host.deliver("window-moved", { x: -1500, y: 60, scale: 2 });
+    expect(e.state.win).toEqual({ x: -1500, y: 60, scale: 2 });
     await settle();
-    expect(e.state.win).toEqual({ x: 30, y: 40, scale: 1.25 });
+    expect(host.invokes().filter(({ cmd }) => cmd.startsWith("window_"))).toEqual([
+      { cmd: "window_outer_position" },
+      { cmd: "window_scale_factor" },
+    ]);
     e.destroy();
   });
+
+  it.each([null, { x: 30, y: 40 }, { x: 30, y: 40, scale: 0 }])(
+    "a move reported as %j keeps the last position",
+    async (payload) => {
+      const host = hostAt({ x: 10, y: 20, scale: 1.25 });
+      const e = await placedEngine(new World(), host);
+      host.deliver("window-moved", payload);
+      await settle();
+      expect(e.state.win).toEqual({ x: 10, y: 20, scale: 1.25 });
+      e.destroy();
+    },
+  );
 
   it("with no answers at all the window stays at (0, 0) with the page's pixel ratio", async () => {
     const w = new World();
@@ -534,7 +537,7 @@ describe("window tracking, hosted", () => {
     e.destroy();
   });
 
-  it("an answer to an older query never overwrites a newer one", async () => {
+  it("the answer to the start's query never overwrites a move reported before it came", async () => {
     const w = new World();
     const resolvers: Array<(v: unknown) => void> = [];
     const host = new FakeHost("main", {
@@ -542,9 +545,7 @@ describe("window tracking, hosted", () => {
       window_scale_factor: () => 1,
     });
     const e = makeEngine(w, { host });
-    host.deliver("window-moved", null);
-    await settle();
-    resolvers[1]!({ x: 2, y: 2 });
+    host.deliver("window-moved", { x: 2, y: 2, scale: 1 });
     await settle();
     resolvers[0]!({ x: 1, y: 1 });
     await settle();

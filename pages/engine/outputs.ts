@@ -1,14 +1,12 @@
 // What the scene reads when it redraws: the pose for the figures and the desk's state.
-import type { Habit } from "../scene/model/catalogue";
-import { clamp } from "./core";
+import { isHabit, type Habit } from "../model/catalogue";
+import { clamp } from "../model/clamp";
 import type { Pose } from "./pose";
 import type { EngineState } from "./state";
 
-const HABITS: readonly string[] = ["groom", "pant", "hop"];
-
 /** The habit the pet performs at `now`, while it is awake; null otherwise. */
 export function shownHabit(s: EngineState, habit: string, now: number): Habit | null {
-  return now < s.groomUntil && s.mood !== "asleep" && HABITS.includes(habit) ? (habit as Habit) : null;
+  return now < s.groomUntil && s.mood !== "asleep" && isHabit(habit) ? habit : null;
 }
 
 /** A fresh pose from the state as it stands at `now`. */

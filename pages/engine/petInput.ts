@@ -1,6 +1,7 @@
 // One global input event as the host (or the standalone input source) delivers it. Payloads
 // come from another process or page, so they are read defensively: a payload that does not
 // have the shape of its type is dropped whole rather than half-applied.
+import { isFiniteNumber } from "../bridge/finite";
 
 export type PetInput =
   | { type: "keyDown"; code: string; label: string }
@@ -13,10 +14,6 @@ export type PetInput =
   | { type: "other" };
 
 const OTHER: PetInput = { type: "other" };
-
-function isFiniteNumber(v: unknown): v is number {
-  return typeof v === "number" && Number.isFinite(v);
-}
 
 /** The `PetInput` in `payload`, or null when it is not one. */
 export function readPetInput(payload: unknown): PetInput | null {

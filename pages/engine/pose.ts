@@ -1,7 +1,7 @@
 // The snapshot the figures draw from. The engine builds a fresh one for every redraw and the
 // figures only read it; any record with every field set is a valid pose (the dashboard builds
 // a fixed resting one for its portraits).
-import type { Habit } from "../scene/model/catalogue";
+import type { Habit } from "../model/catalogue";
 
 /** Shape of the eyes. */
 export type Eyes = "open" | "squint" | "squeeze" | "happy" | "sleep" | "content" | "sleepy" | "blink";

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { animalById } from "../scene/model/catalogue";
+import { animalById } from "../model/catalogue";
 import type { BehaviourEngine } from "./BehaviourEngine";
 import { makeEngine, World } from "./testing/fixture";
 import type { EngineState } from "./state";

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { animalById } from "../scene/model/catalogue";
-import { mouseAnchor, pawRest } from "../scene/model/keyboard";
+import { animalById } from "../model/catalogue";
+import { mouseAnchor, pawRest } from "../model/keyboard";
 import { makeEngine, quietEngine as quiet, World } from "./testing/fixture";
 
 describe("ear moves", () => {

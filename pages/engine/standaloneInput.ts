@@ -1,14 +1,9 @@
 // The standalone input source: in an ordinary browser there is no global hook, so the page's
 // own keyboard and pointer events stand in for it. Only what reaches the page (while it has
 // the focus or the pointer) is seen.
+import { finiteOr } from "../bridge/finite";
+import { standaloneCode } from "./hostKeyNames";
 import type { PetInput } from "./petInput";
-
-/** The page's physical key code in the global hook's naming, for the two names that differ. */
-export function standaloneCode(code: string): string {
-  if (code === "Enter") return "Return";
-  if (code.startsWith("Digit")) return "Num" + code.slice("Digit".length);
-  return code;
-}
 
 /**
  * A printing key's character upper-cased; a named key's first four letters ("Shif").
@@ -24,10 +19,6 @@ function text(v: unknown): string {
   return typeof v === "string" ? v : "";
 }
 
-function num(v: unknown): number {
-  return typeof v === "number" && Number.isFinite(v) ? v : 0;
-}
-
 function buttonName(button: number): string {
   return button === 2 ? "right" : "left";
 }
@@ -36,9 +27,12 @@ function button(e: Event): string {
   return buttonName((e as MouseEvent).button);
 }
 
-/** The bit of `MouseEvent.buttons` that stands for `MouseEvent.button` (right and middle swap). */
-function buttonsBit(button: number): number {
-  return button === 1 ? 4 : button === 2 ? 2 : 1 << button;
+/**
+ * The bit of `MouseEvent.buttons` that stands for a `MouseEvent.button` number (right and
+ * middle swap); 0 for a number no button has.
+ */
+export function buttonsBit(button: number): number {
+  return button === 1 ? 4 : button === 2 ? 2 : Number.isInteger(button) && button >= 0 && button < 31 ? 1 << button : 0;
 }
 
 /**
@@ -87,13 +81,14 @@ export function attachStandaloneInput(
       (e) => {
         const m = e as PointerEvent;
         const dpr = devicePixelRatio();
-        handle({ type: "move", x: num(m.screenX) * dpr, y: num(m.screenY) * dpr });
+        handle({ type: "move", x: finiteOr(m.screenX, 0) * dpr, y: finiteOr(m.screenY, 0) * dpr });
         // A button pressed or released while another is held comes as a move, not as a
         // pointerdown or pointerup: without this the first button would stay drawn held.
-        const b = m.button;
-        if (typeof b === "number" && Number.isInteger(b) && b >= 0 && b < 31) {
-          const pressed = (num(m.buttons) & buttonsBit(b)) !== 0;
-          handle({ type: pressed ? "mouseDown" : "mouseUp", button: buttonName(b) });
+        // A plain move reports button -1, which has no bit.
+        const bit = buttonsBit(m.button);
+        if (bit !== 0) {
+          const pressed = (finiteOr(m.buttons, 0) & bit) !== 0;
+          handle({ type: pressed ? "mouseDown" : "mouseUp", button: buttonName(m.button) });
         }
       },
     ],

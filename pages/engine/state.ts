@@ -1,10 +1,11 @@
 // The engine's state record: one per engine, mutated in place by the input handler, the head
 // operations, the demo actions and the per-frame update. Times are readings of the page clock
 // (ms since the page started).
-import type { Rig } from "../scene/model/rig";
-import type { Point } from "../scene/model/matrix";
+import type { Rig } from "../model/rig";
+import type { Point } from "../model/matrix";
 import { makeKickBudget, type KickBudget } from "./bobKicks";
 import { makePaw, makeSpring, type PawState, type Spring } from "./motion";
+import { usablePixelRatio } from "./pixelRatio";
 import type { Eyes, Mood, Mouth } from "./pose";
 import type { Popup } from "./popups";
 import { TimeWindow } from "./timeWindow";
@@ -18,7 +19,7 @@ export interface PawRest {
 /** What the scene hands the engine; read afresh on every frame and every input. */
 export interface EngineParams {
   rig: Rig;
-  /** The animal's idle habit: "groom", "pant" or "hop". */
+  /** The animal's idle habit, a `Habit`; any other text is never shown. */
   habit: string;
   pawRest: PawRest;
   /** Seconds without input before the pet is asleep. */
@@ -141,7 +142,7 @@ export function makeState(t0: number, pawRest: PawRest, devicePixelRatio: number
     mouseOffset: { x: 0, y: 0 },
     cursor: { x: 0, y: 0 },
     cursorSeen: false,
-    win: { x: 0, y: 0, scale: devicePixelRatio > 0 && Number.isFinite(devicePixelRatio) ? devicePixelRatio : 1 },
+    win: { x: 0, y: 0, scale: usablePixelRatio(devicePixelRatio) },
     look: { x: 0, y: 0 },
     pupil: 1,
     lastKeyAt: NEVER,

@@ -1,6 +1,6 @@
 // Where the window sits on the screen, so that the cursor's screen position can be turned into
 // scene units for the gaze and the eye roundness.
-import { onWindowMoved, outerPosition, scaleFactor, type PageBridge } from "../bridge";
+import { onWindowMoved, outerPosition, scaleFactor, type PageBridge, type WindowPlacement } from "../bridge";
 import type { PageEnv, WindowFrame } from "./deps";
 import type { EngineState } from "./state";
 
@@ -13,9 +13,10 @@ export function pageOrigin(frame: WindowFrame): { x: number; y: number } {
 }
 
 /**
- * Keeps `win` current and returns the function that stops doing so. Hosted, the host is asked
- * at once and after every move (each answer is applied through `update`); a failed query keeps
- * the previous value. Standalone, the browser window's position is read once.
+ * Keeps `win` current and returns the function that stops doing so. Hosted, each move the host
+ * reports carries the window's new place, applied at once through `update`. The host reports
+ * nothing until the window first moves, so the place is also asked for once at the start; a
+ * failed query keeps the previous value. Standalone, the browser window's position is read once.
  */
 export function trackWindow(
   win: EngineState["win"],
@@ -25,24 +26,23 @@ export function trackWindow(
 ): () => void {
   if (bridge.hosted) {
     let stopped = false;
-    let asked = 0;
-    let applied = 0;
-    const query = (): void => {
-      const mine = ++asked;
-      void Promise.all([outerPosition(bridge), scaleFactor(bridge)]).then(([position, scale]) => {
-        // An answer to an older query than one already applied is stale (the window has
-        // moved since), and nothing may change once the engine is gone.
-        if (stopped || mine < applied || position === null || scale === null) return;
-        applied = mine;
-        update(() => {
-          win.x = position.x;
-          win.y = position.y;
-          win.scale = scale;
-        });
+    let moved = false;
+    const place = (placement: WindowPlacement): void =>
+      update(() => {
+        win.x = placement.x;
+        win.y = placement.y;
+        win.scale = placement.scale;
       });
-    };
-    query();
-    const unlisten = onWindowMoved(query, bridge);
+    void Promise.all([outerPosition(bridge), scaleFactor(bridge)]).then(([position, scale]) => {
+      // A move reported before this answer came is newer than it, and nothing may change
+      // once the engine is gone.
+      if (stopped || moved || position === null || scale === null) return;
+      place({ ...position, scale });
+    });
+    const unlisten = onWindowMoved((placement) => {
+      moved = true;
+      place(placement);
+    }, bridge);
     return () => {
       stopped = true;
       unlisten();

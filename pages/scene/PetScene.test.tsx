@@ -3,7 +3,7 @@ import { render } from "preact";
 import { act } from "preact/test-utils";
 import { afterEach, describe, expect, it } from "vitest";
 import { defaultSettings, type Settings } from "../settings";
-import { keyForCode } from "./model/keyboard";
+import { keyForCode } from "../model/keyboard";
 import { PetScene } from "./PetScene";
 
 let host: HTMLElement | undefined;

@@ -1,6 +1,7 @@
 import { Component, createRef, type ComponentType, type VNode } from "preact";
 import { useLayoutEffect, useMemo, useReducer, useRef, useState } from "preact/hooks";
 import { BehaviourEngine, type InputSource } from "../engine/BehaviourEngine";
+import { pageDevicePixelRatio } from "../engine/pixelRatio";
 import type { Popup } from "../engine/popups";
 import type { Settings } from "../settings";
 import { BunnyFigure } from "./bunny/BunnyFigure";
@@ -11,9 +12,9 @@ import { DogFigure } from "./dog/DogFigure";
 import { DOG_MOTION, DOG_REACH } from "./dog/dogMotion";
 import { Desk } from "./desk/Desk";
 import type { FigureColors, FigureMotion, FigureProps, PoseReach } from "./figure/figure";
-import { animalById, type AnimalId } from "./model/catalogue";
-import { SCENE_HEIGHT, SCENE_WIDTH } from "./model/geometry";
-import { pawRest } from "./model/keyboard";
+import { animalById, type AnimalId } from "../model/catalogue";
+import { SCENE_HEIGHT, SCENE_WIDTH } from "../model/geometry";
+import { pawRest } from "../model/keyboard";
 import { drawnChange, type DrawnFrame } from "./motion/drawnChange";
 import { SceneMotion, STEP_PX } from "./motion/sceneMotion";
 import { ZZZ_ANCHOR, ZZZ_LETTER } from "./motion/sleepMarks";
@@ -77,7 +78,7 @@ export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointe
     () => new SceneMotion(engine, () => inner.current, engine.clock, () => engine.now()),
   );
   const figure = FIGURES[animal.id];
-  const pxPerUnit = scale * devicePixelRatioOf();
+  const pxPerUnit = scale * pageDevicePixelRatio();
   motion.setView(figure.motion, pxPerUnit);
   // Added after the engine, so a frame draws the engine's changes before the motion reads them.
   useLayoutEffect(() => engine.clock.add(motion), [engine, motion]);
@@ -203,12 +204,6 @@ function drawnFrame(engine: BehaviourEngine): DrawnFrame {
     shakeX: engine.shakeX(),
     wheel: engine.wheel(),
   };
-}
-
-/** Device pixels per page pixel; 1 outside a browser. */
-function devicePixelRatioOf(): number {
-  const dpr = typeof window === "undefined" ? 1 : window.devicePixelRatio;
-  return Number.isFinite(dpr) && dpr > 0 ? dpr : 1;
 }
 
 // The same element every time: it appears and goes, but a redraw never touches it; the scene's

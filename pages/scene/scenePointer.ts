@@ -1,7 +1,7 @@
 // How pointer presses on a scene become head gestures. Pure rules over scene units and a
 // clock reading handed in, so every threshold can be checked without a browser.
-import { SCENE_HEIGHT, SCENE_WIDTH } from "./model/geometry";
-import type { HeadCircle } from "./model/rig";
+import { SCENE_HEIGHT, SCENE_WIDTH } from "../model/geometry";
+import type { HeadCircle } from "../model/rig";
 
 
 /** The engine operations a gesture ends in. */

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { createPageBridge } from "../bridge";
-import { FakeHost } from "../bridge/fake-host";
+import { FakeHost } from "../bridge/testing/fake-host";
 import { sendDemoAction } from "./demo";
 
 describe("sendDemoAction", () => {

@@ -1,8 +1,8 @@
 import { describe, expect, it, vi } from "vitest";
 import { createPageBridge, type PageBridge } from "../bridge";
-import { FakeHost } from "../bridge/fake-host";
+import { FakeHost } from "../bridge/testing/fake-host";
 import { HiddenFlagStore } from "./hidden-flag";
-import { MemoryStorage, refusingStorage } from "./memory-storage";
+import { MemoryStorage, refusingStorage } from "./testing/memory-storage";
 import type { SettingsStorage } from "./storage";
 
 const flush = () => new Promise((resolve) => setTimeout(resolve, 0));

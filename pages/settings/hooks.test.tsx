@@ -3,9 +3,9 @@ import { render, type ComponentChild } from "preact";
 import { act } from "preact/test-utils";
 import { afterEach, describe, expect, it } from "vitest";
 import { createPageBridge, type PageBridge } from "../bridge";
-import { FakeHost } from "../bridge/fake-host";
+import { FakeHost } from "../bridge/testing/fake-host";
 import { useHiddenFlag, useSettingsStore, type HiddenFlagBinding, type SettingsBinding } from "./hooks";
-import { MemoryStorage } from "./memory-storage";
+import { MemoryStorage } from "./testing/memory-storage";
 
 const flush = () => new Promise((resolve) => setTimeout(resolve, 0));
 

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { loadSettings } from "./load";
-import { MemoryStorage, refusingStorage } from "./memory-storage";
+import { MemoryStorage, refusingStorage } from "./testing/memory-storage";
 import { DEFAULT_SETTINGS, type Settings } from "./record";
 
 const V3 = "mimble.settings.v3";

@@ -1,4 +1,4 @@
-import { animalById, coatFor } from "../scene/model/catalogue";
+import { animalById, coatFor } from "../model/catalogue";
 import { DESK_COLOURS, type Settings } from "./record";
 
 /**

@@ -1,3 +1,4 @@
+import { isFiniteNumber } from "../bridge/finite";
 import { DEFAULT_SETTINGS, type Settings } from "./record";
 
 type Member = keyof Settings;
@@ -5,7 +6,7 @@ type Member = keyof Settings;
 function fits(member: Member, value: unknown): boolean {
   const expected = typeof DEFAULT_SETTINGS[member];
   if (typeof value !== expected) return false;
-  return expected !== "number" || Number.isFinite(value);
+  return expected !== "number" || isFiniteNumber(value);
 }
 
 /**

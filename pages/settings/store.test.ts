@@ -1,7 +1,7 @@
 import { describe, expect, it, vi } from "vitest";
 import { createPageBridge, type MimbleBridge, type PageBridge } from "../bridge";
-import { FakeHost } from "../bridge/fake-host";
-import { MemoryStorage, refusingStorage } from "./memory-storage";
+import { FakeHost } from "../bridge/testing/fake-host";
+import { MemoryStorage, refusingStorage } from "./testing/memory-storage";
 import { defaultSettings, type Settings } from "./record";
 import { saveSettings } from "./save";
 import { SettingsStore } from "./store";

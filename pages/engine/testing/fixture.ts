@@ -1,8 +1,8 @@
 // A hand-driven world for an engine: a clock that moves only when told, a random source that
 // answers from a queue (then from a fixed-seed generator), and frames and timers that run
 // only when the test steps them. Used by the engine's tests and its benchmark.
-import { animalById } from "../../scene/model/catalogue";
-import { pawRest } from "../../scene/model/keyboard";
+import { animalById } from "../../model/catalogue";
+import { pawRest } from "../../model/keyboard";
 import { createPageBridge, type MimbleBridge, type PageBridge } from "../../bridge";
 import { BehaviourEngine, type EngineOptions } from "../BehaviourEngine";
 import { STEP_MS } from "../frame";

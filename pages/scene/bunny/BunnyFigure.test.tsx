@@ -2,7 +2,7 @@
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import type { Pose } from "../../engine/pose";
-import { bunnyCoatFor } from "../model/catalogue";
+import { bunnyCoatFor } from "../../model/catalogue";
 import { restPose } from "../testing/testPose";
 import { bunnyEarTransforms, BunnyFigure } from "./BunnyFigure";
 

@@ -10,9 +10,9 @@ import { Cheeks } from "../figure/Cheeks";
 import { petClasses, type FigureProps } from "../figure/figure";
 import { RoundEye } from "../figure/RoundEye";
 import { Whiskers } from "../figure/Whiskers";
-import { bodyTransform, headTransform, tailTransform, unleanTransform } from "../model/geometry";
-import { rotateAbout, svgMatrix } from "../model/matrix";
-import { pathD } from "../model/path";
+import { bodyTransform, headTransform, LEG_SLIM, tailTransform, unleanTransform } from "../../model/geometry";
+import { rotateAbout, svgMatrix } from "../../model/matrix";
+import { pathD } from "../../model/path";
 import { bunnyPalette, type BunnyPalette } from "./bunnyColors";
 import { bunnyBusy } from "./bunnyMotion";
 import { BunnyMouth } from "./BunnyMouth";
@@ -113,7 +113,7 @@ export function BunnyFigure({ pose, layer, colors, idPrefix }: FigureProps) {
         pawEdge={palette.edge}
         pads={palette.coat.inner}
         edgeW={2.6}
-        slim={0.86}
+        slim={LEG_SLIM}
       />
     );
   }

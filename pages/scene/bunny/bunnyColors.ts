@@ -5,8 +5,8 @@
 // Lop fur, light feet and cream or white cotton tails on a white desktop, the Dutch pattern's
 // near-black on a dark one.
 import type { FigureColors } from "../figure/figure";
-import { bunnyCoatFor, type BunnyCoat } from "../model/catalogue";
-import { darken, lighten, luminance, rimColor } from "../model/color";
+import { bunnyCoatFor, type BunnyCoat } from "../../model/catalogue";
+import { darken, lighten, luminance, rimColor } from "../../model/color";
 
 export interface BunnyPalette {
   coat: BunnyCoat;

@@ -1,7 +1,7 @@
 // The bunny's outlines, drawn directly in scene units. Left-side parts are drawn once and
 // mirrored about the face's centre line, x = 170.
-import type { Point } from "../model/matrix";
-import { mirrorX, type PathData } from "../model/path";
+import type { Point } from "../../model/matrix";
+import { mirrorX, type PathData } from "../../model/path";
 
 export const BUNNY_AXIS = 170;
 

@@ -1,7 +1,7 @@
 // One of the cat's eyes. The first matching state wins: squeeze, squint, content, sleep, yawn,
 // happy, then the open eye (which may blink or droop).
 import type { Pose } from "../../engine/pose";
-import { num } from "../model/matrix";
+import { num } from "../../model/matrix";
 import type { CatEyeColors } from "./catColors";
 
 export interface CatEyeProps {

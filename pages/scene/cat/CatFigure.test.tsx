@@ -2,8 +2,8 @@
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import type { Pose } from "../../engine/pose";
-import { armFrom, armShape } from "../model/arm";
-import { rotateAbout, svgMatrix } from "../model/matrix";
+import { armFrom, armShape } from "../../model/arm";
+import { rotateAbout, svgMatrix } from "../../model/matrix";
 import { restPose } from "../testing/testPose";
 import { catPalette } from "./catColors";
 import { catEarTransforms, CatFigure } from "./CatFigure";

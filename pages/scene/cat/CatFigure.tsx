@@ -7,9 +7,9 @@ import { Arms } from "../figure/Arm";
 import { BreathingBody } from "../figure/BreathingBody";
 import { petClasses, type FigureProps } from "../figure/figure";
 import { Whiskers } from "../figure/Whiskers";
-import { bodyTransform, headTransform, tailTransform, unleanTransform } from "../model/geometry";
-import { chain, num, rotateAbout, scaleAbout, svgMatrix, translate, type Matrix, type Point } from "../model/matrix";
-import { pathD } from "../model/path";
+import { bodyTransform, headTransform, LEG_SLIM, tailTransform, unleanTransform } from "../../model/geometry";
+import { chain, num, rotateAbout, scaleAbout, svgMatrix, translate, type Matrix, type Point } from "../../model/matrix";
+import { pathD } from "../../model/path";
 import { catPalette, type CatPalette, type RimStroke } from "./catColors";
 import { CatEye } from "./CatEye";
 import { CatMouth } from "./CatMouth";
@@ -89,7 +89,7 @@ export function CatFigure({ pose, layer, colors, idPrefix }: FigureProps) {
         pawEdge={palette.pawEdge}
         pads="#f2a3b3"
         edgeW={2.6}
-        slim={0.86}
+        slim={LEG_SLIM}
       />
     );
   }

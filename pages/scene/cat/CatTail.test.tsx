@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
-import { lerpPath, pathD } from "../model/path";
+import { lerpPath, pathD } from "../../model/path";
 import { TAIL_MORPH_MS } from "./catMotion";
 import { CAT_TAIL_ASLEEP, CAT_TAIL_AWAKE } from "./catShapes";
 import { CatTail, morphAt } from "./CatTail";

@@ -3,7 +3,7 @@
 // started once per change: WebKit ignores the CSS `d` property, and a per-frame script would
 // keep the page busy for something the renderer can do alone.
 import { useLayoutEffect, useRef } from "preact/hooks";
-import { easeInOut, lerpPath, pathD, type PathData } from "../model/path";
+import { easeInOut, lerpPath, pathD, type PathData } from "../../model/path";
 import { TAIL_MORPH_MS } from "./catMotion";
 import { CAT_TAIL_ASLEEP, CAT_TAIL_AWAKE } from "./catShapes";
 

@@ -5,8 +5,8 @@
 // (eye lines, whiskers) is chosen against the fur actually under it: a coat's patches put
 // black, orange and white fur under the two eyes of one face.
 import type { FigureColors } from "../figure/figure";
-import { catCoatFor, type CatCoat } from "../model/catalogue";
-import { lighten, luminance, outlineColor, rimColor, standOut } from "../model/color";
+import { catCoatFor, type CatCoat } from "../../model/catalogue";
+import { lighten, luminance, outlineColor, rimColor, standOut } from "../../model/color";
 import { CAT_EYES, CAT_FACE_DROP, CAT_SPOTS } from "./catShapes";
 
 /** A patch's place on the cat (the tail's colour is drawn by the tail itself). */

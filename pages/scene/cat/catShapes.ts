@@ -1,6 +1,6 @@
 // The cat's outlines, in its own drawing space (scaled by 0.87 about the seat in the scene).
 // Left-side parts are drawn once and mirrored about the face's centre line, x = 170.
-import { mirrorX, type PathData } from "../model/path";
+import { mirrorX, type PathData } from "../../model/path";
 
 export const CAT_AXIS = 170;
 

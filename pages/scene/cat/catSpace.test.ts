@@ -1,8 +1,11 @@
 import { describe, expect, it } from "vitest";
-import { animalById } from "../model/catalogue";
-import { applyMatrix } from "../model/matrix";
+import { animalById } from "../../model/catalogue";
+import { applyMatrix, type Point } from "../../model/matrix";
 import { CAT_EYES } from "./catShapes";
-import { CAT_SCALE, CAT_TO_SCENE, catToScene } from "./catSpace";
+import { CAT_SCALE, CAT_TO_SCENE } from "./catSpace";
+
+/** A point of the cat's own space in scene units. */
+const catToScene = (p: Point): Point => applyMatrix(CAT_TO_SCENE, p);
 
 describe("the cat's space in the scene", () => {
   it.each([
@@ -13,7 +16,6 @@ describe("the cat's space in the scene", () => {
     const p = catToScene(own);
     expect(p.x).toBeCloseTo(scene.x, 9);
     expect(p.y).toBeCloseTo(scene.y, 9);
-    expect(applyMatrix(CAT_TO_SCENE, own)).toEqual(p);
   });
 
   // The catalogue states the cat's rig in scene units for the engine; these are the cat's own

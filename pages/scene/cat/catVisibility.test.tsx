@@ -5,10 +5,10 @@
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import type { Pose } from "../../engine/pose";
-import { catCoats, type CatCoat } from "../model/catalogue";
-import { contrast } from "../model/color";
-import { headTransform } from "../model/geometry";
-import { applyMatrix } from "../model/matrix";
+import { catCoats, type CatCoat } from "../../model/catalogue";
+import { contrast } from "../../model/color";
+import { headTransform } from "../../model/geometry";
+import { applyMatrix } from "../../model/matrix";
 import { restPose } from "../testing/testPose";
 import { catBellTransform, CatFigure } from "./CatFigure";
 import { CAT_EYES, CAT_NECK, CAT_SPOTS } from "./catShapes";

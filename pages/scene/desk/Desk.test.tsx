@@ -1,7 +1,7 @@
 // @vitest-environment happy-dom
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
-import { keyCaps } from "../model/keyboard";
+import { keyCaps } from "../../model/keyboard";
 import { Desk, pressedKey, type DeskColors } from "./Desk";
 import { Keyboard, keyBoxes, roundedRectD } from "./Keyboard";
 

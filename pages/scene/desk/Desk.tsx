@@ -1,5 +1,5 @@
 // What the pet sits behind: the mouse on the left and the keyboard, which alone shakes.
-import { num, type Point } from "../model/matrix";
+import { num, type Point } from "../../model/matrix";
 import { Keyboard } from "./Keyboard";
 import { Mouse } from "./Mouse";
 

@@ -7,10 +7,10 @@
 // same (keys of a row never overlap). A held key is drawn on its own, after its row's shapes and
 // before the next row's, which covers a pushed-in key's lower edge as it always did.
 import { Component } from "preact";
-import { darken, lighten, rimColor } from "../model/color";
-import { KEYBOARD, keyCaps, type KeyCap } from "../model/keyboard";
-import { num } from "../model/matrix";
-import { roundedPolygon } from "../model/path";
+import { darken, lighten, rimColor } from "../../model/color";
+import { KEYBOARD, keyCaps, type KeyCap } from "../../model/keyboard";
+import { num } from "../../model/matrix";
+import { roundedPolygon } from "../../model/path";
 
 export interface KeyboardColors {
   keyboardBase: string;

@@ -1,9 +1,9 @@
 // The drawn mouse beside the keyboard: it drifts with the real pointer, sinks while a button is
 // held and rolls its wheel. Redrawn on every published frame; it is only a handful of shapes.
 import { useMemo } from "preact/hooks";
-import { rimColor } from "../model/color";
-import { mouseAnchor } from "../model/keyboard";
-import { num, type Point } from "../model/matrix";
+import { rimColor } from "../../model/color";
+import { mouseAnchor } from "../../model/keyboard";
+import { num, type Point } from "../../model/matrix";
 
 export interface MouseProps {
   offset: Point;

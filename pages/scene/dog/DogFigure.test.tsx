@@ -2,9 +2,9 @@
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import type { Pose } from "../../engine/pose";
-import { dogCoatFor } from "../model/catalogue";
-import { headTransform } from "../model/geometry";
-import { applyMatrix, rotateAbout, svgMatrix } from "../model/matrix";
+import { dogCoatFor } from "../../model/catalogue";
+import { headTransform } from "../../model/geometry";
+import { applyMatrix, rotateAbout, svgMatrix } from "../../model/matrix";
 import { restPose } from "../testing/testPose";
 import { dogEarAngles, DogFigure, dogWagClass } from "./DogFigure";
 import { dogMouthKind } from "./DogMouth";

@@ -6,13 +6,14 @@ import { useMemo } from "preact/hooks";
 import type { Pose } from "../../engine/pose";
 import { Arms } from "../figure/Arm";
 import { BreathingBody } from "../figure/BreathingBody";
-import { armFrom, armShape, reachOutFor } from "../model/arm";
+import { armFrom, armShape, reachOutFor } from "../../model/arm";
+import { clamp } from "../../model/clamp";
 import { Cheeks } from "../figure/Cheeks";
 import { petClasses, type FigureProps } from "../figure/figure";
 import { RoundEye } from "../figure/RoundEye";
-import { bodyTransform, headTransform, tailTransform, unleanTransform } from "../model/geometry";
-import { num, rotateAbout, svgMatrix, type Matrix } from "../model/matrix";
-import { pathD } from "../model/path";
+import { bodyTransform, headTransform, LEG_SLIM, tailTransform, unleanTransform } from "../../model/geometry";
+import { num, rotateAbout, svgMatrix, type Matrix } from "../../model/matrix";
+import { pathD } from "../../model/path";
 import { dogPalette, type DogPalette } from "./dogColors";
 import { WAG_MS, wagPeriodMs } from "./dogMotion";
 import { DogMouth, dogMouthKind } from "./DogMouth";
@@ -88,12 +89,9 @@ export const FLOPPY_EAR_MAX_DEG = 9;
 const LEFT_FOOT_HIDES_AT_LEAN = 0.12;
 const INNER_EAR = "#f4b8a8";
 const PADS = "#e9a3a8";
-const LEG_SLIM = 0.86;
 
 type EarStyle = DogPalette["coat"]["earStyle"];
 type EarPose = Pick<Pose, "ear" | "earL" | "earR" | "twitch" | "bob">;
-
-const clamp = (v: number, lo: number, hi: number) => Math.min(hi, Math.max(lo, v));
 
 /**
  * The ears' turns in degrees. Floppy ears swing outward together as the body bobs down, but

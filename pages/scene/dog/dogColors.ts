@@ -5,8 +5,8 @@
 // The pet sits on whatever the desktop shows, so each colour that reaches the silhouette and
 // could melt into a light or a dark desktop gets a fine rim of its own shade.
 import type { FigureColors } from "../figure/figure";
-import { dogCoatFor, type DogCoat } from "../model/catalogue";
-import { darken, lighten, luminance, outlineColor, rimColor } from "../model/color";
+import { dogCoatFor, type DogCoat } from "../../model/catalogue";
+import { darken, lighten, luminance, outlineColor, rimColor } from "../../model/color";
 
 /** Fur darker than this takes the dark variants of every shade. */
 const DARK_FUR = 0.2;

@@ -1,6 +1,6 @@
 // The dog's outlines and anchor points, in scene units (the dog is drawn unscaled).
 // Left-side parts are drawn once and mirrored about the face's centre line, x = 170.
-import { mirrorX, type PathData } from "../model/path";
+import { mirrorX, type PathData } from "../../model/path";
 
 export const DOG_AXIS = 170;
 
@@ -209,9 +209,6 @@ export const DOG_FOOT_R = { x: 14, y: 8 } as const;
 
 /** The collar's curve: from (136, 119) round the neck through control (170, 137) to (204, 119). */
 export const DOG_COLLAR_D = "M136 119Q170 137 204 119";
-
-/** The tail turns about its root, on the body's right side. */
-export const DOG_TAIL_PIVOT = { x: 222, y: 230 } as const;
 
 /**
  * Tail: from its root (216, 230)–(233, 236) behind the body, tapering up to its tip at

@@ -1,6 +1,6 @@
 // The panting dog's hanging tongue. It bobs with the clock rather than the pose, so the scene's
 // motion rewrites its outline between the figure's redraws; the figure draws it at rest.
-import { num } from "../model/matrix";
+import { num } from "../../model/matrix";
 
 /** How far the tongue's tip bobs either way, scene units. */
 export const TONGUE_BOB = 1.5;

@@ -1,8 +1,8 @@
 // The forelegs every figure draws in its front layer, over the keyboard.
 import { Component, type VNode } from "preact";
-import { armFrom, armShape, pawPlacement, reachOutFor, type PawPoint } from "../model/arm";
-import { PAW } from "../model/geometry";
-import { num, type Point } from "../model/matrix";
+import { armFrom, armShape, pawPlacement, reachOutFor, type PawPoint } from "../../model/arm";
+import { PAW } from "../../model/geometry";
+import { num, type Point } from "../../model/matrix";
 
 export interface ArmProps {
   from: Point;

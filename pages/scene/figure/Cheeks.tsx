@@ -1,6 +1,6 @@
 // The cheek blush the dog and the bunny share: stronger while typing fast or just patted.
 import type { Pose } from "../../engine/pose";
-import { num } from "../model/matrix";
+import { num } from "../../model/matrix";
 
 export interface CheeksProps {
   x: readonly number[];

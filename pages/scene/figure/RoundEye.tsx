@@ -1,6 +1,6 @@
 // The circular eye the dog and the bunny share.
 import type { Pose } from "../../engine/pose";
-import { num } from "../model/matrix";
+import { num } from "../../model/matrix";
 
 export interface RoundEyeProps {
   cx: number;

@@ -1,7 +1,7 @@
 // What every animal figure draws from: the pose, the layer (behind or in front of the desk),
 // the colours chosen in the settings, and the prefix its gradient and clip ids are built from.
 import type { Eyes, Mood, Pose } from "../../engine/pose";
-import type { Habit } from "../model/catalogue";
+import type { Habit } from "../../model/catalogue";
 
 export interface FigureColors {
   coatId: string;

@@ -4,7 +4,8 @@
 // as much as half a device pixel.
 import type { Pose } from "../../engine/pose";
 import type { PoseReach } from "../figure/figure";
-import type { Point } from "../model/matrix";
+import { clamp } from "../../model/clamp";
+import type { Point } from "../../model/matrix";
 
 /** Everything a drawing of the scene shows, as read from the engine. */
 export interface DrawnFrame {
@@ -66,4 +67,4 @@ export function drawnChange(a: DrawnFrame, b: DrawnFrame, reach: PoseReach, figu
   return Math.max(paws, figure * figureScale, desk);
 }
 
-const clampWheel = (w: number) => Math.max(-3, Math.min(3, w));
+const clampWheel = (w: number) => clamp(w, -3, 3);

@@ -7,7 +7,7 @@
 // for every web animation ever started and never gives them back, and a style-sheet animation
 // would render every display frame.
 import type { PopupKind } from "../../engine/popups";
-import { cubicBezierEase } from "../model/path";
+import { cubicBezierEase } from "../../model/path";
 
 /** Play time of each kind's float, ms: as long as the engine keeps the popup. */
 export const POP_MS: Record<PopupKind, number> = { key: 950, spark: 700 };

@@ -2,9 +2,9 @@
 // breathing (a swell about the seat), a sway (a turn about a pivot, out and back) and a
 // key-framed shift and squash (a sniff). A figure's motion table builds its motions from these.
 import type { PaceState, RepeatingMotion } from "../figure/figure";
-import { seat } from "../model/geometry";
-import { num, type Point } from "../model/matrix";
-import { easeInOut } from "../model/path";
+import { seat } from "../../model/geometry";
+import { num, type Point } from "../../model/matrix";
+import { easeInOut } from "../../model/path";
 import { swing } from "./sway";
 
 const DEG = Math.PI / 180;

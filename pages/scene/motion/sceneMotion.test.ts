@@ -4,7 +4,7 @@ import type { Eyes, Mood } from "../../engine/pose";
 import { BUNNY_MOTION } from "../bunny/bunnyMotion";
 import { CAT_MOTION } from "../cat/catMotion";
 import { DOG_MOTION, WAG_MS } from "../dog/dogMotion";
-import type { Habit } from "../model/catalogue";
+import type { Habit } from "../../model/catalogue";
 import { SceneMotion, STEP_PX } from "./sceneMotion";
 import { ZZZ_STAGGER_MS } from "./sleepMarks";
 

@@ -1,5 +1,5 @@
 import { describe, expect, it } from "vitest";
-import { SCENE_HEIGHT, SCENE_WIDTH } from "../model/geometry";
+import { SCENE_HEIGHT, SCENE_WIDTH } from "../../model/geometry";
 import { markFrame, ZZZ_ANCHOR, ZZZ_CYCLE_MS, ZZZ_LETTER, ZZZ_STAGGER_MS } from "./sleepMarks";
 
 /**

@@ -2,7 +2,7 @@
 // written by script on the page's frame clock instead of running as style animations: a
 // style animation makes the web view render every display frame for a change that moves a
 // drawn point by a fraction of a pixel, and each rendered frame costs the same.
-import { easeInOut } from "../model/path";
+import { easeInOut } from "../../model/path";
 
 /**
  * One cycle out and back: 0 at the start and end of each cycle and 1 at its middle, easing in

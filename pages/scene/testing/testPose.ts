@@ -1,6 +1,6 @@
 // A resting pose for drawing tests: paws on their rest points, eyes open, awake.
 import type { Pose } from "../../engine/pose";
-import { pawRest } from "../model/keyboard";
+import { pawRest } from "../../model/keyboard";
 
 export function restPose(overrides: Partial<Pose> = {}): Pose {
   return {

@@ -1,6 +1,6 @@
 // The header's row of animals, in catalogue order. Choosing one dresses it in its default
 // coat; choosing the one already shown does the same, which is how a coat is reset.
-import { animals } from "../../scene/model/catalogue";
+import { animals } from "../../model/catalogue";
 import { AnimalIcon } from "./AnimalIcon";
 
 export function AnimalPicker({ current, onPick }: { current: string; onPick(animalId: string): void }) {

@@ -1,6 +1,6 @@
 // The Coat tab: a portrait tile per coat of the current animal, then the tips.
 import { useMemo } from "preact/hooks";
-import type { Animal, Coat } from "../../scene/model/catalogue";
+import type { Animal, Coat } from "../../model/catalogue";
 import { Icon } from "./icons";
 import { Portrait } from "./Portrait";
 

@@ -3,9 +3,9 @@ import { render } from "preact";
 import { act } from "preact/test-utils";
 import { afterEach, describe, expect, it } from "vitest";
 import { createPageBridge, type PageBridge } from "../../bridge";
-import { FakeHost } from "../../bridge/fake-host";
+import { FakeHost } from "../../bridge/testing/fake-host";
 import { DEMO_ACTIONS } from "../../engine/demo";
-import { MemoryStorage } from "../../settings/memory-storage";
+import { MemoryStorage } from "../../settings/testing/memory-storage";
 import { Dashboard } from "./Dashboard";
 
 const SETTINGS_KEY = "mimble.settings.v3";

@@ -3,7 +3,7 @@
 // once; the live preview here draws from the same record.
 import { useRef, useState } from "preact/hooks";
 import { pageBridge, type PageBridge } from "../../bridge";
-import type { Coat } from "../../scene/model/catalogue";
+import type { Coat } from "../../model/catalogue";
 import { sendDemoAction, useHiddenFlag, useSettingsStore, type SettingsStorage } from "../../settings";
 import { animalChoice, coatChoice, currentLook, stageTitle } from "./choices";
 import { CoatTab } from "./CoatTab";

@@ -5,7 +5,7 @@ import { BunnyFigure } from "../../scene/bunny/BunnyFigure";
 import { CatFigure } from "../../scene/cat/CatFigure";
 import { DogFigure } from "../../scene/dog/DogFigure";
 import type { FigureProps } from "../../scene/figure/figure";
-import type { AnimalId, Coat } from "../../scene/model/catalogue";
+import type { AnimalId, Coat } from "../../model/catalogue";
 import { coatChoice } from "./choices";
 import { PORTRAIT_POSE } from "./portraitPose";
 

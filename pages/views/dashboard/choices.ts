@@ -1,7 +1,7 @@
 // What the pickers write. The animal, its coat and the coat's colours always change together,
 // from the catalogue, so the record never names a coat of another animal or colours of another
 // coat.
-import { animalById, coatFor, type Animal, type Coat } from "../../scene/model/catalogue";
+import { animalById, coatFor, type Animal, type Coat } from "../../model/catalogue";
 import type { Settings } from "../../settings";
 
 export type CoatChoice = Pick<Settings, "coatId" | "fur" | "eye">;

@@ -1,7 +1,7 @@
 // The pose every coat portrait is drawn in: paws down under the shoulders, eyes open and
 // looking just below straight ahead, nothing moving.
 import type { Pose } from "../../engine/pose";
-import { shoulders } from "../../scene/model/geometry";
+import { shoulders } from "../../model/geometry";
 
 /** How far down the paws rest in a portrait, scene units (below the portrait's frame). */
 const PORTRAIT_PAW_Y = 254;

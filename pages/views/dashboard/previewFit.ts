@@ -1,6 +1,6 @@
 // How large the live preview draws the scene: as large as its area allows, with a margin, but
 // never so small that the pet becomes a speck.
-import { fitScale } from "../../scene/model/geometry";
+import { fitScale } from "../../model/geometry";
 
 /** Share of the area the scene may fill, so the pet never touches the area's edges. */
 export const PREVIEW_MARGIN = 0.92;

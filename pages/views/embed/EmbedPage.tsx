@@ -4,7 +4,7 @@ import { sendDemoAction } from "../../settings";
 import { embedAction } from "./embedMessage";
 import { inputDispatcher } from "./embedInput";
 import { readEmbedQuery } from "./embedQuery";
-import { fitScale } from "../../scene/model/geometry";
+import { fitScale } from "../../model/geometry";
 import { embedSettings } from "./embedScene";
 import "./EmbedPage.css";
 

@@ -1,6 +1,7 @@
 // Turns the key and mouse actions of embed messages into the page events a real keyboard and
 // mouse would raise, so that the pet's ordinary standalone input sees them.
 import type { WindowFrame } from "../../engine/deps";
+import { buttonsBit } from "../../engine/standaloneInput";
 import { pageOrigin } from "../../engine/windowTracking";
 import type { KeyAction, MouseAction } from "./embedMessage";
 
@@ -22,11 +23,6 @@ const POINTER_TYPES: Readonly<Record<string, string>> = {
   mousedown: "pointerdown",
   mouseup: "pointerup",
 };
-
-/** The bit of `MouseEvent.buttons` for a `MouseEvent.button` number (middle and secondary swap). */
-function buttonsBit(button: number): number {
-  return button === 1 ? 4 : button === 2 ? 2 : Number.isInteger(button) && button >= 0 && button < 31 ? 1 << button : 0;
-}
 
 /**
  * Returns the function that raises the events of one key or mouse action on `target`. A key

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { bunnyCoats } from "../../scene/model/catalogue";
-import { fitScale } from "../../scene/model/geometry";
+import { bunnyCoats } from "../../model/catalogue";
+import { fitScale } from "../../model/geometry";
 import { embedSettings } from "./embedScene";
 
 describe("embedSettings", () => {

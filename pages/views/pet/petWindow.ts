@@ -1,7 +1,9 @@
 // The pet window's size and fade rules: the window is exactly the scene, Ctrl + wheel steps the
 // scale by a tenth within a fixed range, and the pet is drawn within the ranges the controls
 // allow whatever the stored record says. At scale 1 one scene unit is one logical pixel.
-import { SCENE_HEIGHT, SCENE_WIDTH } from "../../scene/model/geometry";
+import { finiteOr, isFiniteNumber } from "../../bridge/finite";
+import { clamp } from "../../model/clamp";
+import { SCENE_HEIGHT, SCENE_WIDTH } from "../../model/geometry";
 import { DEFAULT_SETTINGS } from "../../settings/record";
 
 export const SCALE_STEP = 0.1;
@@ -18,8 +20,7 @@ export const OPACITY_MAX = 1;
  * refuses a window larger than the largest scale asks for, so a pet beyond it would vanish.
  */
 function shown(value: unknown, min: number, max: number, fallback: number): number {
-  if (typeof value !== "number" || !Number.isFinite(value)) return fallback;
-  return Math.min(max, Math.max(min, value));
+  return isFiniteNumber(value) ? clamp(value, min, max) : fallback;
 }
 
 /** The scale the pet is drawn and its window sized at, for a stored `scale`. */
@@ -44,7 +45,6 @@ export function windowSizeFor(scale: number): { width: number; height: number } 
  */
 export function wheelScale(current: number, deltaY: number): number {
   const step = deltaY < 0 ? SCALE_STEP : -SCALE_STEP;
-  const base = Number.isFinite(current) ? current : DEFAULT_SETTINGS.scale;
-  const clamped = Math.min(SCALE_MAX, Math.max(SCALE_MIN, base + step));
+  const clamped = clamp(finiteOr(current, DEFAULT_SETTINGS.scale) + step, SCALE_MIN, SCALE_MAX);
   return Math.round(clamped * 100) / 100;
 }

@@ -2,8 +2,9 @@
 // the dashboard (its live preview) beside the pet view, loaded in turns in the same run.
 // Prints "dashboard_first_render_ms" and "pet_first_render_ms" (medians) on standard output.
 import type { Browser } from "playwright-core";
-import { launchChromium } from "./chromium";
-import { buildAndServePages } from "./serve";
+import { launchChromium } from "../testing/chromium";
+import { buildAndServePages } from "../testing/serve";
+import { quantile } from "./frameTrace";
 
 const LOADS = 7;
 
@@ -39,8 +40,6 @@ async function firstRenderMs(browser: Browser, url: string): Promise<number> {
   }
 }
 
-const median = (v: number[]) => [...v].sort((a, b) => a - b)[v.length >> 1]!;
-
 export async function main(): Promise<void> {
   const server = await buildAndServePages();
   const browser = await launchChromium();
@@ -52,8 +51,8 @@ export async function main(): Promise<void> {
       for (const [name, path] of PAGES) times.get(name)!.push(await firstRenderMs(browser, server.url + path));
     }
     for (const [name, v] of times) process.stderr.write(`first render: ${name} ${v.map((t) => t.toFixed(0)).join(" ")} ms\n`);
-    console.log(`dashboard_first_render_ms: ${median(times.get("dashboard")!).toFixed(1)} ms`);
-    console.log(`pet_first_render_ms: ${median(times.get("pet")!).toFixed(1)} ms`);
+    console.log(`dashboard_first_render_ms: ${quantile(times.get("dashboard")!, 0.5).toFixed(1)} ms`);
+    console.log(`pet_first_render_ms: ${quantile(times.get("pet")!, 0.5).toFixed(1)} ms`);
   } finally {
     await browser.close();
     await server.close();

@@ -1,9 +1,7 @@
 import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
-import { installFakeHost } from "./fake-host";
-
-/** Scene space of every drawing: 362 × 322 units. */
-export const SCENE_W = 362;
-export const SCENE_H = 322;
+import { SCENE_HEIGHT, SCENE_WIDTH } from "../model/geometry";
+import { installFakeHost } from "./browser-fake-host";
+import { loadUntilDrawn, seedRandom, seedSettings } from "./pageSetup";
 
 export interface PetPageOptions {
   /** Members written under the current settings key before the page loads. */
@@ -45,44 +43,20 @@ export interface PetPage {
 export async function openPetView(browser: Browser, baseUrl: string, options: PetPageOptions = {}): Promise<PetPage> {
   const context = await browser.newContext({ viewport: { width: 1000, height: 900 } });
   if (options.hosted) await installFakeHost(context);
-  if (options.settings) {
-    await context.addInitScript((text: string) => {
-      // Only before the first load: a reload must see what the page itself saved.
-      if (sessionStorage.getItem("mimble.test.seeded") === null) {
-        localStorage.setItem("mimble.settings.v3", text);
-        sessionStorage.setItem("mimble.test.seeded", "1");
-      }
-    }, JSON.stringify(options.settings));
-  }
+  if (options.settings) await seedSettings(context, options.settings);
   const page = await context.newPage();
   if (options.clock && !options.repeatable) await page.clock.install({ time: 0 });
   if (options.clock && options.repeatable) {
-    await context.addInitScript(() => {
-      // mulberry32: small, fast and the same everywhere; only repeatability matters here.
-      let a = 0x6d696d62;
-      Math.random = () => {
-        a = (a + 0x6d2b79f5) | 0;
-        let t = Math.imul(a ^ (a >>> 15), 1 | a);
-        t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-      };
-    });
+    await seedRandom(context);
     // Paused from the first script on, with no installing step before it: Playwright
     // replays its clock calls in each new document and lets the wall-clock gap between two
     // calls pass as page time, which would start the page a few milliseconds late, a
     // different few on every run.
     await page.clock.pauseAt(0);
   }
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  await page.goto(baseUrl + (options.path ?? "/"));
   const drawing = page.locator(".scene svg.mb-drawing");
   const scene = page.locator(".scene");
-  try {
-    await drawing.waitFor({ state: "visible", timeout: 15_000 });
-  } catch (error) {
-    throw new Error(`pet view did not draw: ${errors.join("; ") || String(error)}`);
-  }
+  await loadUntilDrawn(page, baseUrl + (options.path ?? "/"), drawing, "pet view");
   if (options.clock && !options.repeatable) {
     // Pausing jumps ahead; a second is far more than the time a round trip can take.
     const now = await page.evaluate(() => Date.now());
@@ -96,7 +70,7 @@ export async function openPetView(browser: Browser, baseUrl: string, options: Pe
     async at(x: number, y: number) {
       const box = await drawing.boundingBox();
       if (!box) throw new Error("the drawing has no box");
-      return { x: box.x + (x / SCENE_W) * box.width, y: box.y + (y / SCENE_H) * box.height };
+      return { x: box.x + (x / SCENE_WIDTH) * box.width, y: box.y + (y / SCENE_HEIGHT) * box.height };
     },
     close: () => context.close(),
   };

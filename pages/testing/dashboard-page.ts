@@ -1,4 +1,5 @@
 import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
+import { loadUntilDrawn, seedRandom, seedSettings } from "./pageSetup";
 
 export interface DashboardPageOptions {
   /** The window's inner size, px (the host opens the dashboard at 980 × 700). */
@@ -30,37 +31,16 @@ export async function openDashboard(browser: Browser, baseUrl: string, options: 
     viewport: options.viewport ?? { width: 980, height: 700 },
     bypassCSP: true,
   });
-  if (options.settings) {
-    await context.addInitScript((text: string) => {
-      if (sessionStorage.getItem("mimble.test.seeded") === null) {
-        localStorage.setItem("mimble.settings.v3", text);
-        sessionStorage.setItem("mimble.test.seeded", "1");
-      }
-    }, JSON.stringify(options.settings));
-  }
-  if (options.repeatable) {
-    await context.addInitScript(() => {
-      // mulberry32: the same numbers on every run.
-      let a = 0x6d696d62;
-      Math.random = () => {
-        a = (a + 0x6d2b79f5) | 0;
-        let t = Math.imul(a ^ (a >>> 15), 1 | a);
-        t = (t + Math.imul(t ^ (t >>> 7), 61 | t)) ^ t;
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-      };
-    });
-  }
+  if (options.settings) await seedSettings(context, options.settings);
+  if (options.repeatable) await seedRandom(context);
   const page = await context.newPage();
   if (options.repeatable) await page.clock.pauseAt(0);
-  const errors: string[] = [];
-  page.on("pageerror", (error) => errors.push(String(error)));
-  await page.goto(`${baseUrl}/?view=dashboard`);
   const preview = page.locator(".mb-canvas .scene svg.mb-drawing");
   try {
-    await preview.waitFor({ state: "visible", timeout: 15_000 });
+    await loadUntilDrawn(page, `${baseUrl}/?view=dashboard`, preview, "the dashboard");
   } catch (error) {
     await context.close();
-    throw new Error(`the dashboard did not draw: ${errors.join("; ") || String(error)}`);
+    throw error;
   }
   return { context, page, preview, close: () => context.close() };
 }

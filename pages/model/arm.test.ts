@@ -1,5 +1,6 @@
 import { describe, expect, it } from "vitest";
-import { armCurve, armFrom, armShape, pawContact, pawPlacement, reachOutFor } from "./arm";
+import { armCurve, armFrom, armShape, pawPlacement, reachOutFor } from "./arm";
+import { pawContact } from "./testing/pawContact";
 import { leanPoint, LEG_SLIM, pawContactDrop } from "./geometry";
 
 describe("armCurve", () => {

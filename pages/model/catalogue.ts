@@ -3,7 +3,13 @@
 import { makeRig, type Rig } from "./rig";
 
 export type AnimalId = "cat" | "dog" | "bunny";
-export type Habit = "groom" | "pant" | "hop";
+/** Every idle habit an animal may have: the cat grooms, the dog pants, the bunny hops. */
+const HABITS = ["groom", "pant", "hop"] as const;
+export type Habit = (typeof HABITS)[number];
+
+export function isHabit(value: unknown): value is Habit {
+  return (HABITS as readonly unknown[]).includes(value);
+}
 
 export type CatSpot = "headL" | "headR" | "bodyL" | "back" | "tail";
 

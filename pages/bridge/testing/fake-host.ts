@@ -1,4 +1,4 @@
-import type { MimbleBridge } from "./types";
+import type { MimbleBridge } from "../types";
 
 /** One recorded call on the fake host object. */
 export type HostCall =

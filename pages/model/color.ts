@@ -1,6 +1,7 @@
 // Colour helpers from which every derived shade of the scene is computed. They accept the two
 // colour forms the settings and catalogue use ("#rrggbb" and "rgb(r,g,b)") and always answer in
 // the "rgb(r,g,b)" form, so derived shades compare and serialise the same way everywhere.
+import { clamp } from "./clamp";
 
 export interface Rgb {
   r: number;
@@ -8,7 +9,7 @@ export interface Rgb {
   b: number;
 }
 
-const clampChannel = (v: number): number => (v < 0 ? 0 : v > 255 ? 255 : v);
+const clampChannel = (v: number): number => clamp(v, 0, 255);
 
 // Halves round up. The tiny bias keeps products such as 255 * 0.5 that land a hair below .5
 // in binary from rounding the wrong way.

@@ -1,6 +1,6 @@
 // Runs one of the browser tools (a TypeScript module exporting `main(args)`) through Vite's
 // module runner, so the tools share the tests' typed harness without a separate build step.
-// Usage (from pages/): node browser/run-tool.mjs browser/<tool>.ts [args...]
+// Usage (from pages/): node tools/run-tool.mjs tools/<tool>.ts [args...]
 import { resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { runnerImport } from "vite";
@@ -8,7 +8,7 @@ import { runnerImport } from "vite";
 const pagesDir = resolve(fileURLToPath(new URL(".", import.meta.url)), "..");
 const [tool, ...args] = process.argv.slice(2);
 if (!tool) {
-  process.stderr.write("usage: node browser/run-tool.mjs <tool.ts> [args...]\n");
+  process.stderr.write("usage: node tools/run-tool.mjs <tool.ts> [args...]\n");
   process.exit(2);
 }
 const { module } = await runnerImport(resolve(process.cwd(), tool), {

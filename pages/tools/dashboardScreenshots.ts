@@ -2,12 +2,12 @@
 // smallest size (820 × 560) and a narrow browser (700 × 900), each with the Coat tab and with
 // the Settings tab, written as build/screenshots/dashboard-<w>x<h>-<tab>.png (or into the
 // folder given). Where the page scrolls, a second picture shows it scrolled to the end.
-// Usage (from pages/): node browser/run-tool.mjs browser/dashboardScreenshots.ts [folder]
+// Usage (from pages/): node tools/run-tool.mjs tools/dashboardScreenshots.ts [folder]
 import { mkdir, writeFile } from "node:fs/promises";
 import { resolve } from "node:path";
-import { launchChromium } from "./chromium";
-import { openDashboard } from "./dashboard-page";
-import { PAGES_DIR, buildAndServePages } from "./serve";
+import { launchChromium } from "../testing/chromium";
+import { openDashboard } from "../testing/dashboard-page";
+import { PAGES_DIR, buildAndServePages } from "../testing/serve";
 
 const SIZES = [
   { width: 980, height: 700 },

@@ -1,5 +1,12 @@
 import { describe, expect, it } from "vitest";
-import { applyMatrix, chain, invert, num, rotateAbout, scaleAbout, svgMatrix, translate } from "./matrix";
+import { applyMatrix, chain, num, rotateAbout, scaleAbout, svgMatrix, translate, type Matrix } from "./matrix";
+
+/** The transform that undoes `m` (not singular), worked out by hand rather than by `chain`. */
+function invert(m: Matrix): Matrix {
+  const [a, b, c, d, e, f] = m;
+  const det = a * d - b * c;
+  return [d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det];
+}
 
 describe("matrix", () => {
   it.each([
@@ -14,12 +21,11 @@ describe("matrix", () => {
     expect(r.y).toBeCloseTo(q.y, 12);
   });
 
-  it("invert undoes a transform and leaves a singular one as the identity", () => {
+  it("chains a transform with its inverse into one that gives every point back", () => {
     const m = chain(scaleAbout(1.2, 0.9, 3, 4), rotateAbout(33, 100, 50), translate(7, -8));
     const p = applyMatrix(chain(m, invert(m)), { x: 12, y: -5 });
     expect(p.x).toBeCloseTo(12, 12);
     expect(p.y).toBeCloseTo(-5, 12);
-    expect(invert([0, 0, 0, 0, 3, 4])).toEqual([1, 0, 0, 1, 0, 0]);
   });
 
   it.each([

@@ -54,13 +54,6 @@ export function applyMatrix(m: Matrix, p: Point): Point {
   return { x: m[0] * p.x + m[2] * p.y + m[4], y: m[1] * p.x + m[3] * p.y + m[5] };
 }
 
-export function invert(m: Matrix): Matrix {
-  const [a, b, c, d, e, f] = m;
-  const det = a * d - b * c;
-  if (det === 0) return IDENTITY;
-  return [d / det, -b / det, -c / det, a / det, (c * f - d * e) / det, (b * e - a * f) / det];
-}
-
 /** A number as short, stable attribute text: at most `digits` decimals, never "-0". */
 export function num(v: number, digits = 3): string {
   const p = 10 ** digits;

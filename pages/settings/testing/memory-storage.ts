@@ -1,4 +1,4 @@
-import type { SettingsStorage } from "./storage";
+import type { SettingsStorage } from "../storage";
 
 /** Local storage in a map, recording every read and write; the settings tests' stand-in. */
 export class MemoryStorage implements SettingsStorage {

@@ -10,9 +10,10 @@
 // redraw writes), which the real pet never pays. The frames that change the scene are counted
 // in untraced windows.
 import type { Browser, Page } from "playwright-core";
-import { launchChromium } from "./chromium";
+import { launchChromium } from "../testing/chromium";
 import { frameTasks, quantile } from "./frameTrace";
-import { buildAndServePages } from "./serve";
+import { seedSettings } from "../testing/pageSetup";
+import { buildAndServePages } from "../testing/serve";
 
 /** One traced stretch of typing, ms; each animal is traced ROUNDS times. */
 const TYPING_MS = 5000;
@@ -108,10 +109,8 @@ async function floorFrameMs(page: Page): Promise<number> {
 /** A fresh pet view of `animal` (its default coat) with a short nap time, past its first glances. */
 async function openPet(browser: Browser, url: string, animal: string): Promise<Page> {
   const context = await browser.newContext({ viewport: { width: 420, height: 380 } });
-  await context.addInitScript((stored: string) => {
-    // A short nap time lets the settled measurement start sooner; nothing else changes.
-    if (localStorage.getItem("mimble.settings.v3") === null) localStorage.setItem("mimble.settings.v3", stored);
-  }, JSON.stringify({ sleepAfterSec: 10, animal }));
+  // A short nap time lets the settled measurement start sooner; nothing else changes.
+  await seedSettings(context, { sleepAfterSec: 10, animal });
   const page = await context.newPage();
   await page.goto(url + "/");
   await page.locator(".scene svg.mb-drawing").waitFor();

@@ -1,8 +1,8 @@
 // Geometry of one foreleg: a tapered tube along a cubic curve from the shoulder to the paw,
-// rebuilt every frame from the paw's position. Pure, so the drawing (figure/Arm.tsx) only
+// rebuilt every frame from the paw's position. Pure, so the drawing (scene/figure/Arm.tsx) only
 // writes it out.
 import { armWidth, bezierAt, leanPoint, PAW, shoulders, type CurveSample } from "./geometry";
-import { applyMatrix, chain, rotateAbout, scaleAbout, translate, num, type Matrix, type Point } from "./matrix";
+import { num, type Point } from "./matrix";
 
 export interface PawPoint {
   x: number;
@@ -140,13 +140,4 @@ export function pawPlacement(paw: PawPoint, angle: number, slim: number): PawPla
     sx: (1 + PAW.widen * press) * slim,
     sy: (1 - PAW.flatten * press) * slim,
   };
-}
-
-function placementMatrix(p: PawPlacement): Matrix {
-  return chain(scaleAbout(p.sx, p.sy, 0, 0), rotateAbout(p.angle, 0, 0), translate(p.x, p.y));
-}
-
-/** The point where the drawn paw touches what it presses: the centre of its pad, in scene units. */
-export function pawContact(placement: PawPlacement): Point {
-  return applyMatrix(placementMatrix(placement), { x: 0, y: PAW.padY });
 }

@@ -4,15 +4,15 @@
 // exactly the pet window (the scene's box at scale 1), so what the window would cut off is cut
 // off here too. Two runs over the same drawings give the same sheet, pixel for pixel, so a
 // change that should not alter any drawing can be checked by comparing sheets.
-// Usage (from pages/): node browser/run-tool.mjs browser/screenshots.ts [output.png]
+// Usage (from pages/): node tools/run-tool.mjs tools/screenshots.ts [output.png]
 import { mkdir } from "node:fs/promises";
 import { dirname, resolve } from "node:path";
 import type { Browser, Page } from "playwright-core";
-import { animals } from "../scene/model/catalogue";
+import { animals } from "../model/catalogue";
 import { TAIL_MORPH_MS } from "../scene/cat/catMotion";
-import { launchChromium } from "./chromium";
-import { openPetView, type PetPage } from "./pet-page";
-import { PAGES_DIR, buildAndServePages } from "./serve";
+import { launchChromium } from "../testing/chromium";
+import { openPetView, type PetPage } from "../testing/pet-page";
+import { PAGES_DIR, buildAndServePages } from "../testing/serve";
 
 const STATES = ["awake", "mid-typing", "mid-pat", "habit", "yawn", "drowsy", "asleep"] as const;
 type State = (typeof STATES)[number];
