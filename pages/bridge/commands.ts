@@ -5,6 +5,7 @@ export const COMMANDS = {
   setHidden: "set_hidden",
   setLocked: "set_locked",
   openDashboard: "open_dashboard",
+  listNotices: "list_notices",
   windowSetSize: "window_set_size",
   windowStartDrag: "window_start_drag",
   windowFocus: "window_focus",

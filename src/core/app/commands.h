@@ -1,6 +1,6 @@
 #pragma once
 // The host commands the pages may call: is_hidden, set_hidden {hidden}, set_locked {locked},
-// open_dashboard (bridge/wire.h names them). UI thread.
+// open_dashboard, list_notices (bridge/wire.h names them). UI thread.
 #include <string_view>
 
 #include <nlohmann/json.hpp>

@@ -13,6 +13,7 @@ inline constexpr std::string_view kIsHidden = "is_hidden";
 inline constexpr std::string_view kSetHidden = "set_hidden";
 inline constexpr std::string_view kSetLocked = "set_locked";
 inline constexpr std::string_view kOpenDashboard = "open_dashboard";
+inline constexpr std::string_view kListNotices = "list_notices";
 // What a page may ask of its own window (bridge/window_commands.h).
 inline constexpr std::string_view kWindowSetSize = "window_set_size";
 inline constexpr std::string_view kWindowStartDrag = "window_start_drag";
@@ -27,6 +28,8 @@ inline constexpr std::string_view kPetInput = "pet-input";
 // The pet window's states, to every page.
 inline constexpr std::string_view kPetHidden = "pet-hidden";
 inline constexpr std::string_view kPetLocked = "pet-locked";
+// What the host tells the user is wrong, the whole list each time it changes (app/notices.h).
+inline constexpr std::string_view kNoticesChanged = "notices-changed";
 // To the page of a window that moved: {"x", "y"} in physical pixels, "scale" in physical
 // pixels per logical pixel.
 inline constexpr std::string_view kWindowMoved = "window-moved";
