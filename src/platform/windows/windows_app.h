@@ -4,6 +4,7 @@
 // the process. A missing runtime is explained in a message box before start-up ends, with
 // exit code 1.
 #include <memory>
+#include <vector>
 
 #include "core/app/startup.h"
 #include "core/app/ui_thread.h"
@@ -22,6 +23,9 @@ public:
   Result<WindowSystem*> open_shell() override;
   Result<Tray*> create_tray(TrayHandlers handlers) override;
   std::unique_ptr<InputHook> input_hook() override;
+  // Nothing the Windows start finds wrong is left for the user to see later: a missing runtime
+  // ends the start with a message of its own.
+  std::vector<Notice> notices() const override { return {}; }
   void when_tray_shown(std::function<void()> then) override;
   void close_tray() override;
   [[noreturn]] int end(int exit_code) override;
