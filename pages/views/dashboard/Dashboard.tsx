@@ -12,6 +12,7 @@ import { lockAction } from "./lockAction";
 import { SettingsTab } from "./SettingsTab";
 import { SidePanel, type TabId } from "./SidePanel";
 import { Stage } from "./Stage";
+import { useAutostart } from "./useAutostart";
 import "./dashboard.css";
 
 export interface DashboardProps {
@@ -26,6 +27,7 @@ export function Dashboard({ bridge: given, storage }: DashboardProps = {}) {
   const bridge = useRef(given ?? pageBridge()).current;
   const { settings, updateSettings } = useSettingsStore({ bridge, storage });
   const { hidden, setPetHidden } = useHiddenFlag({ bridge, storage });
+  const { autostart, setAutostart } = useAutostart(bridge);
   const [tab, setTab] = useState<TabId>("coat");
 
   const { animal, coat } = currentLook(settings);
@@ -52,6 +54,8 @@ export function Dashboard({ bridge: given, storage }: DashboardProps = {}) {
               updateSettings={updateSettings}
               onLock={onLock}
               onHide={setPetHidden}
+              autostart={autostart}
+              onAutostart={setAutostart}
             />
           )}
         </SidePanel>

@@ -39,4 +39,14 @@ Result<> HostState::open_dashboard() {
   return shell_.dashboard_focus();
 }
 
+Result<bool> HostState::autostart_enabled() const {
+  if (!autostart_) return fail("starting at sign-in is not available here");
+  return autostart_->enabled();
+}
+
+Result<> HostState::set_autostart_enabled(bool on) {
+  if (!autostart_) return fail("starting at sign-in is not available here");
+  return autostart_->set_enabled(on);
+}
+
 }  // namespace mimble

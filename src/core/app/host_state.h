@@ -3,6 +3,7 @@
 // shared by the page commands, the tray menu and the hotkeys.
 #include <atomic>
 
+#include "core/app/autostart.h"
 #include "core/app/shell.h"
 
 namespace mimble {
@@ -27,8 +28,15 @@ public:
   // failing step's error is returned) or creates it.
   Result<> open_dashboard();
 
+  // UI thread. Starting at sign-in, through the platform's entry (`autostart` outlives the
+  // state; nullptr: the platform has none, and both operations fail).
+  void use_autostart(Autostart* autostart) { autostart_ = autostart; }
+  Result<bool> autostart_enabled() const;
+  Result<> set_autostart_enabled(bool on);
+
 private:
   Shell& shell_;
+  Autostart* autostart_ = nullptr;
   // Shared by the UI thread and the listener thread; sequentially consistent throughout.
   std::atomic<bool> hidden_{false};
   std::atomic<bool> locked_{false};
