@@ -1,14 +1,17 @@
 #pragma once
-// The start-up primitives on Windows (core/app/startup.h runs them in order): the WebView2
-// runtime and its environment, the notification icon, the low-level input hook, the end of
-// the process. A missing runtime is explained in a message box before start-up ends, with
+// The start-up primitives on Windows (core/app/startup.h runs them in order): one copy per
+// session, the WebView2 runtime and its environment, the notification icon, the low-level
+// input hook, the Run entry, the end of the process. A missing runtime is explained in a message box before start-up ends, with
 // exit code 1.
 #include <memory>
 
 #include "core/app/startup.h"
 #include "core/app/ui_thread.h"
 #include "platform/windows/notify_icon.h"
+#include "platform/windows/run_key_autostart.h"
+#include "platform/windows/running_copy.h"
 #include "platform/windows/ui_queue.h"
+#include "platform/windows/web_environment.h"
 #include "platform/windows/webview2_loader.h"
 #include "platform/windows/window_system.h"
 
@@ -19,6 +22,9 @@ public:
   // On the thread that becomes the UI thread.
   WindowsApp();
 
+  bool hand_over_to_running_copy() override;
+  void on_later_start(std::function<void()> later_start) override;
+  Autostart& autostart() override { return autostart_; }
   Result<WindowSystem*> open_shell() override;
   Result<Tray*> create_tray(TrayHandlers handlers) override;
   std::unique_ptr<InputHook> input_hook() override;
@@ -29,7 +35,10 @@ public:
 private:
   MessageWindowQueue queue_;
   UiThread ui_;
+  std::unique_ptr<RunningCopy> running_;  // none when this start handed over
+  RunKeyAutostart autostart_ = RunKeyAutostart::for_this_program();
   std::unique_ptr<WebViewRuntime> runtime_;
+  std::unique_ptr<WebEnvironment> environment_;
   std::unique_ptr<Win32WindowSystem> windows_;
   std::unique_ptr<NotifyIcon> tray_;
 };
