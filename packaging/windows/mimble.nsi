@@ -66,13 +66,11 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
   ${If} $0 <> 0
     DetailPrint "Closing the running ${PRODUCT}"
     SendMessage $0 ${WM_CLOSE} 0 0 /TIMEOUT=5000
-    StrCpy $1 0
-    ${Do}
+    ${For} $1 1 100
       Sleep 100
       FindWindow $0 "${RUNNING_CLASS}"
-      IntOp $1 $1 + 1
-    ${LoopUntil} $0 = 0
-    ${OrWhile} $1 >= 100
+      ${IfThen} $0 = 0 ${|} ${ExitFor} ${|}
+    ${Next}
     ${If} $0 <> 0
       MessageBox MB_OK|MB_ICONSTOP "${PRODUCT} is still running. Quit it from its tray icon, then run this again." /SD IDOK
       SetErrorLevel 2
@@ -81,16 +79,6 @@ VIAddVersionKey "LegalCopyright" "${PUBLISHER}"
     Sleep 500  ; the process ends a moment after its windows
   ${EndIf}
 !macroend
-
-Function .onInit
-  SetShellVarContext current
-  ${GetParameters} $R0
-  ClearErrors
-  ${GetOptions} $R0 "/NOSIGNINSTART" $R1
-  ${IfNot} ${Errors}
-    !insertmacro UnselectSection ${SecSignIn}
-  ${EndIf}
-FunctionEnd
 
 Section "${PRODUCT}" SecProgram
   SectionIn RO
@@ -139,6 +127,16 @@ Section "Start ${PRODUCT} when I sign in" SecSignIn
   WriteRegStr HKCU "${RUN_KEY}" "${RUN_VALUE}" "$\"$INSTDIR\mimble.exe$\""
 SectionEnd
 
+Function .onInit
+  SetShellVarContext current
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/NOSIGNINSTART" $R1
+  ${IfNot} ${Errors}
+    !insertmacro UnselectSection ${SecSignIn}
+  ${EndIf}
+FunctionEnd
+
 ; The shortcut carries the application id the program runs under, so the taskbar and the
 ; notification area count the two as one application.
 Function SetShortcutAppId
@@ -166,16 +164,6 @@ Function SetShortcutAppId
   ${EndIf}
 FunctionEnd
 
-Function un.onInit
-  SetShellVarContext current
-  ${GetParameters} $R0
-  ClearErrors
-  ${GetOptions} $R0 "/REMOVESETTINGS" $R1
-  ${IfNot} ${Errors}
-    !insertmacro SelectSection ${SecRemoveSettings}
-  ${EndIf}
-FunctionEnd
-
 Section "un.${PRODUCT}" SecUninstall
   SectionIn RO
   SetShellVarContext current
@@ -193,3 +181,13 @@ SectionEnd
 Section /o "un.Remove my settings" SecRemoveSettings
   RMDir /r "$LOCALAPPDATA\${APP_ID}"
 SectionEnd
+
+Function un.onInit
+  SetShellVarContext current
+  ${GetParameters} $R0
+  ClearErrors
+  ${GetOptions} $R0 "/REMOVESETTINGS" $R1
+  ${IfNot} ${Errors}
+    !insertmacro SelectSection ${SecRemoveSettings}
+  ${EndIf}
+FunctionEnd

@@ -2,6 +2,7 @@
 
 #include <windows.h>
 #include <objbase.h>
+#include <shobjidl.h>
 
 #include <cstdio>
 
@@ -26,6 +27,8 @@ void WindowsApp::on_later_start(std::function<void()> later_start) {
 }
 
 Result<WindowSystem*> WindowsApp::open_shell() {
+  // The id the Start-menu shortcut carries (the installer's), so the two count as one app.
+  SetCurrentProcessExplicitAppUserModelID(widen(kApp.identifier).c_str());
   // WebView2 lives in a single-threaded apartment.
   if (FAILED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED))) return fail("COM cannot be initialised");
   auto runtime = WebViewRuntime::find();
