@@ -3,7 +3,7 @@
 // probe module (probe.c), which GTK loads from GTK_MODULES: it listens through each page's
 // own window.__MIMBLE__ bridge, so what it sees is what any page sees.
 import { execFileSync, spawn } from "node:child_process";
-import { closeSync, mkdirSync, openSync, readFileSync, writeFileSync } from "node:fs";
+import { chmodSync, closeSync, copyFileSync, existsSync, mkdirSync, openSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 
@@ -43,7 +43,7 @@ function assertEqual(actual, expected, message) {
 let runs = 0;
 class App {
   // `env` adds to the environment; a variable set to null is removed from it.
-  constructor(env = {}) {
+  constructor(env = {}, program = APP) {
     this.dir = join(WORK, `run${++runs}`);
     mkdirSync(this.dir, { recursive: true });
     run("mkfifo", join(this.dir, "cmd"));
@@ -63,7 +63,7 @@ class App {
       ...env,
     };
     for (const [name, value] of Object.entries(environment)) if (value === null) delete environment[name];
-    this.proc = spawn(APP, [], { env: environment, stdio: ["ignore", "ignore", "pipe"] });
+    this.proc = spawn(program, [], { env: environment, stdio: ["ignore", "ignore", "pipe"] });
     this.proc.stderr.on("data", (d) => (this.stderr += d));
     this.exited = new Promise((resolve) => this.proc.on("exit", (code, signal) => resolve({ code, signal })));
     // Kept open so the probe's FIFO never reports end of file.
@@ -801,6 +801,42 @@ await scenario("the pet comes back after every crash of its web process, five in
     assert(!/keeps crashing/.test(crashing.stderr), `gave up: ${crashing.stderr}`);
   } finally {
     await crashing.stop();
+  }
+});
+
+await scenario("the dashboard's 'Start with my computer' writes a launcher entry that starts this program, and removes it", async () => {
+  // A program path with every character the entry's quoting has to get right.
+  const folder = join(WORK, `it's a "pet" $HOME \`x\` 100% \\ here`);
+  mkdirSync(folder, { recursive: true });
+  const program = join(folder, "mimble");
+  copyFileSync(APP, program);
+  chmodSync(program, 0o755);
+  const config = join(WORK, "config-autostart");
+  const entry = join(config, "autostart", "com.mimble.app.desktop");
+  const pet = new App({ XDG_CONFIG_HOME: config }, program);
+  try {
+    await pet.loaded("main");
+    const autostart = (body) => pet.eval("main", `return await window.__MIMBLE__.invoke(${body});`);
+    assertEqual(await autostart("'is_autostart_enabled'"), false, "off at first");
+    assertEqual(await autostart("'set_autostart_enabled', { enabled: true }"), null, "switched on");
+    assert(existsSync(entry), `the entry ${entry}`);
+    assertEqual(await autostart("'is_autostart_enabled'"), true, "on");
+    // As a desktop reads the Exec line: the key file's escapes, "%%", then the quoting.
+    const line = readFileSync(entry, "utf8").split("\n").find((l) => l.startsWith("Exec="));
+    const value = line.slice(5).replace(/\\(.)/g, (_, c) => ({ s: " ", n: "\n", t: "\t", r: "\r" })[c] ?? c).replace(/%%/g, "%");
+    assert(value.startsWith('"') && value.endsWith('"'), `one quoted argument: ${value}`);
+    assertEqual(value.slice(1, -1).replace(/\\(.)/g, "$1"), program, "the program the entry starts");
+    // Started as a desktop starts it at sign-in: a second copy, which hands over to this one.
+    const mark = pet.mark();
+    run("gio", "launch", entry);
+    await until("the dashboard opened by the started copy", () => pet.since(mark).some((e) => e.k === "loaded" && e.label === "dashboard"), 20000);
+    rmSync(entry);
+    assertEqual(await autostart("'is_autostart_enabled'"), false, "removed by other means reads as off");
+    await autostart("'set_autostart_enabled', { enabled: true }");
+    assertEqual(await autostart("'set_autostart_enabled', { enabled: false }"), null, "switched off");
+    assert(!existsSync(entry), "the entry is gone");
+  } finally {
+    await pet.stop();
   }
 });
 

@@ -244,6 +244,38 @@ TEST_F(StandInRuntime, TheTrayIconsClickOpensTheDashboardAgainOnceItWasClosed) {
   await(mark, kind("loaded", "dashboard"), "the dashboard opened by the icon");
 }
 
+// The dashboard's switch, through the page's commands, and the Run value it keeps.
+std::string run_value() {
+  char text[1024];
+  DWORD bytes = sizeof text;
+  if (RegGetValueA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Mimble", RRF_RT_REG_SZ,
+                   nullptr, text, &bytes) != ERROR_SUCCESS) {
+    return "<none>";
+  }
+  return text;
+}
+
+TEST_F(StandInRuntime, TheStartWithMyComputerSwitchKeepsTheRunEntry) {
+  await(0, kind("loaded", "dashboard"), "the dashboard open");
+  const auto ask = [](int id, const std::string& call) {
+    const std::size_t mark = records().size();
+    command("post dashboard {\"t\":\"invoke\",\"id\":" + std::to_string(id) + "," + call + "}");
+    const std::string got = received_when(mark, "dashboard", "\"id\":" + std::to_string(id) + ",");
+    const auto at = got.find("{\"t\":\"result\",\"id\":" + std::to_string(id) + ",");
+    return at == std::string::npos ? std::string() : got.substr(at, got.find('}', at) - at + 1);
+  };
+  const std::string program = environment("MIMBLE_STANDIN_PROGRAM");
+  EXPECT_EQ(ask(71, R"("cmd":"is_autostart_enabled")"), R"({"t":"result","id":71,"ok":true,"value":false})");
+  EXPECT_EQ(ask(72, R"("cmd":"set_autostart_enabled","args":{"enabled":true})"), R"({"t":"result","id":72,"ok":true,"value":null})");
+  EXPECT_EQ(run_value(), "\"" + program + "\"");
+  EXPECT_EQ(ask(73, R"("cmd":"is_autostart_enabled")"), R"({"t":"result","id":73,"ok":true,"value":true})");
+  RegDeleteKeyValueA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Mimble");
+  EXPECT_EQ(ask(74, R"("cmd":"is_autostart_enabled")"), R"({"t":"result","id":74,"ok":true,"value":false})")
+      << "an entry removed by other means reads as off";
+  EXPECT_NE(ask(75, R"("cmd":"set_autostart_enabled","args":{"enabled":"yes"})").find("\"ok\":false"), std::string::npos);
+  EXPECT_EQ(run_value(), "<none>");
+}
+
 TEST_F(StandInRuntime, ForeignNavigationsNewWindowsAndDownloadsAreRefused) {
   await(0, kind("loaded", "main"), "the pet page loaded");
   const std::size_t mark = records().size();
