@@ -805,8 +805,9 @@ await scenario("the pet comes back after every crash of its web process, five in
 });
 
 await scenario("the dashboard's 'Start with my computer' writes a launcher entry that starts this program, and removes it", async () => {
-  // A program path with every character the entry's quoting has to get right.
-  const folder = join(WORK, `it's a "pet" $HOME \`x\` 100% \\ here`);
+  // A program path with every character the entry's quoting has to get right ("%" aside,
+  // which desktops cannot start from an entry: the switch refuses it).
+  const folder = join(WORK, `it's a "pet" $HOME \`x\` \\ here`);
   mkdirSync(folder, { recursive: true });
   const program = join(folder, "mimble");
   copyFileSync(APP, program);

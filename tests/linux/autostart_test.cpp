@@ -38,7 +38,6 @@ TEST(AutostartEntry, EveryProgramPathStartsThatProgramAsOneArgument) {
       "/home/ann/My Programs/mimble",
       "/opt/it's \"quoted\"/mimble",
       "/tmp/$HOME `id` \\back\\slash/mimble",
-      "/tmp/100% sure/%u %f/mimble",
       "/tmp/semi;colon&amp|pipe<>~*?#()/mimble",
       "/tmp/ünïcödé 猫/mimble",
   };
@@ -68,6 +67,7 @@ TEST(AutostartEntry, PathsNoLauncherEntryCanCarryAreRefusedWithAReason) {
       {"/tmp/new\nline/mimble", "control character"},
       {"/tmp/tab\t/mimble", "control character"},
       {std::string("/tmp/\xff\xfe/mimble"), "UTF-8"},
+      {"/tmp/100% sure/%u/mimble", "\"%\""},
   };
   for (const auto& [path, reason] : cases) {
     const auto entry = autostart_entry(path);

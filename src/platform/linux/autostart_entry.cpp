@@ -33,6 +33,11 @@ Result<std::string> exec_argument(std::string_view program) {
 }
 
 Result<std::string> autostart_entry(std::string_view program) {
+  // GLib, which GNOME's session and many launchers use, looks for the program before it turns
+  // "%%" back into "%": an entry for such a path is correct and still never starts.
+  if (program.find('%') != std::string_view::npos) {
+    return fail("the program's path holds a \"%\", which desktops do not start at sign-in");
+  }
   auto exec = exec_argument(program);
   if (!exec) return exec.failure();
   const KeyFile file(g_key_file_new());

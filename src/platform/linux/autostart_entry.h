@@ -21,7 +21,8 @@ std::string autostart_file_name();
 // empty, relative, not UTF-8, or holds a control character (which no Exec line can carry).
 Result<std::string> exec_argument(std::string_view program);
 
-// The whole entry, as the text of a key file.
+// The whole entry, as the text of a key file. Fails as exec_argument does, and for a path
+// with "%" (see the definition).
 Result<std::string> autostart_entry(std::string_view program);
 
 // Whether an entry of this text starts anything: one marked hidden, or switched off by the

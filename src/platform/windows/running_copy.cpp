@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/app/app.h"
+#include "platform/windows/hidden_window.h"
 #include "platform/windows/text.h"
 
 namespace mimble::windows_shell {
@@ -43,20 +44,8 @@ std::unique_ptr<RunningCopy> RunningCopy::claim() {
     return nullptr;
   }
   // Without the mutex (the system refused it) this copy runs on its own, as it would alone.
-  static const bool registered = [] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = window_proc;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = kRunningCopyClass;
-    return RegisterClassExW(&window_class) != 0;
-  }();
-  if (registered) {
-    // Top-level (hidden), not message-only: FindWindow sees only top-level windows.
-    self->window_ = CreateWindowExW(WS_EX_TOOLWINDOW, kRunningCopyClass, widen(kApp.product_name).c_str(), WS_POPUP,
-                                    0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-    if (self->window_) SetWindowLongPtrW(self->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self.get()));
-  }
+  self->window_ = create_hidden_window(kRunningCopyClass, window_proc);
+  if (self->window_) SetWindowLongPtrW(self->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self.get()));
   return self;
 }
 
