@@ -7,6 +7,7 @@ export const COMMANDS = {
   openDashboard: "open_dashboard",
   isAutostartEnabled: "is_autostart_enabled",
   setAutostartEnabled: "set_autostart_enabled",
+  listNotices: "list_notices",
   windowSetSize: "window_set_size",
   windowStartDrag: "window_start_drag",
   windowFocus: "window_focus",

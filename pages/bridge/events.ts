@@ -11,6 +11,8 @@ export const EVENTS = {
   petLocked: "pet-locked",
   /** Host to pages: the new hidden state. */
   petHidden: "pet-hidden",
+  /** Host to pages: what the host tells the user is wrong, the whole list each time it changes. */
+  noticesChanged: "notices-changed",
   /**
    * Host to the page of a window that moved: `{ x, y }`, its top-left corner in physical
    * pixels, and `scale`, physical pixels per logical pixel of its monitor.

@@ -15,6 +15,7 @@ export { COMMANDS, type CommandName } from "./commands";
 export { EVENTS, type EventName } from "./events";
 export { createPageBridge, findHost, pageBridge } from "./page";
 export type { BridgeEnvironment } from "./page";
+export { listNotices, onNoticesChanged, readNotices, type HostNotice } from "./notices";
 export {
   focusWindow,
   onWindowMoved,

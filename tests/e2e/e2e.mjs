@@ -1,225 +1,47 @@
 // Scenarios of the running program under Xvfb, with input injected through XTEST (xdotool)
-// and the tray driven over the private D-Bus session. The pages are observed through the
-// probe module (probe.c), which GTK loads from GTK_MODULES: it listens through each page's
-// own window.__MIMBLE__ bridge, so what it sees is what any page sees.
-import { execFileSync, spawn } from "node:child_process";
-import { chmodSync, closeSync, copyFileSync, existsSync, mkdirSync, openSync, readFileSync, rmSync, writeFileSync } from "node:fs";
+// and the tray driven over the private D-Bus session; harness.mjs has the program under test
+// and the means of observing it.
+import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
-
-const APP = process.env.MIMBLE_APP;
-const WORK = process.env.MIMBLE_E2E_WORK;
-const PROBE = process.env.MIMBLE_PROBE_MODULE;
-const WATCHER = process.env.MIMBLE_SNI_WATCHER;
-const DATA = join(WORK, "data");
-mkdirSync(join(WORK, "home"), { recursive: true });
-
-function run(cmd, ...args) {
-  return execFileSync(cmd, args, { encoding: "utf8", stdio: ["ignore", "pipe", "pipe"] }).trim();
-}
-const xdotool = (...args) => run("xdotool", ...args);
-
-async function until(what, check, timeoutMs = 8000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await sleep(25);
-  }
-}
-
-function assert(condition, message) {
-  if (!condition) throw new Error(message);
-}
-function assertEqual(actual, expected, message) {
-  const a = JSON.stringify(actual);
-  const e = JSON.stringify(expected);
-  if (a !== e) throw new Error(`${message}: expected ${e}, got ${a}`);
-}
-
-// ---- the program under test ---------------------------------------------------------------
-
-let runs = 0;
-class App {
-  // `env` adds to the environment; a variable set to null is removed from it.
-  constructor(env = {}, program = APP) {
-    this.dir = join(WORK, `run${++runs}`);
-    mkdirSync(this.dir, { recursive: true });
-    run("mkfifo", join(this.dir, "cmd"));
-    this.eventsPath = join(this.dir, "events.jsonl");
-    writeFileSync(this.eventsPath, "");
-    this.events = [];
-    this.read = 0;
-    this.nextId = 1;
-    this.stderr = "";
-    const environment = {
-      ...process.env,
-      XDG_DATA_HOME: DATA,
-      XDG_CACHE_HOME: join(WORK, "cache"),
-      HOME: join(WORK, "home"),
-      GTK_MODULES: PROBE,
-      MIMBLE_PROBE_DIR: this.dir,
-      ...env,
-    };
-    for (const [name, value] of Object.entries(environment)) if (value === null) delete environment[name];
-    this.proc = spawn(program, [], { env: environment, stdio: ["ignore", "ignore", "pipe"] });
-    this.proc.stderr.on("data", (d) => (this.stderr += d));
-    this.exited = new Promise((resolve) => this.proc.on("exit", (code, signal) => resolve({ code, signal })));
-    // Kept open so the probe's FIFO never reports end of file.
-    this.cmd = openSync(join(this.dir, "cmd"), "w");
-  }
-
-  poll() {
-    const text = readFileSync(this.eventsPath, "utf8");
-    const lines = text.slice(this.read).split("\n");
-    const complete = lines.slice(0, -1);
-    this.read += complete.reduce((n, l) => n + l.length + 1, 0);
-    for (const line of complete) if (line) this.events.push(JSON.parse(line));
-    return this.events;
-  }
-
-  mark() {
-    return this.poll().length;
-  }
-  since(mark, filter = () => true) {
-    return this.poll().slice(mark).filter(filter);
-  }
-  pageEvents(mark, label, event) {
-    return this.since(mark, (e) => e.k === "event" && e.label === label && e.event === event).map((e) => e.payload);
-  }
-
-  async eval(label, body) {
-    const id = String(this.nextId++);
-    const mark = this.mark();
-    writeFileSync(this.cmd, `eval ${id} ${label} ${body.replace(/\n/g, " ")}\n`);
-    const reply = await until(`eval ${id} in ${label}`, () =>
-      this.since(mark).find((e) => e.k === "eval" && e.id === id));
-    if (!reply.ok) throw new Error(`eval in ${label} failed: ${reply.error}`);
-    return reply.value;
-  }
-
-  // A probe command (see probe.c) and its report, of one of the kinds `replies` (the
-  // command's own by default).
-  async probe(verb, args = [], replies = [verb]) {
-    const id = String(this.nextId++);
-    const mark = this.mark();
-    writeFileSync(this.cmd, `${[verb, id, ...args].join(" ")}\n`);
-    return until(`${verb} ${id}`, () => this.since(mark).find((e) => e.id === id && replies.includes(e.k)));
-  }
-
-  async loaded(label) {
-    // A cold start (fonts, shader caches) on a busy machine takes a while.
-    return until(`the ${label} page`, () => this.poll().find((e) => e.k === "loaded" && e.label === label), 20000);
-  }
-
-  async stop() {
-    if (this.proc.exitCode === null && this.proc.signalCode === null) this.proc.kill("SIGTERM");
-    await this.exited;
-    closeSync(this.cmd);
-  }
-}
-
-// ---- the X side ---------------------------------------------------------------------------
-
-function windowsByRole() {
-  let ids = [];
-  try {
-    ids = xdotool("search", "--name", "^Mimble$").split("\n").filter(Boolean);
-  } catch {
-    return {};
-  }
-  const roles = {};
-  for (const id of ids) {
-    const role = run("xprop", "-id", id, "WM_WINDOW_ROLE").match(/"(.*)"/);
-    if (role) (roles[role[1]] ??= []).push(id);
-  }
-  return roles;
-}
-function windowInfo(id) {
-  const text = run("xwininfo", "-id", id);
-  const num = (re) => Number(text.match(re)[1]);
-  return {
-    mapState: text.match(/Map State: (\w+)/)[1],
-    x: num(/Absolute upper-left X:\s+(-?\d+)/),
-    y: num(/Absolute upper-left Y:\s+(-?\d+)/),
-    width: num(/Width:\s+(\d+)/),
-    height: num(/Height:\s+(\d+)/),
-    depth: num(/Depth:\s+(\d+)/),
-  };
-}
-const focusedWindow = () => String(Number(xdotool("getwindowfocus")));
-
-// Another X client to hold the focus while keys are typed.
-function startOtherClient() {
-  const proc = spawn("xev", ["-geometry", "200x100+900+600", "-name", "other-client"], { stdio: "ignore" });
-  return proc;
-}
-
-// ---- the tray, over D-Bus ------------------------------------------------------------------
-
-function startWatcher() {
-  const proc = spawn(WATCHER, [], { stdio: ["ignore", "pipe", "inherit"] });
-  let out = "";
-  proc.stdout.on("data", (d) => (out += d));
-  return { proc, lines: () => out.split("\n").filter(Boolean) };
-}
-const gdbus = (...args) => run("gdbus", "call", "--session", ...args);
-const activate = (service) =>
-  gdbus("--dest", service, "--object-path", "/StatusNotifierItem", "--method", "org.kde.StatusNotifierItem.Activate", "--", "0", "0");
-const menuEvent = (service, id) =>
-  gdbus("--dest", service, "--object-path", "/MenuBar", "--method", "com.canonical.dbusmenu.Event", "--", String(id), "clicked", "<int32 0>", "0");
-function menuLayout(service) {
-  return gdbus("--dest", service, "--object-path", "/MenuBar", "--method", "com.canonical.dbusmenu.GetLayout", "--", "0", "-1", "@as []");
-}
-function menuItemId(service, label) {
-  const layout = menuLayout(service);
-  const re = new RegExp(`\\((\\d+), \\{[^}]*'label': <'${label.replace(/[.*+?^${}()|[\]\\/]/g, "\\$&")}'>`);
-  const match = layout.match(re);
-  assert(match, `menu item "${label}" not in ${layout}`);
-  return Number(match[1]);
-}
-function lockChecked(service) {
-  const id = menuItemId(service, "Lock (click-through)");
-  const value = gdbus("--dest", service, "--object-path", "/MenuBar", "--method", "com.canonical.dbusmenu.GetProperty", "--", String(id), "toggle-state");
-  return /<1>/.test(value);
-}
-
-// ---- scenarios -------------------------------------------------------------------------------
-
-const results = [];
-// MIMBLE_E2E_ONLY=<text> runs only the scenarios whose names hold it (while working on one).
-async function scenario(name, body) {
-  if (process.env.MIMBLE_E2E_ONLY && !name.includes(process.env.MIMBLE_E2E_ONLY)) return;
-  const started = Date.now();
-  try {
-    await body();
-    results.push({ name, ok: true });
-    console.log(`ok   ${name} (${Date.now() - started} ms)`);
-  } catch (error) {
-    results.push({ name, ok: false });
-    console.log(`FAIL ${name}: ${error.message}`);
-  }
-}
+import {
+  APP,
+  App,
+  WORK,
+  activate,
+  assert,
+  assertEqual,
+  finish,
+  focusedWindow,
+  gdbus,
+  lockChecked,
+  menuEvent,
+  mappedWindow,
+  menuItemId,
+  run,
+  scenario,
+  startOtherClient,
+  startWatcher,
+  trayProperty,
+  trayService,
+  until,
+  windowInfo,
+  windowsByRole,
+  xdotool,
+} from "./harness.mjs";
 
 const watcher = startWatcher();
 await until("the stand-in tray host", () => watcher.lines().includes("ready"));
 const other = startOtherClient();
 
 let app = new App();
-const service = () => {
-  const line = watcher.lines().reverse().find((l) => l.startsWith("org.kde.StatusNotifierItem-") && l.includes(`-${app.proc.pid}-`));
-  return line && line.split(" ")[0];
-};
+const service = () => trayService(watcher, app);
 let pet;
 
 await scenario("start-up: the pet window is shown above others, undecorated, transparent, off the taskbar", async () => {
   await app.loaded("main");
   pet = await until("the pet window", () => windowsByRole().main?.[0]);
-  const info = await until("the pet window mapped", () => {
-    const i = windowInfo(pet);
-    return i.mapState === "IsViewable" && i;
-  });
+  const info = await mappedWindow(pet);
   const mapped = app.poll().find((e) => e.k === "map" && e.role === "main");
   assertEqual([mapped.width, mapped.height], [362, 322], "pet window size when shown");
   assertEqual(info.depth, 32, "pet window visual depth (RGBA)");
@@ -237,8 +59,7 @@ await scenario("start-up: the pet window is shown above others, undecorated, tra
   assert(await until("tray registration", service), "the tray item registered with the tray host");
   const registeredAt = Number(watcher.lines().find((l) => l.startsWith(service())).split(" ")[2]);
   assert(registeredAt <= mapped.t, `the tray item registered ${(registeredAt - mapped.t).toFixed(1)} ms after the pet window was shown`);
-  const prop = (name) => gdbus("--dest", service(), "--object-path", "/StatusNotifierItem", "--method",
-    "org.freedesktop.DBus.Properties.Get", "--", "org.kde.StatusNotifierItem", name);
+  const prop = (name) => trayProperty(service(), name);
   assertEqual(prop("Id"), "(<'mimble'>,)", "tray id");
   assert(prop("ToolTip").includes("'Mimble'"), "tray tooltip");
   // The embedded icon images are the item's icon; no themed name stands in for them.
@@ -254,9 +75,10 @@ await scenario("a key typed while another client has the focus reaches the page 
   const mark = app.mark();
   xdotool("key", "a");
   xdotool("key", "shift+1");
+  // Until the last of them: a pointer move of the moment may come between the keys.
   const inputs = await until("four key events", () => {
     const got = app.pageEvents(mark, "main", "pet-input");
-    return got.length >= 6 && got;
+    return got.some((p) => p.type === "keyUp" && p.code === "Num1") && got;
   });
   const keys = inputs.filter((p) => p.code === "KeyA" || p.code === "Num1");
   assertEqual(keys, [
@@ -843,7 +665,4 @@ await scenario("the dashboard's 'Start with my computer' writes a launcher entry
 
 other.kill();
 watcher.proc.kill();
-const failed = results.filter((r) => !r.ok);
-console.log(`${results.length - failed.length} of ${results.length} end-to-end scenarios passed`);
-if (failed.length && app.stderr) console.log(`program stderr:\n${app.stderr}`);
-process.exit(failed.length ? 1 : 0);
+finish(app);

@@ -69,3 +69,34 @@ TEST(Painting, OnlyARenderNodeCountsAsAGpu) {
 
 }  // namespace
 }  // namespace mimble::linux_shell
+
+#include "platform/linux/display_session.h"
+
+namespace mimble::linux_shell {
+namespace {
+
+TEST(DisplaySession, AWaylandSessionPutsTheWindowsOnXWaylandUnlessTheUserChose) {
+  struct Case {
+    SessionEnvironment environment;
+    bool wayland;
+    std::optional<std::string> backend;
+  };
+  const Case cases[] = {
+      {{nullptr, nullptr, nullptr}, false, std::nullopt},
+      {{nullptr, "x11", nullptr}, false, std::nullopt},
+      {{"", "tty", nullptr}, false, std::nullopt},
+      {{"wayland-0", nullptr, nullptr}, true, "x11"},
+      {{nullptr, "wayland", nullptr}, true, "x11"},
+      {{"wayland-0", "wayland", ""}, true, "x11"},
+      {{"wayland-0", "wayland", "wayland"}, true, std::nullopt},  // the user's choice stands
+      {{nullptr, nullptr, "x11"}, false, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    const DisplayChoice choice = choose_display(c.environment);
+    EXPECT_EQ(choice.wayland_session, c.wayland);
+    EXPECT_EQ(choice.gdk_backend, c.backend);
+  }
+}
+
+}  // namespace
+}  // namespace mimble::linux_shell

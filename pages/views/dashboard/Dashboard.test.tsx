@@ -310,3 +310,32 @@ describe("Dashboard: starting with the computer", () => {
     expect(d.el.querySelectorAll("[role=switch]").length).toBe(3);
   });
 });
+
+describe("Dashboard: notices", () => {
+  const devices = { id: "input-devices", text: "Keys typed into Wayland programs are not seen:", fix: "run sudo usermod -aG input $USER." };
+  const settings = { id: "settings", text: "Settings cannot be saved in /home/x;", fix: "make that folder writable." };
+  const lines = (d: Opened) => [...d.el.querySelectorAll(".mb-notices li")].map((li) => li.textContent);
+
+  it("shows what the host says is wrong, each with what to do, and follows changes", async () => {
+    const host = new FakeHost("dashboard", { is_hidden: () => false, list_notices: () => [devices] });
+    const d = open({}, hosted(host));
+    await act(flush);
+    expect(lines(d)).toEqual([`${devices.text} ${devices.fix}`]);
+    expect(d.el.querySelector(".mb")!.classList.contains("mb-with-notices")).toBe(true);
+    act(() => host.deliver("notices-changed", [devices, settings]));
+    expect(lines(d)).toEqual([`${devices.text} ${devices.fix}`, `${settings.text} ${settings.fix}`]);
+  });
+
+  it("shows nothing standalone, for a host that cannot say, or for a list that is not one", async () => {
+    expect(lines(open())).toEqual([]);
+    const failing = open({}, hosted(new FakeHost("dashboard", { is_hidden: () => false })));
+    await act(flush);
+    expect(lines(failing)).toEqual([]);
+    const host = new FakeHost("dashboard", { is_hidden: () => false, list_notices: () => [devices] });
+    const d = open({}, hosted(host));
+    await act(flush);
+    act(() => host.deliver("notices-changed", { not: "a list" }));
+    expect(lines(d)).toEqual([]);
+    expect(d.el.querySelector(".mb")!.classList.contains("mb-with-notices")).toBe(false);
+  });
+});

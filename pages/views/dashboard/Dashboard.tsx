@@ -9,10 +9,12 @@ import { animalChoice, coatChoice, currentLook, stageTitle } from "./choices";
 import { CoatTab } from "./CoatTab";
 import { Header } from "./Header";
 import { lockAction } from "./lockAction";
+import { Notices } from "./Notices";
 import { SettingsTab } from "./SettingsTab";
 import { SidePanel, type TabId } from "./SidePanel";
 import { Stage } from "./Stage";
 import { useAutostart } from "./useAutostart";
+import { useNotices } from "./useNotices";
 import "./dashboard.css";
 
 export interface DashboardProps {
@@ -29,12 +31,13 @@ export function Dashboard({ bridge: given, storage }: DashboardProps = {}) {
   const { hidden, setPetHidden } = useHiddenFlag({ bridge, storage });
   const { autostart, setAutostart } = useAutostart(bridge);
   const [tab, setTab] = useState<TabId>("coat");
+  const notices = useNotices(bridge);
 
   const { animal, coat } = currentLook(settings);
   const onLock = (locked: boolean) => lockAction(locked, updateSettings, bridge);
 
   return (
-    <div class="mb">
+    <div class={notices.length > 0 ? "mb mb-with-notices" : "mb"}>
       <Header
         animal={animal.id}
         locked={settings.locked === true}
@@ -42,6 +45,7 @@ export function Dashboard({ bridge: given, storage }: DashboardProps = {}) {
         onPickAnimal={(id) => updateSettings(animalChoice(id))}
         onLock={onLock}
       />
+      {notices.length > 0 && <Notices notices={notices} />}
       <main class="mb-main">
         <Stage settings={settings} title={stageTitle(animal, coat)} onPlay={(action) => sendDemoAction(action, bridge)} />
         <SidePanel tab={tab} onTab={setTab}>

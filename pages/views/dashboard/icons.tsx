@@ -14,7 +14,8 @@ export type IconName =
   | "sliders"
   | "bulb"
   | "shield"
-  | "check";
+  | "check"
+  | "alert";
 
 /** Stroke width of every line icon, in icon units. */
 const STROKE = 1.9;
@@ -96,6 +97,12 @@ const DRAWINGS: Record<IconName, ComponentChildren> = {
     </>
   ),
   check: <path d="M5.5 12.5l4.2 4.2 8.8-9.2" />,
+  alert: (
+    <>
+      <path d="M12 3.6l9 15.6H3z" />
+      <path d="M12 9.6v4.2M12 16.8v.1" />
+    </>
+  ),
 };
 
 function LineIcon({ size, children }: { size: number; children: ComponentChildren }) {

@@ -34,7 +34,7 @@ Result<bool> bool_arg(const json& args, std::string_view command, const char* na
 }  // namespace
 
 CommandResult dispatch_command(HostState& state, std::string_view name, const json& args) {
-  enum class Command { IsHidden, SetHidden, SetLocked, OpenDashboard, IsAutostartEnabled, SetAutostartEnabled };
+  enum class Command { IsHidden, SetHidden, SetLocked, OpenDashboard, ListNotices, IsAutostartEnabled, SetAutostartEnabled };
   Command command;
   if (name == kIsHidden) {
     command = Command::IsHidden;
@@ -44,6 +44,8 @@ CommandResult dispatch_command(HostState& state, std::string_view name, const js
     command = Command::SetLocked;
   } else if (name == kOpenDashboard) {
     command = Command::OpenDashboard;
+  } else if (name == kListNotices) {
+    command = Command::ListNotices;
   } else if (name == kIsAutostartEnabled) {
     command = Command::IsAutostartEnabled;
   } else if (name == kSetAutostartEnabled) {
@@ -78,6 +80,8 @@ CommandResult dispatch_command(HostState& state, std::string_view name, const js
     case Command::OpenDashboard:
       if (const auto opened = state.open_dashboard(); !opened) return opened.failure();
       return done();
+    case Command::ListNotices:
+      return done(notices_value(state.notices()));
     case Command::IsAutostartEnabled: {
       const auto enabled = state.autostart_enabled();
       if (!enabled) return failure(std::string(name) + ": " + enabled.error());

@@ -123,13 +123,13 @@ void DesktopShell::on_closed(Slot& slot) {
 }
 
 void DesktopShell::on_given_up(const Slot& slot) {
-  const bool pet = slot.label() == kPetWindow.label;
   std::cerr << "mimble: the web process of the " << slot.label()
             << " window keeps crashing; its page is no longer reloaded\n";
-  if (tray_) {
-    tray_->set_trouble(std::string("The ") + (pet ? "pet" : "dashboard") +
-                       " page stopped working; restart Mimble to bring it back.");
-  }
+  if (!state_) return;
+  const bool pet = slot.label() == kPetWindow.label;
+  state_->add_notice({std::string(kNoticePage) + "-" + std::string(slot.label()),
+                      std::string("The ") + (pet ? "pet" : "dashboard") + " page stopped working;",
+                      "restart Mimble to bring it back."});
 }
 
 void DesktopShell::broadcast(std::string message, MessageKind kind) {
@@ -166,6 +166,12 @@ void DesktopShell::pet_set_click_through(bool on) {
 void DesktopShell::set_lock_item_checked(bool checked) {
   ui_.run_and_wait(token(), [this, checked] {
     if (tray_) tray_->set_checked(kMenuLock, checked);
+  });
+}
+
+void DesktopShell::show_trouble(std::string text) {
+  ui_.post(token(), [this, text = std::move(text)]() mutable {
+    if (tray_) tray_->set_trouble(std::move(text));
   });
 }
 

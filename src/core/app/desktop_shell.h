@@ -28,8 +28,8 @@ public:
 
   // UI thread, before the pet window exists: the state whose commands the pages call.
   void serve(HostState& state) { state_ = &state; }
-  // UI thread: the tray, where the "lock" item shows its check mark and a fault the user
-  // should know of is shown besides standard error; nullptr: none (any more).
+  // UI thread: the tray, where the "lock" item shows its check mark and what is wrong shows
+  // under the tooltip's title; nullptr: none (any more).
   void set_tray(Tray* tray) { tray_ = tray; }
 
   // UI thread. Creates the pet window from kPetWindow, invisible.
@@ -49,6 +49,7 @@ public:
   void pet_set_keep_above(bool on) override;
   void pet_set_click_through(bool on) override;
   void set_lock_item_checked(bool checked) override;
+  void show_trouble(std::string text) override;
   bool dashboard_exists() override;
   Result<> dashboard_unminimize() override;
   Result<> dashboard_show() override;

@@ -39,6 +39,13 @@ Result<> HostState::open_dashboard() {
   return shell_.dashboard_focus();
 }
 
+void HostState::add_notice(Notice notice) {
+  if (!notices_.add(std::move(notice))) return;
+  const auto all = notices_.list();
+  shell_.show_trouble(notices_trouble_text(all));
+  shell_.emit(wire::event::kNoticesChanged, notices_json(all));
+}
+
 Result<bool> HostState::autostart_enabled() const {
   if (!autostart_) return fail("starting at sign-in is not available here");
   return autostart_->enabled();

@@ -1,9 +1,12 @@
 #pragma once
 // The two states of the pet window (hidden, locked = click-through) and the three operations
-// shared by the page commands, the tray menu and the hotkeys.
+// shared by the page commands, the tray menu and the hotkeys; and what the host tells the
+// user is wrong (notices.h).
 #include <atomic>
+#include <vector>
 
 #include "core/app/autostart.h"
+#include "core/app/notices.h"
 #include "core/app/shell.h"
 
 namespace mimble {
@@ -34,8 +37,14 @@ public:
   Result<bool> autostart_enabled() const;
   Result<> set_autostart_enabled(bool on);
 
+  // Any thread. Raises a notice: the tray's tooltip shows it and every page hears of it
+  // (notices-changed), unless the same notice is up already.
+  void add_notice(Notice notice);
+  std::vector<Notice> notices() const { return notices_.list(); }
+
 private:
   Shell& shell_;
+  Notices notices_;
   Autostart* autostart_ = nullptr;
   // Shared by the UI thread and the listener thread; sequentially consistent throughout.
   std::atomic<bool> hidden_{false};

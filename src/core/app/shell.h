@@ -34,6 +34,8 @@ public:
   // The tray's "lock" check item. Any thread; returns once the menu shows the new mark.
   // Does nothing when there is no such item (yet).
   virtual void set_lock_item_checked(bool checked) = 0;
+  // What is wrong, as lines under the tray tooltip's title ("" for nothing). Any thread.
+  virtual void show_trouble(std::string text) = 0;
 
   // Dashboard window operations. UI thread only.
   virtual bool dashboard_exists() = 0;

@@ -44,6 +44,7 @@ int run_mimble(StartupPlatform& platform, std::ostream& err) {
   if (const auto listening = start_listener(state, shell, platform.input_hook()); !listening) {
     return failed(err, "cannot start the input listener: " + listening.error());
   }
+  for (Notice& notice : platform.notices()) state.add_notice(std::move(notice));
 
   platform.when_tray_shown([&state, &shell] {
     if (state.hidden()) return;  // Ctrl+Alt+H in the first moments keeps it hidden

@@ -7,7 +7,8 @@
 //      which is the UI thread from now on; the pages' commands reach the host state;
 //   2. the pet window is created, invisible, loading the page entry;
 //   3. setup: the tray menu and the tray icon with its handlers, what a later start asks of
-//      this copy, then the global input listener thread;
+//      this copy, then the global input listener thread; what the platform found wrong is
+//      raised as notices;
 //   4. once the tray icon is there, the pet window is shown (unless a hotkey hid it already)
 //      and put above other windows, without asking for the focus;
 //   5. the event loop runs until quit or until the last window has closed; then the tray and
@@ -16,8 +17,10 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <vector>
 
 #include "core/app/autostart.h"
+#include "core/app/notices.h"
 #include "core/app/tray_menu.h"
 #include "core/app/window.h"
 #include "core/base/result.h"
@@ -47,6 +50,9 @@ public:
   virtual Result<Tray*> create_tray(TrayHandlers handlers) = 0;
   // The global input hook the listener thread runs.
   virtual std::unique_ptr<InputHook> input_hook() = 0;
+  // What the platform found wrong while it started (settings that cannot be saved, input
+  // that cannot be read), for the user to see.
+  virtual std::vector<Notice> notices() const = 0;
   // Calls `then` on the UI thread once the tray icon can be seen (at once if it already can,
   // or if it never will), so that the pet never appears before it.
   virtual void when_tray_shown(std::function<void()> then) = 0;

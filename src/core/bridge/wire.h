@@ -16,6 +16,7 @@ inline constexpr std::string_view kOpenDashboard = "open_dashboard";
 // Starting at sign-in, read from the system on every call (app/autostart.h).
 inline constexpr std::string_view kIsAutostartEnabled = "is_autostart_enabled";
 inline constexpr std::string_view kSetAutostartEnabled = "set_autostart_enabled";
+inline constexpr std::string_view kListNotices = "list_notices";
 // What a page may ask of its own window (bridge/window_commands.h).
 inline constexpr std::string_view kWindowSetSize = "window_set_size";
 inline constexpr std::string_view kWindowStartDrag = "window_start_drag";
@@ -30,6 +31,8 @@ inline constexpr std::string_view kPetInput = "pet-input";
 // The pet window's states, to every page.
 inline constexpr std::string_view kPetHidden = "pet-hidden";
 inline constexpr std::string_view kPetLocked = "pet-locked";
+// What the host tells the user is wrong, the whole list each time it changes (app/notices.h).
+inline constexpr std::string_view kNoticesChanged = "notices-changed";
 // To the page of a window that moved: {"x", "y"} in physical pixels, "scale" in physical
 // pixels per logical pixel.
 inline constexpr std::string_view kWindowMoved = "window-moved";

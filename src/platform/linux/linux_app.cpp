@@ -6,12 +6,17 @@
 #include <cstdio>
 #include <iostream>
 
+#include <X11/Xlib.h>
+
+#include "platform/linux/display_session.h"
+#include "platform/linux/input/evdev_input_hook.h"
+#include "platform/linux/input/libinput_seat.h"
+#include "platform/linux/input/x11_input_hook.h"
 #include "platform/linux/painting.h"
 #include "platform/linux/session_bus.h"
 #include "platform/linux/settings_lock.h"
 #include "platform/linux/single_instance.h"
 #include "platform/linux/storage_check.h"
-#include "platform/linux/input/x11_input_hook.h"
 
 namespace mimble::linux_shell {
 namespace {
@@ -25,6 +30,13 @@ void use_icon_for_windows(const AppIcon& icon) {
   for (const auto& image : icon.images) list = g_list_append(list, image.get());
   gtk_window_set_default_icon_list(list);  // takes its own references
   g_list_free(list);
+}
+
+bool x_server_reachable() {
+  Display* display = XOpenDisplay(nullptr);
+  if (!display) return false;
+  XCloseDisplay(display);
+  return true;
 }
 
 }  // namespace
@@ -42,6 +54,13 @@ void LinuxApp::on_later_start(std::function<void()> later_start) {
 }
 
 Result<WindowSystem*> LinuxApp::open_shell() {
+  const DisplayChoice display =
+      choose_display({g_getenv("WAYLAND_DISPLAY"), g_getenv("XDG_SESSION_TYPE"), g_getenv("GDK_BACKEND")});
+  wayland_session_ = display.wayland_session;
+  if (display.gdk_backend) {
+    if (!x_server_reachable()) return fail(std::string(kNeedsXWayland) + (g_getenv("DISPLAY") ? "" : " (DISPLAY is not set)"));
+    g_setenv("GDK_BACKEND", display.gdk_backend->c_str(), TRUE);
+  }
   if (!gtk_init_check(nullptr, nullptr)) {
     return fail(std::string("cannot open the display") +
                 (g_getenv("DISPLAY") ? "" : " (DISPLAY is not set)"));
@@ -64,6 +83,8 @@ Result<WindowSystem*> LinuxApp::open_shell() {
   if (const auto storage = check_storage(folder); !storage) {
     std::cerr << "mimble: settings cannot be saved in " << folder << ": " << storage.error()
               << "; changes last only until Mimble quits\n";
+    notices_.push_back({kNoticeSettings, "Settings cannot be saved in " + folder + " (" + storage.error() + ");",
+                        "make that folder writable, or changes last only until Mimble quits."});
   }
   windows_ = std::make_unique<GtkWindowSystem>(*runtime_, ui_);
   return windows_.get();
@@ -76,7 +97,23 @@ Result<Tray*> LinuxApp::create_tray(TrayHandlers handlers) {
   return static_cast<Tray*>(tray_.get());
 }
 
-std::unique_ptr<InputHook> LinuxApp::input_hook() { return std::make_unique<X11InputHook>(); }
+std::unique_ptr<InputHook> LinuxApp::input_hook() {
+  // The X server of a Wayland session hears only what is typed into its own programs: the
+  // kernel's devices hear everything. Where they cannot be read, the X server is still better
+  // than nothing.
+  if (wayland_session_) {
+    const char* seat = g_getenv("XDG_SEAT");
+    auto devices = LibinputSeat::open(seat && *seat ? seat : "seat0");
+    if (devices && devices->readable_devices() > 0) return std::make_unique<EvdevInputHook>(std::move(devices));
+    std::cerr << "mimble: keys typed into Wayland programs cannot be seen: no input device can be read; "
+                 "to fix it, run sudo usermod -aG input $USER, then log out and back in\n";
+    notices_.push_back({kNoticeInputDevices, "Keys typed into Wayland programs are not seen:",
+                        "run sudo usermod -aG input $USER, then log out and back in."});
+  }
+  return std::make_unique<X11InputHook>();
+}
+
+std::vector<Notice> LinuxApp::notices() const { return notices_; }
 
 void LinuxApp::when_tray_shown(std::function<void()> then) {
   if (tray_) {

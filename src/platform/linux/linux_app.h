@@ -1,7 +1,9 @@
 #pragma once
-// The start-up primitives on Linux: GTK and the shared web runtime, the StatusNotifierItem
-// tray, the X11 input hook, and the end of the process.
+// The start-up primitives on Linux: GTK and the shared web runtime (on the X server, also in a
+// Wayland session), the StatusNotifierItem tray, the input hook (the X server's, or the
+// kernel's devices in a Wayland session), and the end of the process.
 #include <memory>
+#include <vector>
 
 #include "core/app/startup.h"
 #include "core/app/ui_thread.h"
@@ -28,6 +30,7 @@ public:
   Result<WindowSystem*> open_shell() override;
   Result<Tray*> create_tray(TrayHandlers handlers) override;
   std::unique_ptr<InputHook> input_hook() override;
+  std::vector<Notice> notices() const override;
   void when_tray_shown(std::function<void()> then) override;
   void close_tray() override;
   [[noreturn]] int end(int exit_code) override;
@@ -42,6 +45,8 @@ private:
   std::unique_ptr<GtkWindowSystem> windows_;
   std::unique_ptr<SniTray> tray_;  // none without a session bus
   XdgAutostart autostart_ = XdgAutostart::for_this_program();
+  bool wayland_session_ = false;
+  std::vector<Notice> notices_;
 };
 
 }  // namespace mimble::linux_shell

@@ -28,6 +28,9 @@ public:
   Result<WindowSystem*> open_shell() override;
   Result<Tray*> create_tray(TrayHandlers handlers) override;
   std::unique_ptr<InputHook> input_hook() override;
+  // Nothing yet: what could go wrong at start on Windows either ends start-up with a message
+  // (no runtime, no data folder) or is the input listener's own line.
+  std::vector<Notice> notices() const override { return {}; }
   void when_tray_shown(std::function<void()> then) override;
   void close_tray() override;
   [[noreturn]] int end(int exit_code) override;

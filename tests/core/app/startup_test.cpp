@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <future>
 #include <sstream>
 
@@ -49,6 +50,7 @@ public:
   RecordingWindowSystem windows{calls};
   RecordingTray tray{calls};
   std::string open_error, tray_error;
+  std::vector<Notice> found;  // what the platform found wrong
   bool tray_shows_at_once = true;
   std::function<void()> show_when_tray_is_seen;
   TrayHandlers tray_handlers;
@@ -95,6 +97,7 @@ public:
       show_when_tray_is_seen = std::move(then);
     }
   }
+  std::vector<Notice> notices() const override { return found; }
   void close_tray() override { calls.push_back("close_tray"); }
   int end(int exit_code) override {
     calls.push_back("end " + std::to_string(exit_code));
@@ -174,6 +177,25 @@ TEST(Startup, ALaterStartOpensTheDashboardWhileTheTrayIsThere) {
   EXPECT_EQ(platform.copies, (Calls{"hand_over", "on_later_start set", "on_later_start cleared"}));
   EXPECT_EQ(platform.calls, (Calls{"create_window dashboard 980x700", "dashboard unminimize", "dashboard show",
                                    "dashboard bring_to_front", "close_tray", "end 0"}));
+}
+
+TEST(Startup, WhatThePlatformFoundWrongShowsOnTheTrayAndInThePages) {
+  RecordingPlatform platform;
+  platform.found = {{"settings", "Settings cannot be saved in /x.", "Make it writable."}};
+  platform.windows.in_loop = [&platform] {
+    EXPECT_NE(std::find(platform.calls.begin(), platform.calls.end(),
+                        "tray trouble Settings cannot be saved in /x. Make it writable."),
+              platform.calls.end());
+    platform.calls.clear();
+    auto& pet = platform.windows["main"];
+    pet.channel->posted(pet.channel->sender_key() + R"({"t":"invoke","id":1,"cmd":"list_notices"})");
+    pet.channel->pulled();
+  };
+  std::ostringstream err;
+  EXPECT_EQ(run_mimble(platform, err), 0);
+  const std::string list = R"([{"fix":"Make it writable.","id":"settings","text":"Settings cannot be saved in /x."}])";
+  EXPECT_EQ(platform.calls[0], R"(main answer [{"t":"event","event":"notices-changed","payload":)" + list +
+                                   R"(},{"t":"result","id":1,"ok":true,"value":)" + list + "}]");
 }
 
 TEST(Startup, AFailingStepEndsStartUpWithItsMessage) {

@@ -36,6 +36,7 @@ public:
   void set_lock_item_checked(bool checked) override {
     calls.push_back(std::string("set_lock_item_checked ") + (checked ? "true" : "false"));
   }
+  void show_trouble(std::string text) override { calls.push_back("show_trouble " + text); }
   bool dashboard_exists() override { return dashboard; }
   Result<> dashboard_unminimize() override {
     calls.push_back("dashboard_unminimize");

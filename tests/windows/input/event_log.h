@@ -66,6 +66,7 @@ public:
   void pet_set_keep_above(bool) override {}
   void pet_set_click_through(bool) override {}
   void set_lock_item_checked(bool) override {}
+  void show_trouble(std::string) override {}
   bool dashboard_exists() override { return false; }
   Result<> dashboard_unminimize() override { return {}; }
   Result<> dashboard_show() override { return {}; }

@@ -59,6 +59,9 @@ public:
     return gone;
   }
 
+  // Every key held, in the order they were pressed.
+  const std::vector<Key>& keys() const { return keys_; }
+
 private:
   Key* find(unsigned keycode) {
     const auto it = std::ranges::find(keys_, keycode, &Key::keycode);

@@ -5,6 +5,7 @@
 // it alone: holding b and tapping Shift goes on typing b, then B, then b. XInput2 raw events
 // carry no repeats, so the listener replays them with the server's own delay and interval.
 // Pure: the caller passes the clock.
+#include <algorithm>
 #include <chrono>
 #include <optional>
 
@@ -59,5 +60,13 @@ private:
   std::optional<unsigned> held_;
   Clock::time_point next_{};
 };
+
+// How long a poll(2) may wait for `deadline`, in whole milliseconds rounded up: -1 (for ever)
+// without one, 0 once it has passed.
+inline int poll_timeout_ms(std::optional<KeyRepeat::Clock::time_point> deadline, KeyRepeat::Clock::time_point now) {
+  if (!deadline) return -1;
+  const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - now);
+  return static_cast<int>(std::max<long long>(0, left.count()));
+}
 
 }  // namespace mimble::linux_shell
