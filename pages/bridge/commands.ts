@@ -5,6 +5,8 @@ export const COMMANDS = {
   setHidden: "set_hidden",
   setLocked: "set_locked",
   openDashboard: "open_dashboard",
+  isAutostartEnabled: "is_autostart_enabled",
+  setAutostartEnabled: "set_autostart_enabled",
   listNotices: "list_notices",
   windowSetSize: "window_set_size",
   windowStartDrag: "window_start_drag",

@@ -1,10 +1,11 @@
 // Scenarios of the running program under Xvfb, with input injected through XTEST (xdotool)
 // and the tray driven over the private D-Bus session; harness.mjs has the program under test
 // and the means of observing it.
-import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
+import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
 import {
+  APP,
   App,
   WORK,
   activate,
@@ -622,6 +623,43 @@ await scenario("the pet comes back after every crash of its web process, five in
     assert(!/keeps crashing/.test(crashing.stderr), `gave up: ${crashing.stderr}`);
   } finally {
     await crashing.stop();
+  }
+});
+
+await scenario("the dashboard's 'Start with my computer' writes a launcher entry that starts this program, and removes it", async () => {
+  // A program path with every character the entry's quoting has to get right ("%" aside,
+  // which desktops cannot start from an entry: the switch refuses it).
+  const folder = join(WORK, `it's a "pet" $HOME \`x\` \\ here`);
+  mkdirSync(folder, { recursive: true });
+  const program = join(folder, "mimble");
+  copyFileSync(APP, program);
+  chmodSync(program, 0o755);
+  const config = join(WORK, "config-autostart");
+  const entry = join(config, "autostart", "com.mimble.app.desktop");
+  const pet = new App({ XDG_CONFIG_HOME: config }, program);
+  try {
+    await pet.loaded("main");
+    const autostart = (body) => pet.eval("main", `return await window.__MIMBLE__.invoke(${body});`);
+    assertEqual(await autostart("'is_autostart_enabled'"), false, "off at first");
+    assertEqual(await autostart("'set_autostart_enabled', { enabled: true }"), null, "switched on");
+    assert(existsSync(entry), `the entry ${entry}`);
+    assertEqual(await autostart("'is_autostart_enabled'"), true, "on");
+    // As a desktop reads the Exec line: the key file's escapes, "%%", then the quoting.
+    const line = readFileSync(entry, "utf8").split("\n").find((l) => l.startsWith("Exec="));
+    const value = line.slice(5).replace(/\\(.)/g, (_, c) => ({ s: " ", n: "\n", t: "\t", r: "\r" })[c] ?? c).replace(/%%/g, "%");
+    assert(value.startsWith('"') && value.endsWith('"'), `one quoted argument: ${value}`);
+    assertEqual(value.slice(1, -1).replace(/\\(.)/g, "$1"), program, "the program the entry starts");
+    // Started as a desktop starts it at sign-in: a second copy, which hands over to this one.
+    const mark = pet.mark();
+    run("gio", "launch", entry);
+    await until("the dashboard opened by the started copy", () => pet.since(mark).some((e) => e.k === "loaded" && e.label === "dashboard"), 20000);
+    rmSync(entry);
+    assertEqual(await autostart("'is_autostart_enabled'"), false, "removed by other means reads as off");
+    await autostart("'set_autostart_enabled', { enabled: true }");
+    assertEqual(await autostart("'set_autostart_enabled', { enabled: false }"), null, "switched off");
+    assert(!existsSync(entry), "the entry is gone");
+  } finally {
+    await pet.stop();
   }
 });
 

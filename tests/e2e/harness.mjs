@@ -44,7 +44,7 @@ export function assertEqual(actual, expected, message) {
 let runs = 0;
 export class App {
   // `env` adds to the environment; a variable set to null is removed from it.
-  constructor(env = {}) {
+  constructor(env = {}, program = APP) {
     this.dir = join(WORK, `run${++runs}`);
     mkdirSync(this.dir, { recursive: true });
     run("mkfifo", join(this.dir, "cmd"));
@@ -64,7 +64,7 @@ export class App {
       ...env,
     };
     for (const [name, value] of Object.entries(environment)) if (value === null) delete environment[name];
-    this.proc = spawn(APP, [], { env: environment, stdio: ["ignore", "ignore", "pipe"] });
+    this.proc = spawn(program, [], { env: environment, stdio: ["ignore", "ignore", "pipe"] });
     this.proc.stderr.on("data", (d) => (this.stderr += d));
     this.exited = new Promise((resolve) => this.proc.on("exit", (code, signal) => resolve({ code, signal })));
     // Kept open so the probe's FIFO never reports end of file.

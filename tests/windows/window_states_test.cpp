@@ -23,10 +23,11 @@ namespace {
 
 // What a window tells its owner, counted.
 struct CountingEvents final : WindowEvents {
-  int moves = 0, closes = 0, given_up = 0;
+  int moves = 0, closes = 0, failures = 0;
   void moved(PhysicalPosition, double) override { ++moves; }
   void closed() override { ++closes; }
-  void page_given_up() override { ++given_up; }
+  void page_loaded() override {}
+  bool page_failed() override { ++failures; return false; }
 };
 
 // The real Windows windows, with the last one made for each label kept at hand.

@@ -255,6 +255,62 @@ describe("Dashboard: preview", () => {
   });
 });
 
+describe("Dashboard: starting with the computer", () => {
+  const startSwitch = (d: Opened) =>
+    [...d.el.querySelectorAll<HTMLElement>("[role=switch]")].find((e) => e.textContent?.includes("Start with my computer"));
+
+  it("shows the host's state, read when the dashboard opens and again after each change", async () => {
+    let entry = false;
+    const host = new FakeHost("dashboard", {
+      is_hidden: () => false,
+      is_autostart_enabled: () => entry,
+      set_autostart_enabled: (args) => void (entry = (args as { enabled: boolean }).enabled),
+    });
+    const d = open({}, hosted(host));
+    d.click("[role=tab]", "Settings");
+    await act(flush);
+    expect(startSwitch(d)?.getAttribute("aria-checked")).toBe("false");
+    act(() => startSwitch(d)!.click());
+    await act(flush);
+    expect(entry).toBe(true);
+    expect(startSwitch(d)?.getAttribute("aria-checked")).toBe("true");
+    const autostartCalls = host.invokes().filter((c) => c.cmd.includes("autostart"));
+    expect(autostartCalls).toEqual([
+      { cmd: "is_autostart_enabled" },
+      { cmd: "set_autostart_enabled", args: { enabled: true } },
+      { cmd: "is_autostart_enabled" },
+    ]);
+  });
+
+  it("a refused change shows the state as it stayed", async () => {
+    const host = new FakeHost("dashboard", {
+      is_hidden: () => false,
+      is_autostart_enabled: () => false,
+      set_autostart_enabled: () => {
+        throw "set_autostart_enabled: cannot write";
+      },
+    });
+    const d = open({}, hosted(host));
+    d.click("[role=tab]", "Settings");
+    await act(flush);
+    act(() => startSwitch(d)!.click());
+    await act(flush);
+    expect(startSwitch(d)?.getAttribute("aria-checked")).toBe("false");
+  });
+
+  it.each([
+    ["standalone", () => standalone()],
+    ["hosted by a host that cannot say", () => hosted(new FakeHost("dashboard", { is_hidden: () => false }))],
+    ["hosted, with an answer that is no boolean", () => hosted(new FakeHost("dashboard", { is_hidden: () => false, is_autostart_enabled: () => "yes" }))],
+  ])("%s, there is no such switch", async (_name, bridge) => {
+    const d = open({}, bridge());
+    d.click("[role=tab]", "Settings");
+    await act(flush);
+    expect(startSwitch(d)).toBeUndefined();
+    expect(d.el.querySelectorAll("[role=switch]").length).toBe(3);
+  });
+});
+
 describe("Dashboard: notices", () => {
   const devices = { id: "input-devices", text: "Keys typed into Wayland programs are not seen:", fix: "run sudo usermod -aG input $USER." };
   const settings = { id: "settings", text: "Settings cannot be saved in /home/x;", fix: "make that folder writable." };

@@ -13,6 +13,7 @@ import { Notices } from "./Notices";
 import { SettingsTab } from "./SettingsTab";
 import { SidePanel, type TabId } from "./SidePanel";
 import { Stage } from "./Stage";
+import { useAutostart } from "./useAutostart";
 import { useNotices } from "./useNotices";
 import "./dashboard.css";
 
@@ -28,6 +29,7 @@ export function Dashboard({ bridge: given, storage }: DashboardProps = {}) {
   const bridge = useRef(given ?? pageBridge()).current;
   const { settings, updateSettings } = useSettingsStore({ bridge, storage });
   const { hidden, setPetHidden } = useHiddenFlag({ bridge, storage });
+  const { autostart, setAutostart } = useAutostart(bridge);
   const [tab, setTab] = useState<TabId>("coat");
   const notices = useNotices(bridge);
 
@@ -56,6 +58,8 @@ export function Dashboard({ bridge: given, storage }: DashboardProps = {}) {
               updateSettings={updateSettings}
               onLock={onLock}
               onHide={setPetHidden}
+              autostart={autostart}
+              onAutostart={setAutostart}
             />
           )}
         </SidePanel>

@@ -1,5 +1,5 @@
-// The Settings tab: size and opacity, the nap time, the three switches, and what happens to
-// the keys the pet sees.
+// The Settings tab: size and opacity, the nap time, the switches (starting at sign-in only
+// where the host offers it), and what happens to the keys the pet sees.
 import type { Settings } from "../../settings";
 import { Icon } from "./icons";
 import { napFormat } from "./napFormat";
@@ -21,9 +21,12 @@ export interface SettingsTabProps {
   updateSettings(partial: Partial<Settings>): unknown;
   onLock(locked: boolean): void;
   onHide(hidden: boolean): void;
+  /** Starting at sign-in as the host reads it; null or absent: no such setting here. */
+  autostart?: boolean | null;
+  onAutostart?(on: boolean): void;
 }
 
-export function SettingsTab({ settings, hidden, updateSettings, onLock, onHide }: SettingsTabProps) {
+export function SettingsTab({ settings, hidden, updateSettings, onLock, onHide, autostart, onAutostart }: SettingsTabProps) {
   // Stored records are not checked member by member: only an explicit false turns the keycaps
   // off (as the scene reads it), only an explicit true is click-through.
   const keycaps = settings.showKeycaps !== false;
@@ -79,6 +82,14 @@ export function SettingsTab({ settings, hidden, updateSettings, onLock, onHide }
           on={hidden}
           onToggle={() => onHide(!hidden)}
         />
+        {typeof autostart === "boolean" && (
+          <Toggle
+            label="Start with my computer"
+            sub="Mimble starts when you sign in"
+            on={autostart}
+            onToggle={() => onAutostart?.(!autostart)}
+          />
+        )}
       </section>
       <p class="mb-privacy">
         <Icon name="shield" size={PRIVACY_ICON_SIZE} />

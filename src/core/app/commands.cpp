@@ -34,7 +34,7 @@ Result<bool> bool_arg(const json& args, std::string_view command, const char* na
 }  // namespace
 
 CommandResult dispatch_command(HostState& state, std::string_view name, const json& args) {
-  enum class Command { IsHidden, SetHidden, SetLocked, OpenDashboard, ListNotices };
+  enum class Command { IsHidden, SetHidden, SetLocked, OpenDashboard, ListNotices, IsAutostartEnabled, SetAutostartEnabled };
   Command command;
   if (name == kIsHidden) {
     command = Command::IsHidden;
@@ -46,6 +46,10 @@ CommandResult dispatch_command(HostState& state, std::string_view name, const js
     command = Command::OpenDashboard;
   } else if (name == kListNotices) {
     command = Command::ListNotices;
+  } else if (name == kIsAutostartEnabled) {
+    command = Command::IsAutostartEnabled;
+  } else if (name == kSetAutostartEnabled) {
+    command = Command::SetAutostartEnabled;
   } else {
     return failure("unknown command " + quoted(name));
   }
@@ -78,6 +82,19 @@ CommandResult dispatch_command(HostState& state, std::string_view name, const js
       return done();
     case Command::ListNotices:
       return done(notices_value(state.notices()));
+    case Command::IsAutostartEnabled: {
+      const auto enabled = state.autostart_enabled();
+      if (!enabled) return failure(std::string(name) + ": " + enabled.error());
+      return done(*enabled);
+    }
+    case Command::SetAutostartEnabled: {
+      const auto enabled = bool_arg(named, name, "enabled");
+      if (!enabled) return enabled.failure();
+      if (const auto set = state.set_autostart_enabled(*enabled); !set) {
+        return failure(std::string(name) + ": " + set.error());
+      }
+      return done();
+    }
   }
   return failure("unknown command " + quoted(name));
 }

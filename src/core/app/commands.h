@@ -1,6 +1,7 @@
 #pragma once
 // The host commands the pages may call: is_hidden, set_hidden {hidden}, set_locked {locked},
-// open_dashboard, list_notices (bridge/wire.h names them). UI thread.
+// open_dashboard, list_notices, is_autostart_enabled, set_autostart_enabled {enabled}
+// (bridge/wire.h names them). UI thread.
 #include <string_view>
 
 #include <nlohmann/json.hpp>

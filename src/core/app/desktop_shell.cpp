@@ -8,6 +8,7 @@
 
 #include "core/app/app.h"
 #include "core/app/page_router.h"
+#include "core/app/reload_budget.h"
 #include "core/bridge/protocol.h"
 #include "core/bridge/sender_key.h"
 #include "core/bridge/window_commands.h"
@@ -48,7 +49,12 @@ public:
     deliver(event_message(wire::event::kWindowMoved, window_moved_payload(position, scale)), MessageKind::Event);
   }
   void closed() override { shell_.on_closed(*this); }
-  void page_given_up() override { shell_.on_given_up(*this); }
+  void page_loaded() override { reloads_.loaded(ReloadBudget::Clock::now()); }
+  bool page_failed() override {
+    if (reloads_.failed(ReloadBudget::Clock::now())) return true;
+    shell_.on_given_up(*this);
+    return false;
+  }
 
 private:
   using Place = std::tuple<long, long, double>;
@@ -58,6 +64,7 @@ private:
   PageChannel channel_;
   WindowParts parts_;  // after the channel: gone before it
   std::optional<Place> place_;
+  ReloadBudget reloads_;
 };
 
 DesktopShell::DesktopShell(WindowSystem& system) : system_(system), ui_(system.ui_thread()) {}

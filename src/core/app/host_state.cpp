@@ -46,4 +46,14 @@ void HostState::add_notice(Notice notice) {
   shell_.emit(wire::event::kNoticesChanged, notices_json(all));
 }
 
+Result<bool> HostState::autostart_enabled() const {
+  if (!autostart_) return fail("starting at sign-in is not available here");
+  return autostart_->enabled();
+}
+
+Result<> HostState::set_autostart_enabled(bool on) {
+  if (!autostart_) return fail("starting at sign-in is not available here");
+  return autostart_->set_enabled(on);
+}
+
 }  // namespace mimble

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <vector>
 
+#include "core/app/autostart.h"
 #include "core/app/notices.h"
 #include "core/app/shell.h"
 
@@ -30,6 +31,12 @@ public:
   // failing step's error is returned) or creates it.
   Result<> open_dashboard();
 
+  // UI thread. Starting at sign-in, through the platform's entry (`autostart` outlives the
+  // state; nullptr: the platform has none, and both operations fail).
+  void use_autostart(Autostart* autostart) { autostart_ = autostart; }
+  Result<bool> autostart_enabled() const;
+  Result<> set_autostart_enabled(bool on);
+
   // Any thread. Raises a notice: the tray's tooltip shows it and every page hears of it
   // (notices-changed), unless the same notice is up already.
   void add_notice(Notice notice);
@@ -38,6 +45,7 @@ public:
 private:
   Shell& shell_;
   Notices notices_;
+  Autostart* autostart_ = nullptr;
   // Shared by the UI thread and the listener thread; sequentially consistent throughout.
   std::atomic<bool> hidden_{false};
   std::atomic<bool> locked_{false};

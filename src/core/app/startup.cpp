@@ -19,6 +19,7 @@ int failed(std::ostream& err, const std::string& what) {
 }  // namespace
 
 int run_mimble(StartupPlatform& platform, std::ostream& err) {
+  if (platform.hand_over_to_running_copy()) return platform.end(EXIT_SUCCESS);
   const auto opened = platform.open_shell();
   if (!opened) {
     err << "error while running Mimble: " << opened.error() << "\n" << std::flush;
@@ -26,6 +27,7 @@ int run_mimble(StartupPlatform& platform, std::ostream& err) {
   }
   DesktopShell shell(**opened);
   HostState state(shell);
+  state.use_autostart(&platform.autostart());
   shell.serve(state);
 
   if (const auto pet = shell.create_pet(); !pet) {
@@ -38,6 +40,7 @@ int run_mimble(StartupPlatform& platform, std::ostream& err) {
   const auto tray = platform.create_tray(std::move(handlers));
   if (!tray) return failed(err, "setup failed: " + tray.error());
   shell.set_tray(*tray);
+  platform.on_later_start([&state] { (void)state.open_dashboard(); });
   if (const auto listening = start_listener(state, shell, platform.input_hook()); !listening) {
     return failed(err, "cannot start the input listener: " + listening.error());
   }
@@ -50,6 +53,7 @@ int run_mimble(StartupPlatform& platform, std::ostream& err) {
   });
 
   const int exit_code = shell.run();
+  platform.on_later_start(nullptr);
   shell.set_tray(nullptr);
   platform.close_tray();
   shell.close_windows();

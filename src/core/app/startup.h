@@ -1,11 +1,14 @@
 #pragma once
 // Mimble's start-up order, the same on every platform, run over a few primitives each
 // platform supplies:
+//   0. one running copy per sign-in session: when another copy runs, it is asked to open its
+//      dashboard (as the tray icon's click does) and this start ends with exit code 0;
 //   1. the application shell opens (web runtime, icon, event loop ready) on this thread,
 //      which is the UI thread from now on; the pages' commands reach the host state;
 //   2. the pet window is created, invisible, loading the page entry;
-//   3. setup: the tray menu and the tray icon with its handlers, then the global input
-//      listener thread; what the platform found wrong is raised as notices;
+//   3. setup: the tray menu and the tray icon with its handlers, what a later start asks of
+//      this copy, then the global input listener thread; what the platform found wrong is
+//      raised as notices;
 //   4. once the tray icon is there, the pet window is shown (unless a hotkey hid it already)
 //      and put above other windows, without asking for the focus;
 //   5. the event loop runs until quit or until the last window has closed; then the tray and
@@ -16,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+#include "core/app/autostart.h"
 #include "core/app/notices.h"
 #include "core/app/tray_menu.h"
 #include "core/app/window.h"
@@ -28,6 +32,15 @@ namespace mimble {
 class StartupPlatform {
 public:
   virtual ~StartupPlatform() = default;
+
+  // Before anything else: true when another copy of Mimble runs in this sign-in session and
+  // has been asked to run `later_start` (below); this start is then done.
+  virtual bool hand_over_to_running_copy() = 0;
+  // What this copy runs, on the UI thread, when a later start hands over to it; nullptr: that
+  // request does nothing (any more).
+  virtual void on_later_start(std::function<void()> later_start) = 0;
+  // Where the system keeps starting Mimble at sign-in; it lives as long as the platform.
+  virtual Autostart& autostart() = 0;
 
   // Opens the application shell: what its windows are made of. Its error is reported as
   // "error while running Mimble: …".

@@ -45,8 +45,11 @@ public:
   // The window was destroyed (closed by the user or the system). The owner may drop it later,
   // not from inside this call.
   virtual void closed() = 0;
-  // The page's web process kept failing, and the window is left empty.
-  virtual void page_given_up() = 0;
+  // The page has loaded.
+  virtual void page_loaded() = 0;
+  // The page's web process failed: true when the view is to reload the page; false when it
+  // has failed too often, and the window is left empty (the user has been told).
+  virtual bool page_failed() = 0;
 };
 
 // A window and the web view showing its page; the view goes first. The view may be missing

@@ -13,6 +13,9 @@ inline constexpr std::string_view kIsHidden = "is_hidden";
 inline constexpr std::string_view kSetHidden = "set_hidden";
 inline constexpr std::string_view kSetLocked = "set_locked";
 inline constexpr std::string_view kOpenDashboard = "open_dashboard";
+// Starting at sign-in, read from the system on every call (app/autostart.h).
+inline constexpr std::string_view kIsAutostartEnabled = "is_autostart_enabled";
+inline constexpr std::string_view kSetAutostartEnabled = "set_autostart_enabled";
 inline constexpr std::string_view kListNotices = "list_notices";
 // What a page may ask of its own window (bridge/window_commands.h).
 inline constexpr std::string_view kWindowSetSize = "window_set_size";

@@ -1,7 +1,8 @@
 #pragma once
 // Upper-casing by the full Unicode case mapping in no particular language ("ß" becomes "SS",
 // "i" becomes "I"), for key labels. The tables this needs come with the platform (ICU on
-// Linux, the system's own mapping on Windows), so each platform defines this function once.
+// Linux; on Windows the ICU the system ships, or the system's one-to-one mapping where it has
+// none), so each platform defines this function once.
 #include <string>
 #include <string_view>
 

@@ -49,6 +49,10 @@ bool LinuxApp::hand_over_to_running_copy() {
   return !instance_;
 }
 
+void LinuxApp::on_later_start(std::function<void()> later_start) {
+  if (instance_) instance_->on_activate(std::move(later_start));
+}
+
 Result<WindowSystem*> LinuxApp::open_shell() {
   const DisplayChoice display =
       choose_display({g_getenv("WAYLAND_DISPLAY"), g_getenv("XDG_SESSION_TYPE"), g_getenv("GDK_BACKEND")});
@@ -87,10 +91,6 @@ Result<WindowSystem*> LinuxApp::open_shell() {
 }
 
 Result<Tray*> LinuxApp::create_tray(TrayHandlers handlers) {
-  // A later start of Mimble asks for what the tray's dashboard item does.
-  if (instance_) {
-    instance_->on_activate([on_menu = handlers.on_menu] { on_menu(kMenuDashboard); });
-  }
   auto tray = SniTray::create(icon_, std::move(handlers));
   if (!tray) return tray.failure();
   tray_ = std::move(*tray);
@@ -124,14 +124,16 @@ void LinuxApp::when_tray_shown(std::function<void()> then) {
 }
 
 void LinuxApp::close_tray() {
-  if (instance_) instance_->on_activate(nullptr);
   tray_.reset();
 }
 
 int LinuxApp::end(int exit_code) {
   // Let GTK finish closing the windows, then leave without running the static destructors
   // under the listener thread, which never stops.
-  while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  // (A start that handed over to the running copy never opened GTK.)
+  if (windows_) {
+    while (gtk_events_pending()) gtk_main_iteration_do(FALSE);
+  }
   std::fflush(nullptr);
   _exit(exit_code);
 }

@@ -14,6 +14,7 @@
 #include "platform/linux/sni_tray.h"
 #include "platform/linux/web_runtime.h"
 #include "platform/linux/window_system.h"
+#include "platform/linux/xdg_autostart.h"
 
 namespace mimble::linux_shell {
 
@@ -22,10 +23,10 @@ public:
   // On the thread that becomes the UI thread.
   LinuxApp();
 
-  // Before the start-up order: when another copy of Mimble runs in this desktop session, asks
-  // it to open its dashboard and returns true; this start is then done.
-  bool hand_over_to_running_copy();
-
+  // One copy per desktop session, over the session bus (single_instance.h).
+  bool hand_over_to_running_copy() override;
+  void on_later_start(std::function<void()> later_start) override;
+  Autostart& autostart() override { return autostart_; }
   Result<WindowSystem*> open_shell() override;
   Result<Tray*> create_tray(TrayHandlers handlers) override;
   std::unique_ptr<InputHook> input_hook() override;
@@ -43,6 +44,7 @@ private:
   std::unique_ptr<WebRuntime> runtime_;
   std::unique_ptr<GtkWindowSystem> windows_;
   std::unique_ptr<SniTray> tray_;  // none without a session bus
+  XdgAutostart autostart_ = XdgAutostart::for_this_program();
   bool wayland_session_ = false;
   std::vector<Notice> notices_;
 };

@@ -1,7 +1,6 @@
 // Mimble on Linux: the process's main thread becomes the UI thread and runs the start-up order.
 #include <X11/Xlib.h>
 
-#include <cstdlib>
 #include <iostream>
 
 #include "core/app/startup.h"
@@ -11,6 +10,5 @@ int main() {
   // The input listener talks to the X server from its own thread.
   XInitThreads();
   mimble::linux_shell::LinuxApp app;
-  if (app.hand_over_to_running_copy()) return EXIT_SUCCESS;
   return mimble::run_mimble(app, std::cerr);
 }

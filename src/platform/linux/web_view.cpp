@@ -6,11 +6,6 @@
 namespace mimble::linux_shell {
 namespace {
 
-// Reloads in a row after crashes of the web process, and how long a page must then run
-// without one for the count to start again.
-constexpr int kCrashReloads = 3;
-constexpr guint kRanWellSeconds = 10;
-
 gboolean refuse_context_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
                              gpointer) {
   return TRUE;  // handled: no menu ever appears
@@ -149,18 +144,7 @@ void WebView::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer se
   auto* view = static_cast<WebView*>(self);
   // Nothing queued for the page that is going away is for the one that comes next.
   if (event == WEBKIT_LOAD_STARTED) view->forget_page();
-  // A page that runs well for a while after a crash earns its reloads back: a pet left on
-  // for weeks may meet more crashes than a budget for the whole run would allow.
-  if (event == WEBKIT_LOAD_FINISHED && view->crash_reloads_ > 0) {
-    view->ran_well_.start_seconds(kRanWellSeconds, on_ran_well, view);
-  }
-}
-
-gboolean WebView::on_ran_well(gpointer self) {
-  auto* view = static_cast<WebView*>(self);
-  view->ran_well_.ended();
-  view->crash_reloads_ = 0;
-  return G_SOURCE_REMOVE;
+  if (event == WEBKIT_LOAD_FINISHED) view->events_.page_loaded();
 }
 
 gboolean WebView::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
@@ -199,15 +183,8 @@ void WebView::on_web_process_terminated(WebKitWebView* web_view, WebKitWebProces
                                         gpointer self) {
   auto* view = static_cast<WebView*>(self);
   view->forget_page();
-  view->ran_well_.cancel();
-  // A crashed page would leave an empty window; a few reloads bring the pet back, and a
-  // page that keeps crashing is left alone.
-  if (view->crash_reloads_ < kCrashReloads) {
-    ++view->crash_reloads_;
-    webkit_web_view_reload(web_view);
-  } else {
-    view->events_.page_given_up();
-  }
+  // A crashed page would leave an empty window; the shell's budget says whether to reload.
+  if (view->events_.page_failed()) webkit_web_view_reload(web_view);
 }
 
 }  // namespace mimble::linux_shell

@@ -2,8 +2,8 @@
 // One web view that shows a page of the app origin with the page bridge injected, under the
 // security rules every web view of Mimble follows: other origins, new windows, downloads,
 // permissions and the context menu refused. It carries the page's texts to the page's channel
-// and the host's batches back, and reloads a page whose web process crashed, a few times in a
-// row at most. It fills a window of its own (native_window.h). UI thread only.
+// and the host's batches back, and reloads a page whose web process crashed while the shell's
+// budget allows. It fills a window of its own (native_window.h). UI thread only.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -48,7 +48,6 @@ private:
                                    gpointer self);
   static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason,
                                         gpointer self);
-  static gboolean on_ran_well(gpointer self);
   static gboolean on_wake(gpointer self);
   bool shows_app_origin() const;
 
@@ -59,9 +58,6 @@ private:
   // The page's waiting request for the host's messages.
   Handle<WebKitScriptMessageReply, webkit_script_message_reply_unref> pull_;
   Timeout wake_;
-  // Reloads after a crashed web process since the page last ran well for a while.
-  int crash_reloads_ = 0;
-  Timeout ran_well_;
   // Last: disconnected before anything above goes away.
   std::vector<SignalConnection> connections_;
 };

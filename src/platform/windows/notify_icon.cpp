@@ -5,6 +5,7 @@
 
 #include <cwchar>
 
+#include "platform/windows/hidden_window.h"
 #include "platform/windows/text.h"
 #include "platform/windows/tray_menu_win.h"
 
@@ -46,15 +47,6 @@ TrayNotification classify_tray_notification(UINT notification) {
 }
 
 Result<std::unique_ptr<NotifyIcon>> NotifyIcon::create(HICON icon, std::wstring tooltip, TrayHandlers handlers) {
-  static const bool registered = [] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = window_proc;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = kClassName;
-    return RegisterClassExW(&window_class) != 0;
-  }();
-  if (!registered) return fail("cannot register the tray icon's window class");
   if (!icon) return fail("the application icon cannot be loaded");
 
   std::unique_ptr<NotifyIcon> tray(new NotifyIcon());
@@ -66,8 +58,7 @@ Result<std::unique_ptr<NotifyIcon>> NotifyIcon::create(HICON icon, std::wstring 
   if (!tray->menu_) return fail("cannot create the tray menu");
   tray->taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
   // Hidden and top-level, so that broadcasts reach it.
-  tray->window_ = CreateWindowExW(0, kClassName, L"", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
-                                  GetModuleHandleW(nullptr), nullptr);
+  tray->window_ = create_hidden_window(kClassName, window_proc);
   if (!tray->window_) return fail("cannot create the tray icon's window");
   SetWindowLongPtrW(tray->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tray.get()));
   // The broadcast reaches a process of another integrity level only when let through.

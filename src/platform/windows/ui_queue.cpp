@@ -3,6 +3,8 @@
 #include <memory>
 #include <system_error>
 
+#include "platform/windows/hidden_window.h"
+
 namespace mimble::windows_shell {
 namespace {
 
@@ -14,14 +16,7 @@ using Task = std::function<void()>;
 }  // namespace
 
 MessageWindowQueue::MessageWindowQueue() {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof window_class;
-  window_class.lpfnWndProc = window_proc;
-  window_class.hInstance = GetModuleHandleW(nullptr);
-  window_class.lpszClassName = kClassName;
-  RegisterClassExW(&window_class);  // fails harmlessly when already registered
-  window_ = CreateWindowExW(0, kClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                            GetModuleHandleW(nullptr), nullptr);
+  window_ = create_hidden_window(kClassName, window_proc, HWND_MESSAGE);
   if (!window_) {
     throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
                             "cannot create the UI thread's message window");

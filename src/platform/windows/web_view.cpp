@@ -29,31 +29,43 @@ HRESULT keep_to_app_origin(ICoreWebView2NavigationStartingEventArgs* args) {
 
 }  // namespace
 
-WebView::WebView(ICoreWebView2Environment& environment, HWND parent, PageChannel& channel, OnFailed on_failed)
-    : environment_(ComPtr<ICoreWebView2Environment>::share(&environment)),
+WebView::WebView(WebEnvironment& environments, HWND parent, const WindowConfig& config, std::string_view bridge_script,
+                 PageChannel& channel, WindowEvents& events, OnFailed on_failed)
+    : environments_(environments),
       parent_(parent),
+      config_(config),
+      script_(widen(bridge_script)),
       channel_(channel),
+      events_(events),
       on_failed_(std::move(on_failed)) {}
 
-std::unique_ptr<WebView> WebView::create(ICoreWebView2Environment& environment, HWND parent,
-                                         const WindowConfig& config, std::string_view bridge_script,
-                                         PageChannel& channel, OnFailed on_failed) {
-  std::unique_ptr<WebView> view(new WebView(environment, parent, channel, std::move(on_failed)));
+std::unique_ptr<WebView> WebView::create(WebEnvironment& environments, HWND parent, const WindowConfig& config,
+                                         std::string_view bridge_script, PageChannel& channel, WindowEvents& events,
+                                         OnFailed on_failed) {
+  std::unique_ptr<WebView> view(
+      new WebView(environments, parent, config, bridge_script, channel, events, std::move(on_failed)));
   SetPropW(parent, kViewProperty, view.get());
-  const std::weak_ptr<const void> alive = view->alive_;
-  WebView* self = view.get();
+  if (ICoreWebView2Environment* environment = environments.current()) {
+    view->start(*environment);
+  } else {
+    view->report_failure("the web view cannot be created", E_UNEXPECTED);
+  }
+  return view;
+}
+
+void WebView::start(ICoreWebView2Environment& environment) {
+  environment_ = ComPtr<ICoreWebView2Environment>::share(&environment);
+  const std::weak_ptr<const void> alive = alive_;
   auto created = completion<ICoreWebView2Controller*>(
-      IID_CreateControllerCompletedHandler,
-      [alive, self, config, script = widen(bridge_script)](HRESULT result, ICoreWebView2Controller* controller) {
+      IID_CreateControllerCompletedHandler, [alive, this](HRESULT result, ICoreWebView2Controller* controller) {
         if (alive.expired()) {
           if (controller) controller->Close();  // the window went away first
           return S_OK;
         }
-        return self->on_created(result, controller, config, script);
+        return on_created(result, controller);
       });
-  const HRESULT started = environment.CreateCoreWebView2Controller(parent, created.get());
-  if (FAILED(started)) self->report_failure("cannot start creating the web view", started);
-  return view;
+  const HRESULT started = environment.CreateCoreWebView2Controller(parent_, created.get());
+  if (FAILED(started)) report_failure("cannot start creating the web view", started);
 }
 
 WebView::~WebView() {
@@ -69,8 +81,7 @@ void WebView::report_failure(const std::string& what, HRESULT error) {
   if (on_failed_) on_failed_(what + " (" + code + ")");
 }
 
-HRESULT WebView::on_created(HRESULT error, ICoreWebView2Controller* controller, const WindowConfig& config,
-                            const std::wstring& script) {
+HRESULT WebView::on_created(HRESULT error, ICoreWebView2Controller* controller) {
   if (FAILED(error) || !controller) {
     report_failure("the web view cannot be created", FAILED(error) ? error : E_POINTER);
     return S_OK;
@@ -80,11 +91,12 @@ HRESULT WebView::on_created(HRESULT error, ICoreWebView2Controller* controller, 
     report_failure("the web view has no page", FAILED(got) ? got : E_POINTER);
     return S_OK;
   }
-  if (const HRESULT set = set_up(config, script); FAILED(set)) report_failure("the web view cannot be set up", set);
+  if (const HRESULT set = set_up(); FAILED(set)) report_failure("the web view cannot be set up", set);
   return S_OK;
 }
 
-HRESULT WebView::set_up(const WindowConfig& config, const std::wstring& script) {
+HRESULT WebView::set_up() {
+  const WindowConfig& config = config_;
   const std::weak_ptr<const void> alive = alive_;
   EventRegistrationToken token{};
 
@@ -169,6 +181,21 @@ HRESULT WebView::set_up(const WindowConfig& config, const std::wstring& script) 
       });
   view_->add_WebMessageReceived(posted.get(), &token);
 
+  auto completed = event_handler<ICoreWebView2NavigationCompletedEventArgs>(
+      IID_NavigationCompletedEventHandler, [alive, this](ICoreWebView2*, ICoreWebView2NavigationCompletedEventArgs* args) {
+        BOOL success = FALSE;
+        if (!alive.expired() && args && SUCCEEDED(args->get_IsSuccess(&success)) && success) events_.page_loaded();
+        return S_OK;
+      });
+  view_->add_NavigationCompleted(completed.get(), &token);
+  auto process_failed = event_handler<ICoreWebView2ProcessFailedEventArgs>(
+      IID_ProcessFailedEventHandler, [alive, this](ICoreWebView2*, ICoreWebView2ProcessFailedEventArgs* args) {
+        ProcessFailedKind kind{};
+        if (!alive.expired() && args && SUCCEEDED(args->get_ProcessFailedKind(&kind))) on_process_failed(kind);
+        return S_OK;
+      });
+  view_->add_ProcessFailed(process_failed.get(), &token);
+
   // The bridge first, then the page: a script added before the navigation runs in it.
   const std::wstring page = app_url(config.page);
   auto injected = completion<LPCWSTR>(IID_AddScriptCompletedHandler, [alive, this, page](HRESULT result, LPCWSTR) {
@@ -182,7 +209,7 @@ HRESULT WebView::set_up(const WindowConfig& config, const std::wstring& script) 
     }
     return S_OK;
   });
-  if (HRESULT added = view_->AddScriptToExecuteOnDocumentCreated(script.c_str(), injected.get()); FAILED(added)) {
+  if (HRESULT added = view_->AddScriptToExecuteOnDocumentCreated(script_.c_str(), injected.get()); FAILED(added)) {
     return added;
   }
 
@@ -192,6 +219,36 @@ HRESULT WebView::set_up(const WindowConfig& config, const std::wstring& script) 
   controller_->put_IsVisible(TRUE);
   if (GetFocus() == parent_) take_focus();
   return S_OK;
+}
+
+void WebView::on_process_failed(ProcessFailedKind kind) {
+  switch (kind) {
+    case kRenderProcessExited:
+    case kRenderProcessUnresponsive:
+      // The view remains with an empty (or frozen) page: reload it, while the budget lasts.
+      channel_.page_gone();
+      if (events_.page_failed() && view_) view_->Reload();
+      return;
+    case kBrowserProcessExited: {
+      // The view went with its browser process: make it again, in a new environment.
+      channel_.page_gone();
+      view_.reset();
+      if (controller_) std::exchange(controller_, {})->Close();
+      if (!events_.page_failed()) return;
+      const std::weak_ptr<const void> alive = alive_;
+      environments_.renew(environment_.get(), [alive, this](ICoreWebView2Environment* renewed) {
+        if (alive.expired()) return;
+        if (renewed) {
+          start(*renewed);
+        } else {
+          report_failure("the WebView2 runtime did not start again", E_FAIL);
+        }
+      });
+      return;
+    }
+    default:
+      return;  // a child frame, the GPU or a helper: the browser restarts those itself
+  }
 }
 
 void WebView::fit(RECT client) {

@@ -4,7 +4,9 @@
 // background when the window is transparent, and no context menu, browser accelerator keys,
 // other origins, new windows or downloads. It carries the page's texts to the page's channel
 // and the host's batches back. The view is created asynchronously; messages for the page wait
-// in the channel meanwhile. UI thread only.
+// in the channel meanwhile. A page whose process failed is reloaded, and a view whose browser
+// process has gone is created again in a new environment, while the shell's budget allows
+// (WindowEvents::page_failed). UI thread only.
 #include <windows.h>
 
 #include <functional>
@@ -14,10 +16,12 @@
 #include <string_view>
 
 #include "core/app/app.h"
+#include "core/app/window.h"
 #include "core/base/result.h"
 #include "core/bridge/page_channel.h"
 #include "core/bridge/page_view.h"
 #include "platform/windows/handle.h"
+#include "platform/windows/web_environment.h"
 #include "platform/windows/webview2.h"
 
 namespace mimble::windows_shell {
@@ -28,10 +32,11 @@ public:
   using OnFailed = std::function<void(const std::string&)>;
 
   // Starts creating the view in `parent` (which must outlive it), to show the page of
-  // `config` with `bridge_script` added at document creation.
-  static std::unique_ptr<WebView> create(webview2::ICoreWebView2Environment& environment, HWND parent,
-                                         const WindowConfig& config, std::string_view bridge_script,
-                                         PageChannel& channel, OnFailed on_failed);
+  // `config` with `bridge_script` added at document creation. `environments` and `events`
+  // outlive the view.
+  static std::unique_ptr<WebView> create(WebEnvironment& environments, HWND parent, const WindowConfig& config,
+                                         std::string_view bridge_script, PageChannel& channel, WindowEvents& events,
+                                         OnFailed on_failed);
   ~WebView() override;
   WebView(const WebView&) = delete;
   WebView& operator=(const WebView&) = delete;
@@ -46,17 +51,23 @@ public:
   void take_focus();
 
 private:
-  WebView(webview2::ICoreWebView2Environment& environment, HWND parent, PageChannel& channel, OnFailed on_failed);
-  HRESULT on_created(HRESULT error, webview2::ICoreWebView2Controller* controller, const WindowConfig& config,
-                     const std::wstring& script);
-  HRESULT set_up(const WindowConfig& config, const std::wstring& script);
+  WebView(WebEnvironment& environments, HWND parent, const WindowConfig& config, std::string_view bridge_script,
+          PageChannel& channel, WindowEvents& events, OnFailed on_failed);
+  void start(webview2::ICoreWebView2Environment& environment);
+  HRESULT on_created(HRESULT error, webview2::ICoreWebView2Controller* controller);
+  HRESULT set_up();
+  void on_process_failed(webview2::ProcessFailedKind kind);
   void on_posted(webview2::ICoreWebView2WebMessageReceivedEventArgs& args);
   static void CALLBACK on_wake(HWND, UINT, UINT_PTR, DWORD);
   void report_failure(const std::string& what, HRESULT error);
 
-  ComPtr<webview2::ICoreWebView2Environment> environment_;
+  WebEnvironment& environments_;
+  ComPtr<webview2::ICoreWebView2Environment> environment_;  // the one the view lives in
   HWND parent_;
+  WindowConfig config_;
+  std::wstring script_;
   PageChannel& channel_;
+  WindowEvents& events_;
   OnFailed on_failed_;
   ComPtr<webview2::ICoreWebView2Controller> controller_;
   ComPtr<webview2::ICoreWebView2> view_;

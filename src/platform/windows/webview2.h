@@ -41,6 +41,8 @@ inline constexpr GUID IID_NavigationStartingEventHandler{0x9adbe429, 0xf36d, 0x4
 inline constexpr GUID IID_WebMessageReceivedEventHandler{0x57213f19, 0x00e6, 0x49fa, {0x8e, 0x07, 0x89, 0x8e, 0xa0, 0x1e, 0xcb, 0xd2}};
 inline constexpr GUID IID_NewWindowRequestedEventHandler{0xd4c185fe, 0xc81c, 0x4989, {0x97, 0xaf, 0x2d, 0x3f, 0xa7, 0xab, 0x56, 0x51}};
 inline constexpr GUID IID_WebResourceRequestedEventHandler{0xab00b74c, 0x15f1, 0x4646, {0x80, 0xe8, 0xe7, 0x63, 0x41, 0xd2, 0x5d, 0x71}};
+inline constexpr GUID IID_NavigationCompletedEventHandler{0xd33a35bf, 0x1c49, 0x4f98, {0x93, 0xab, 0x00, 0x6e, 0x05, 0x33, 0xfe, 0x1c}};
+inline constexpr GUID IID_ProcessFailedEventHandler{0x79e0aea4, 0x990b, 0x42d9, {0xaa, 0x1d, 0x0f, 0xcc, 0x2e, 0x5b, 0xc7, 0xf1}};
 inline constexpr GUID IID_DownloadStartingEventHandler{0xefedc989, 0xc396, 0x41ca, {0x83, 0xf7, 0x07, 0xf8, 0x45, 0xa5, 0x57, 0x24}};
 
 struct ICoreWebView2Settings : IUnknown {
@@ -119,6 +121,24 @@ struct ICoreWebView2NewWindowRequestedEventArgs : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_WindowFeatures(Unused*) = 0;
 };
 
+struct ICoreWebView2NavigationCompletedEventArgs : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_IsSuccess(BOOL* success) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_WebErrorStatus(int*) = 0;
+  virtual HRESULT STDMETHODCALLTYPE get_NavigationId(UINT64*) = 0;
+};
+
+// COREWEBVIEW2_PROCESS_FAILED_KIND: which process failed.
+enum ProcessFailedKind : int {
+  kBrowserProcessExited = 0,       // every view of the environment is gone with it
+  kRenderProcessExited = 1,        // the page is gone; the view remains
+  kRenderProcessUnresponsive = 2,  // the page hangs
+  kFrameRenderProcessExited = 3,   // a child frame's process only
+};
+
+struct ICoreWebView2ProcessFailedEventArgs : IUnknown {
+  virtual HRESULT STDMETHODCALLTYPE get_ProcessFailedKind(ProcessFailedKind* kind) = 0;
+};
+
 struct ICoreWebView2WebMessageReceivedEventArgs : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE get_Source(LPWSTR* source) = 0;
   virtual HRESULT STDMETHODCALLTYPE get_WebMessageAsJson(LPWSTR*) = 0;
@@ -150,6 +170,8 @@ using CreateEnvironmentCompletedHandler = CompletedHandler<ICoreWebView2Environm
 using CreateControllerCompletedHandler = CompletedHandler<ICoreWebView2Controller*>;
 using AddScriptCompletedHandler = CompletedHandler<LPCWSTR>;
 using NavigationStartingEventHandler = EventHandler<ICoreWebView2NavigationStartingEventArgs>;
+using NavigationCompletedEventHandler = EventHandler<ICoreWebView2NavigationCompletedEventArgs>;
+using ProcessFailedEventHandler = EventHandler<ICoreWebView2ProcessFailedEventArgs>;
 using WebMessageReceivedEventHandler = EventHandler<ICoreWebView2WebMessageReceivedEventArgs>;
 using NewWindowRequestedEventHandler = EventHandler<ICoreWebView2NewWindowRequestedEventArgs>;
 using WebResourceRequestedEventHandler = EventHandler<ICoreWebView2WebResourceRequestedEventArgs>;
@@ -168,7 +190,7 @@ struct ICoreWebView2 : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE remove_SourceChanged(EventRegistrationToken) = 0;
   virtual HRESULT STDMETHODCALLTYPE add_HistoryChanged(Unused, EventRegistrationToken*) = 0;
   virtual HRESULT STDMETHODCALLTYPE remove_HistoryChanged(EventRegistrationToken) = 0;
-  virtual HRESULT STDMETHODCALLTYPE add_NavigationCompleted(Unused, EventRegistrationToken*) = 0;
+  virtual HRESULT STDMETHODCALLTYPE add_NavigationCompleted(NavigationCompletedEventHandler* handler, EventRegistrationToken* token) = 0;
   virtual HRESULT STDMETHODCALLTYPE remove_NavigationCompleted(EventRegistrationToken) = 0;
   virtual HRESULT STDMETHODCALLTYPE add_FrameNavigationStarting(NavigationStartingEventHandler* handler, EventRegistrationToken* token) = 0;
   virtual HRESULT STDMETHODCALLTYPE remove_FrameNavigationStarting(EventRegistrationToken) = 0;
@@ -178,7 +200,7 @@ struct ICoreWebView2 : IUnknown {
   virtual HRESULT STDMETHODCALLTYPE remove_ScriptDialogOpening(EventRegistrationToken) = 0;
   virtual HRESULT STDMETHODCALLTYPE add_PermissionRequested(Unused, EventRegistrationToken*) = 0;
   virtual HRESULT STDMETHODCALLTYPE remove_PermissionRequested(EventRegistrationToken) = 0;
-  virtual HRESULT STDMETHODCALLTYPE add_ProcessFailed(Unused, EventRegistrationToken*) = 0;
+  virtual HRESULT STDMETHODCALLTYPE add_ProcessFailed(ProcessFailedEventHandler* handler, EventRegistrationToken* token) = 0;
   virtual HRESULT STDMETHODCALLTYPE remove_ProcessFailed(EventRegistrationToken) = 0;
   virtual HRESULT STDMETHODCALLTYPE AddScriptToExecuteOnDocumentCreated(LPCWSTR script, AddScriptCompletedHandler* handler) = 0;
   virtual HRESULT STDMETHODCALLTYPE RemoveScriptToExecuteOnDocumentCreated(LPCWSTR) = 0;

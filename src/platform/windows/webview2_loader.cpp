@@ -1,7 +1,8 @@
 #include "platform/windows/webview2_loader.h"
 
 #include <optional>
-#include <vector>
+
+#include "platform/windows/program_path.h"
 
 namespace mimble::windows_shell {
 namespace {
@@ -11,19 +12,6 @@ using GetVersionString = HRESULT(STDAPICALLTYPE*)(LPCWSTR browser_folder, LPWSTR
 bool file_exists(const std::wstring& path) {
   const DWORD attributes = GetFileAttributesW(path.c_str());
   return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-std::wstring program_folder() {
-  std::vector<wchar_t> path(MAX_PATH);
-  for (;;) {
-    const DWORD length = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (length == 0) return {};
-    if (length < path.size()) {
-      std::wstring full(path.data(), length);
-      return full.substr(0, full.find_last_of(L"\\/"));
-    }
-    path.resize(path.size() * 2);
-  }
 }
 
 std::optional<std::wstring> registry_string(HKEY root, const std::wstring& key, const wchar_t* name) {

@@ -25,10 +25,10 @@ Result<WindowParts> Win32WindowSystem::create_window(const WindowConfig& config,
   auto window = NativeWindow::create(config, events, std::move(hooks));
   if (!window) return window.failure();
   WindowParts parts{std::move(*window), nullptr};
-  if (environment_) {
+  if (environments_) {
     const std::string label(config.label);
-    auto view = WebView::create(*environment_.get(), static_cast<NativeWindow&>(*parts.window).hwnd(), config,
-                                bridge_script, channel, [label](const std::string& error) {
+    auto view = WebView::create(*environments_, static_cast<NativeWindow&>(*parts.window).hwnd(), config,
+                                bridge_script, channel, events, [label](const std::string& error) {
                                   std::cerr << "mimble: the " << label << " window's web view: " << error << "\n";
                                 });
     *view_slot = view.get();

@@ -2,16 +2,14 @@
 // Mimble's windows on Windows: a Win32 window (native_window.h) filled by a WebView2 web view
 // (web_view.h) of the one shared environment, and the message loop.
 #include "core/app/window.h"
-#include "platform/windows/handle.h"
-#include "platform/windows/webview2.h"
+#include "platform/windows/web_environment.h"
 
 namespace mimble::windows_shell {
 
 class Win32WindowSystem final : public WindowSystem {
 public:
-  // UI thread. `environment` may be empty (tests): the windows then hold no web view.
-  Win32WindowSystem(UiThread ui, ComPtr<webview2::ICoreWebView2Environment> environment)
-      : ui_(ui), environment_(std::move(environment)) {}
+  // UI thread. `environments` outlives the system; none (tests): the windows hold no web view.
+  Win32WindowSystem(UiThread ui, WebEnvironment* environments) : ui_(ui), environments_(environments) {}
 
   UiThread ui_thread() const override { return ui_; }
   const BridgeTransport& bridge_transport() const override;
@@ -22,7 +20,7 @@ public:
 
 private:
   UiThread ui_;
-  ComPtr<webview2::ICoreWebView2Environment> environment_;
+  WebEnvironment* environments_;
 };
 
 }  // namespace mimble::windows_shell

@@ -1,15 +1,18 @@
 #pragma once
-// The start-up primitives on Windows (core/app/startup.h runs them in order): the WebView2
-// runtime and its environment, the notification icon, the low-level input hook, the end of
-// the process. A missing runtime is explained in a message box before start-up ends, with
-// exit code 1.
+// The start-up primitives on Windows (core/app/startup.h runs them in order): one copy per
+// session, the WebView2 runtime and its environment, the notification icon, the low-level
+// input hook, the Run entry, the end of the process. A missing runtime is explained in a
+// message box before start-up ends, with exit code 1.
 #include <memory>
 #include <vector>
 
 #include "core/app/startup.h"
 #include "core/app/ui_thread.h"
 #include "platform/windows/notify_icon.h"
+#include "platform/windows/run_key_autostart.h"
+#include "platform/windows/running_copy.h"
 #include "platform/windows/ui_queue.h"
+#include "platform/windows/web_environment.h"
 #include "platform/windows/webview2_loader.h"
 #include "platform/windows/window_system.h"
 
@@ -20,11 +23,14 @@ public:
   // On the thread that becomes the UI thread.
   WindowsApp();
 
+  bool hand_over_to_running_copy() override;
+  void on_later_start(std::function<void()> later_start) override;
+  Autostart& autostart() override { return autostart_; }
   Result<WindowSystem*> open_shell() override;
   Result<Tray*> create_tray(TrayHandlers handlers) override;
   std::unique_ptr<InputHook> input_hook() override;
-  // Nothing the Windows start finds wrong is left for the user to see later: a missing runtime
-  // ends the start with a message of its own.
+  // Nothing yet: what could go wrong at start on Windows either ends start-up with a message
+  // (no runtime, no data folder) or is the input listener's own line.
   std::vector<Notice> notices() const override { return {}; }
   void when_tray_shown(std::function<void()> then) override;
   void close_tray() override;
@@ -33,7 +39,10 @@ public:
 private:
   MessageWindowQueue queue_;
   UiThread ui_;
+  std::unique_ptr<RunningCopy> running_;  // none when this start handed over
+  RunKeyAutostart autostart_ = RunKeyAutostart::for_this_program();
   std::unique_ptr<WebViewRuntime> runtime_;
+  std::unique_ptr<WebEnvironment> environment_;
   std::unique_ptr<Win32WindowSystem> windows_;
   std::unique_ptr<NotifyIcon> tray_;
 };

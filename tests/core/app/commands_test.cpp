@@ -105,3 +105,73 @@ TEST(Commands, OpenDashboardFailsWithTheShellsText) {
 
 }  // namespace
 }  // namespace mimble
+
+namespace mimble {
+namespace {
+
+// The platform's entry as a flag, and what it says when it cannot be read or written.
+struct FlagAutostart final : Autostart {
+  bool on = false;
+  std::string read_error, write_error;
+  Result<bool> enabled() override {
+    if (!read_error.empty()) return fail(read_error);
+    return on;
+  }
+  Result<> set_enabled(bool value) override {
+    if (!write_error.empty()) return fail(write_error);
+    on = value;
+    return {};
+  }
+};
+
+TEST(Commands, StartingAtSignInIsReadAndSetThroughThePlatformsEntry) {
+  test::RecordingShell shell;
+  HostState state(shell);
+  FlagAutostart entry;
+  state.use_autostart(&entry);
+  EXPECT_EQ(dispatch_command(state, "is_autostart_enabled", nullptr).value(), false);
+  EXPECT_TRUE(dispatch_command(state, "set_autostart_enabled", {{"enabled", true}}).value().is_null());
+  EXPECT_TRUE(entry.on);
+  entry.on = false;  // removed by other means: the next read says so
+  EXPECT_EQ(dispatch_command(state, "is_autostart_enabled", nlohmann::json::object()).value(), false);
+  EXPECT_TRUE(shell.calls.empty());
+}
+
+TEST(Commands, StartingAtSignInFailsWithTheCommandsNameAndChangesNothing) {
+  struct Case {
+    const char* name;
+    nlohmann::json args;
+    std::string read_error, write_error;
+    bool platform_has_one;
+    std::vector<std::string> mentions;
+  };
+  const Case cases[] = {
+      {"set_autostart_enabled", nlohmann::json::object(), "", "", true, {"set_autostart_enabled", "\"enabled\"", "missing"}},
+      {"set_autostart_enabled", {{"enabled", "yes"}}, "", "", true, {"set_autostart_enabled", "\"enabled\"", "boolean"}},
+      {"set_autostart_enabled", {{"enabled", 1}}, "", "", true, {"set_autostart_enabled", "boolean"}},
+      {"set_autostart_enabled", "on", "", "", true, {"set_autostart_enabled", "object"}},
+      {"is_autostart_enabled", 7, "", "", true, {"is_autostart_enabled", "object"}},
+      {"is_autostart_enabled", nullptr, "the registry is locked", "", true, {"is_autostart_enabled", "the registry is locked"}},
+      {"set_autostart_enabled", {{"enabled", true}}, "", "read-only folder", true, {"set_autostart_enabled", "read-only folder"}},
+      {"is_autostart_enabled", nullptr, "", "", false, {"is_autostart_enabled", "not available"}},
+      {"set_autostart_enabled", {{"enabled", true}}, "", "", false, {"set_autostart_enabled", "not available"}},
+  };
+  for (const auto& c : cases) {
+    test::RecordingShell shell;
+    HostState state(shell);
+    FlagAutostart entry;
+    entry.read_error = c.read_error;
+    entry.write_error = c.write_error;
+    if (c.platform_has_one) state.use_autostart(&entry);
+    const CommandResult result = dispatch_command(state, c.name, c.args);
+    ASSERT_FALSE(result.ok()) << c.name << " " << c.args;
+    for (const auto& word : c.mentions) {
+      EXPECT_NE(result.error().find(word), std::string::npos) << "\"" << result.error() << "\" does not name " << word;
+    }
+    EXPECT_FALSE(entry.on) << c.name << " " << c.args;
+    EXPECT_TRUE(shell.calls.empty());
+  }
+}
+
+}  // namespace
+}  // namespace mimble

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "core/app/app.h"
+#include "core/app/reload_budget.h"
 #include "core/bridge/protocol.h"
 #include "testing/recording_windows.h"
 
@@ -163,8 +164,12 @@ TEST_F(DesktopShellTest, APageThatKeepsCrashingIsReportedOnTheTray) {
     void set_trouble(std::string text) override { troubles.push_back(std::move(text)); }
   } tray;
   shell.set_tray(&tray);
+  for (int reload = 1; reload <= ReloadBudget::kReloads; ++reload) {
+    EXPECT_TRUE(system["main"].events->page_failed()) << "reload " << reload;
+  }
+  EXPECT_TRUE(tray.troubles.empty());
   testing::internal::CaptureStderr();
-  system["main"].events->page_given_up();
+  EXPECT_FALSE(system["main"].events->page_failed());
   EXPECT_EQ(testing::internal::GetCapturedStderr(),
             "mimble: the web process of the main window keeps crashing; its page is no longer reloaded\n");
   EXPECT_EQ(tray.troubles, std::vector<std::string>{"The pet page stopped working; restart Mimble to bring it back."});

@@ -55,6 +55,24 @@ public:
   std::function<void()> show_when_tray_is_seen;
   TrayHandlers tray_handlers;
   std::shared_ptr<std::promise<void>> hook_running = std::make_shared<std::promise<void>>();
+  // The single-copy primitives keep their own record, apart from the start-up order above.
+  bool another_copy_runs = false;
+  Calls copies;
+  std::function<void()> later_start;
+  struct NoAutostart final : Autostart {
+    Result<bool> enabled() override { return false; }
+    Result<> set_enabled(bool) override { return fail("not here"); }
+  } no_autostart;
+
+  bool hand_over_to_running_copy() override {
+    copies.push_back("hand_over");
+    return another_copy_runs;
+  }
+  void on_later_start(std::function<void()> handler) override {
+    copies.push_back(handler ? "on_later_start set" : "on_later_start cleared");
+    later_start = std::move(handler);
+  }
+  Autostart& autostart() override { return no_autostart; }
 
   Result<WindowSystem*> open_shell() override {
     calls.push_back("open_shell");
@@ -134,6 +152,31 @@ TEST(Startup, TheTrayHandlersActOnTheHostState) {
   EXPECT_EQ(platform.calls, (Calls{"main set_click_through true", "tray lock true",
                                    R"(main answer [{"t":"event","event":"pet-locked","payload":true}])",
                                    "create_window dashboard 980x700", "end_loop 0", "close_tray", "end 0"}));
+}
+
+TEST(Startup, ASecondStartHandsOverToTheFirstAndEndsWithZero) {
+  RecordingPlatform platform;
+  platform.another_copy_runs = true;
+  std::ostringstream err;
+  EXPECT_EQ(run_mimble(platform, err), 0);
+  EXPECT_EQ(platform.copies, Calls{"hand_over"});
+  EXPECT_EQ(platform.calls, Calls{"end 0"}) << "no window, tray or listener of its own";
+  EXPECT_EQ(err.str(), "");
+}
+
+TEST(Startup, ALaterStartOpensTheDashboardWhileTheTrayIsThere) {
+  RecordingPlatform platform;
+  platform.windows.in_loop = [&platform] {
+    platform.calls.clear();
+    ASSERT_TRUE(platform.later_start);
+    platform.later_start();  // opens the dashboard
+    platform.later_start();  // brings the open one forward
+  };
+  std::ostringstream err;
+  EXPECT_EQ(run_mimble(platform, err), 0);
+  EXPECT_EQ(platform.copies, (Calls{"hand_over", "on_later_start set", "on_later_start cleared"}));
+  EXPECT_EQ(platform.calls, (Calls{"create_window dashboard 980x700", "dashboard unminimize", "dashboard show",
+                                   "dashboard bring_to_front", "close_tray", "end 0"}));
 }
 
 TEST(Startup, WhatThePlatformFoundWrongShowsOnTheTrayAndInThePages) {

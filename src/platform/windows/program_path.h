@@ -1,0 +1,12 @@
+#pragma once
+// The full path of the program now running (mimble.exe), however long.
+#include <string>
+
+namespace mimble::windows_shell {
+
+// Empty when the system cannot tell.
+std::wstring program_path();
+// Its folder, without the trailing backslash.
+std::wstring program_folder();
+
+}  // namespace mimble::windows_shell

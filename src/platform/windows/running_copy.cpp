@@ -1,0 +1,73 @@
+#include "platform/windows/running_copy.h"
+
+#include <string>
+
+#include "core/app/app.h"
+#include "platform/windows/hidden_window.h"
+#include "platform/windows/text.h"
+
+namespace mimble::windows_shell {
+namespace {
+
+// The first copy creates its window a moment after the mutex: a later start that comes in
+// between waits for it this long before it gives up asking.
+constexpr int kWaitForWindowMs = 10000;
+constexpr int kPollMs = 100;
+constexpr UINT kAnswerTimeoutMs = 5000;
+
+std::wstring mutex_name() { return L"Local\\" + widen(kApp.identifier) + L".running"; }
+
+void ask_the_running_copy() {
+  for (int waited = 0; waited <= kWaitForWindowMs; waited += kPollMs) {
+    if (HWND window = FindWindowW(kRunningCopyClass, nullptr)) {
+      // The dashboard it opens may take the foreground, which only the program the user is
+      // working with (this start) may hand on.
+      DWORD process = 0;
+      GetWindowThreadProcessId(window, &process);
+      if (process) AllowSetForegroundWindow(process);
+      DWORD_PTR answer = 0;
+      SendMessageTimeoutW(window, kLaterStartMessage, 0, 0, SMTO_ABORTIFHUNG, kAnswerTimeoutMs, &answer);
+      return;
+    }
+    Sleep(kPollMs);
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<RunningCopy> RunningCopy::claim() {
+  std::unique_ptr<RunningCopy> self(new RunningCopy());
+  const std::wstring name = mutex_name();
+  self->mutex_.reset(CreateMutexW(nullptr, FALSE, name.c_str()));
+  if (self->mutex_ && GetLastError() == ERROR_ALREADY_EXISTS) {
+    ask_the_running_copy();
+    return nullptr;
+  }
+  // Without the mutex (the system refused it) this copy runs on its own, as it would alone.
+  self->window_ = create_hidden_window(kRunningCopyClass, window_proc);
+  if (self->window_) SetWindowLongPtrW(self->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self.get()));
+  return self;
+}
+
+RunningCopy::~RunningCopy() {
+  if (window_) {
+    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
+    DestroyWindow(window_);
+  }
+}
+
+LRESULT CALLBACK RunningCopy::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* self = reinterpret_cast<RunningCopy*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+  if (self && message == kLaterStartMessage) {
+    if (self->handlers_.later_start) self->handlers_.later_start();
+    return 0;
+  }
+  if (self && message == WM_CLOSE) {
+    // Never destroyed by a request from outside: the program ends as from the tray.
+    if (self->handlers_.quit) self->handlers_.quit();
+    return 0;
+  }
+  return DefWindowProcW(hwnd, message, wparam, lparam);
+}
+
+}  // namespace mimble::windows_shell

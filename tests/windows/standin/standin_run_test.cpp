@@ -1,0 +1,322 @@
+// The real mimble.exe against the stand-in WebView2 runtime (webview2_standin.cpp), under Wine:
+// start-up, serving, the bridge both ways, the dashboard, the refusals and the recovery from
+// failed processes, checked in what the program asked of the runtime. One program runs for
+// the whole suite; each test takes up where the one before it left off.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "standin/standin_control.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr DWORD kWaitMs = 30000;  // a cold Wine on a busy machine is slow; no result depends on it
+
+std::string environment(const char* name) {
+  char value[MAX_PATH * 2];
+  const DWORD length = GetEnvironmentVariableA(name, value, sizeof value);
+  return length && length < sizeof value ? std::string(value, length) : std::string();
+}
+
+// What the stand-in wrote so far, one JSON object a line.
+std::vector<json> records() {
+  std::ifstream in(environment("MIMBLE_STANDIN_RECORD"));
+  std::vector<json> out;
+  for (std::string line; std::getline(in, line);) {
+    if (!line.empty()) out.push_back(json::parse(line, nullptr, false));
+  }
+  return out;
+}
+
+// The first record after `from` that `matches`, waiting for it.
+json await(std::size_t from, const std::function<bool(const json&)>& matches, const std::string& what) {
+  for (DWORD waited = 0; waited < kWaitMs; waited += 50) {
+    const auto all = records();
+    for (std::size_t i = from; i < all.size(); ++i) {
+      if (matches(all[i])) return all[i];
+    }
+    Sleep(50);
+  }
+  ADD_FAILURE() << "the stand-in never recorded " << what;
+  return json();
+}
+
+auto kind(const std::string& k, const std::string& label = "") {
+  return [k, label](const json& r) { return r.value("k", "") == k && (label.empty() || r.value("label", "") == label); };
+}
+
+void command(const std::string& line) {
+  HWND control = nullptr;
+  for (DWORD waited = 0; !control && waited < kWaitMs; waited += 50) {
+    control = FindWindowW(mimble::standin::kControlClass, nullptr);
+    if (!control) Sleep(50);
+  }
+  ASSERT_NE(control, nullptr) << "no stand-in runtime in the program";
+  COPYDATASTRUCT data{mimble::standin::kCommand, static_cast<DWORD>(line.size()), const_cast<char*>(line.data())};
+  DWORD_PTR answer = 0;
+  ASSERT_NE(SendMessageTimeoutW(control, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, kWaitMs, &answer), 0);
+}
+
+PROCESS_INFORMATION start_program() {
+  std::wstring line = L"\"";
+  const std::string program = environment("MIMBLE_STANDIN_PROGRAM");
+  line += std::wstring(program.begin(), program.end()) + L"\"";
+  STARTUPINFOW startup{};
+  startup.cb = sizeof startup;
+  PROCESS_INFORMATION process{};
+  EXPECT_TRUE(CreateProcessW(nullptr, line.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process))
+      << "cannot start " << program;
+  return process;
+}
+
+DWORD exit_code(const PROCESS_INFORMATION& process) {
+  EXPECT_EQ(WaitForSingleObject(process.hProcess, kWaitMs), WAIT_OBJECT_0) << "the program did not end";
+  DWORD code = 999;
+  GetExitCodeProcess(process.hProcess, &code);
+  return code;
+}
+
+// The texts the page of `label` received from the host after `from`, as one string.
+std::string received(std::size_t from, const std::string& label) {
+  std::string all;
+  const auto list = records();
+  for (std::size_t i = from; i < list.size(); ++i) {
+    if (list[i].value("k", "") == "to-page" && list[i].value("label", "") == label) all += list[i].value("text", "") + "\n";
+  }
+  return all;
+}
+
+std::string received_when(std::size_t from, const std::string& label, const std::string& needle) {
+  await(from, [&](const json& r) {
+    return r.value("k", "") == "to-page" && r.value("label", "") == label && r.value("text", "").find(needle) != std::string::npos;
+  }, label + " receiving " + needle);
+  return received(from, label);
+}
+
+class StandInRuntime : public testing::Test {
+protected:
+  static void SetUpTestSuite() { program_ = start_program(); }
+  static void TearDownTestSuite() {
+    if (!program_.hProcess) return;
+    // Asked to end as the installer asks (the tray's Quit): exit code 0.
+    if (HWND running = FindWindowW(L"MimbleRunningCopy", nullptr)) PostMessageW(running, WM_CLOSE, 0, 0);
+    const DWORD code = exit_code(program_);
+    EXPECT_EQ(code, 0u) << "the program's exit code after it was asked to end";
+    if (code == 999 || code == STILL_ACTIVE) TerminateProcess(program_.hProcess, 1);
+    CloseHandle(program_.hThread);
+    CloseHandle(program_.hProcess);
+  }
+  static PROCESS_INFORMATION program_;
+};
+PROCESS_INFORMATION StandInRuntime::program_{};
+
+TEST_F(StandInRuntime, StartsInOrderWithItsDataFolderSettingsAndTransparentPet) {
+  await(0, kind("loaded", "main"), "the pet page loaded");
+  const auto all = records();
+  std::vector<std::string> order;
+  json environment_record, background;
+  std::map<std::string, bool> settings;
+  for (const auto& r : all) {
+    const std::string k = r.value("k", "");
+    if (r.value("view", 0) > 1) continue;  // the pet's view only
+    if (k == "environment" && environment_record.is_null()) environment_record = r;
+    if (k == "setting") settings[r["name"]] = r["value"];
+    if (k == "background") background = r;
+    for (const char* step : {"environment", "controller", "filter", "script", "navigate", "navigation", "loaded"}) {
+      if (k == step && (order.empty() || order.back() != k)) order.push_back(k);
+    }
+  }
+  EXPECT_EQ(order, (std::vector<std::string>{"environment", "controller", "filter", "script", "navigate", "navigation", "loaded"}));
+  const std::string folder = environment_record.value("folder", "");
+  EXPECT_TRUE(folder.size() > 15 && folder.substr(folder.size() - 15) == "\\com.mimble.app") << folder;
+  EXPECT_EQ(environment_record.value("runtime_kind", -1), 0);
+  EXPECT_TRUE(environment_record.value("apartment_sta", false));
+  EXPECT_EQ(settings, (std::map<std::string, bool>{{"AreBrowserAcceleratorKeysEnabled", false},
+                                                   {"AreDefaultContextMenusEnabled", false},
+                                                   {"AreDevToolsEnabled", false},
+                                                   {"AreHostObjectsAllowed", false},
+                                                   {"IsStatusBarEnabled", false},
+                                                   {"IsWebMessageEnabled", true},
+                                                   {"IsZoomControlEnabled", false}}));
+  EXPECT_EQ(background, (json{{"k", "background"}, {"view", 1}, {"a", 0}, {"r", 0}, {"g", 0}, {"b", 0}}));
+  const json script = await(0, kind("script", "main"), "the bridge script");
+  EXPECT_TRUE(script.value("before_navigation", false)) << "added at document creation, before the page";
+  EXPECT_TRUE(script.value("has_bridge", false));
+  const json navigate = await(0, kind("navigate", "main"), "the navigation");
+  EXPECT_EQ(navigate.value("uri", ""), "http://mimble.localhost/index.html");
+  EXPECT_EQ(await(0, kind("filter", ""), "the filter").value("uri", ""), "http://mimble.localhost/*");
+  for (const auto& r : all) {
+    EXPECT_NE(r.value("k", ""), "execute-script") << "the bridge runs no script of the host's";
+    EXPECT_NE(r.value("k", ""), "host-object");
+    EXPECT_NE(r.value("k", ""), "folder-mapping");
+  }
+}
+
+TEST_F(StandInRuntime, ThePetPageAndItsAssetsAreServedFromTheBundleWithTheirTypes) {
+  await(0, kind("loaded", "main"), "the pet page loaded");
+  std::map<std::string, std::string> types;  // by the file's extension
+  for (const auto& r : records()) {
+    if (r.value("k", "") != "request" || r.value("label", "") != "main") continue;
+    EXPECT_TRUE(r.value("answered", false)) << r.dump();
+    EXPECT_EQ(r.value("status", 0), 200) << r.dump();
+    EXPECT_GT(r.value("bytes", 0), 0) << r.dump();
+    const std::string uri = r.value("uri", ""), headers = r.value("headers", "");
+    const std::string type = headers.substr(headers.find("Content-Type: ") + 14, headers.find('\r') - 14);
+    types[uri.substr(uri.rfind('.') + 1)] = type;
+    EXPECT_NE(headers.find("X-Content-Type-Options: nosniff"), std::string::npos) << headers;
+  }
+  EXPECT_EQ(types, (std::map<std::string, std::string>{
+                       {"html", "text/html"}, {"js", "text/javascript"}, {"css", "text/css"}, {"png", "image/png"}}));
+}
+
+TEST_F(StandInRuntime, ACallFromThePageIsAnsweredAndAHostEventDelivered) {
+  await(0, kind("loaded", "main"), "the pet page loaded");
+  std::size_t mark = records().size();
+  command(R"(post main {"t":"invoke","id":41,"cmd":"is_hidden"})");
+  EXPECT_NE(received_when(mark, "main", "\"id\":41").find(R"({"t":"result","id":41,"ok":true,"value":false})"), std::string::npos);
+
+  mark = records().size();
+  command(R"(post main {"t":"invoke","id":42,"cmd":"set_locked","args":{"locked":true}})");
+  const std::string got = received_when(mark, "main", "pet-locked");
+  EXPECT_NE(got.find(R"({"t":"event","event":"pet-locked","payload":true})"), std::string::npos) << got;
+  EXPECT_NE(got.find(R"({"t":"result","id":42,"ok":true,"value":null})"), std::string::npos) << got;
+
+  mark = records().size();
+  command(R"(post main {"t":"invoke","id":43,"cmd":"rm_rf","args":{}})");
+  EXPECT_NE(received_when(mark, "main", "\"id\":43").find("rm_rf"), std::string::npos);
+  command(R"(post main {"t":"invoke","id":44,"cmd":"set_locked","args":{"locked":false}})");
+  command(R"(post-raw main {"t":"invoke","id":45,"cmd":"is_hidden"})");  // no sender key: not the bridge's
+  received_when(mark, "main", "\"id\":44");
+  EXPECT_EQ(received(mark, "main").find("\"id\":45"), std::string::npos);
+}
+
+TEST_F(StandInRuntime, ASecondStartOpensTheDashboardAndItsChangeReachesThePet) {
+  await(0, kind("loaded", "main"), "the pet page loaded");
+  std::size_t mark = records().size();
+  const PROCESS_INFORMATION second = start_program();
+  EXPECT_EQ(exit_code(second), 0u) << "a second start hands over and ends with 0";
+  CloseHandle(second.hThread);
+  CloseHandle(second.hProcess);
+  await(mark, kind("loaded", "dashboard"), "the dashboard opened by the second start");
+
+  mark = records().size();
+  command(R"(post dashboard {"t":"emit","event":"settings-changed","payload":{"animal":"dog","coatId":"golden"}})");
+  const std::string got = received_when(mark, "main", "settings-changed");
+  EXPECT_NE(got.find(R"({"t":"event","event":"settings-changed","payload":{"animal":"dog","coatId":"golden"}})"),
+            std::string::npos) << got;
+}
+
+// The dashboard's window: the decorated one of the program's windows.
+HWND dashboard_window() {
+  HWND found = nullptr;
+  EnumWindows([](HWND hwnd, LPARAM out) {
+    wchar_t name[64];
+    if (GetClassNameW(hwnd, name, 64) && std::wstring(name) == L"MimbleWindow" &&
+        (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
+      *reinterpret_cast<HWND*>(out) = hwnd;
+      return FALSE;
+    }
+    return TRUE;
+  }, reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+TEST_F(StandInRuntime, TheTrayIconsClickOpensTheDashboardAgainOnceItWasClosed) {
+  await(0, kind("loaded", "dashboard"), "the dashboard open");
+  const HWND dashboard = dashboard_window();
+  ASSERT_NE(dashboard, nullptr);
+  const std::size_t mark = records().size();
+  PostMessageW(dashboard, WM_CLOSE, 0, 0);
+  await(mark, kind("closed", "dashboard"), "the dashboard's view closed with its window");
+  const HWND icon = FindWindowW(L"MimbleNotifyIcon", nullptr);
+  ASSERT_NE(icon, nullptr);
+  constexpr UINT kIconMessage = WM_APP + 2;  // the icon's callback message (notify_icon.cpp)
+  PostMessageW(icon, kIconMessage, 0, MAKELPARAM(WM_LBUTTONDOWN, 1));
+  PostMessageW(icon, kIconMessage, 0, MAKELPARAM(WM_LBUTTONUP, 1));
+  await(mark, kind("loaded", "dashboard"), "the dashboard opened by the icon");
+}
+
+// The dashboard's switch, through the page's commands, and the Run value it keeps.
+std::string run_value() {
+  char text[1024];
+  DWORD bytes = sizeof text;
+  if (RegGetValueA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Mimble", RRF_RT_REG_SZ,
+                   nullptr, text, &bytes) != ERROR_SUCCESS) {
+    return "<none>";
+  }
+  return text;
+}
+
+TEST_F(StandInRuntime, TheStartWithMyComputerSwitchKeepsTheRunEntry) {
+  await(0, kind("loaded", "dashboard"), "the dashboard open");
+  const auto ask = [](int id, const std::string& call) {
+    const std::size_t mark = records().size();
+    command("post dashboard {\"t\":\"invoke\",\"id\":" + std::to_string(id) + "," + call + "}");
+    const std::string got = received_when(mark, "dashboard", "\"id\":" + std::to_string(id) + ",");
+    const auto at = got.find("{\"t\":\"result\",\"id\":" + std::to_string(id) + ",");
+    return at == std::string::npos ? std::string() : got.substr(at, got.find('}', at) - at + 1);
+  };
+  const std::string program = environment("MIMBLE_STANDIN_PROGRAM");
+  EXPECT_EQ(ask(71, R"("cmd":"is_autostart_enabled")"), R"({"t":"result","id":71,"ok":true,"value":false})");
+  EXPECT_EQ(ask(72, R"("cmd":"set_autostart_enabled","args":{"enabled":true})"), R"({"t":"result","id":72,"ok":true,"value":null})");
+  EXPECT_EQ(run_value(), "\"" + program + "\"");
+  EXPECT_EQ(ask(73, R"("cmd":"is_autostart_enabled")"), R"({"t":"result","id":73,"ok":true,"value":true})");
+  RegDeleteKeyValueA(HKEY_CURRENT_USER, "Software\\Microsoft\\Windows\\CurrentVersion\\Run", "Mimble");
+  EXPECT_EQ(ask(74, R"("cmd":"is_autostart_enabled")"), R"({"t":"result","id":74,"ok":true,"value":false})")
+      << "an entry removed by other means reads as off";
+  EXPECT_NE(ask(75, R"("cmd":"set_autostart_enabled","args":{"enabled":"yes"})").find("\"ok\":false"), std::string::npos);
+  EXPECT_EQ(run_value(), "<none>");
+}
+
+TEST_F(StandInRuntime, ForeignNavigationsNewWindowsAndDownloadsAreRefused) {
+  await(0, kind("loaded", "main"), "the pet page loaded");
+  const std::size_t mark = records().size();
+  command("foreign main");
+  command("new-window main");
+  command("download main");
+  EXPECT_TRUE(await(mark, kind("foreign-navigation", "main"), "a foreign navigation").value("cancelled", false));
+  EXPECT_TRUE(await(mark, kind("foreign-frame-navigation", "main"), "a frame's").value("cancelled", false));
+  EXPECT_TRUE(await(mark, kind("new-window", "main"), "a new window").value("handled", false));
+  const json download = await(mark, kind("download", "main"), "a download");
+  EXPECT_TRUE(download.value("cancelled", false));
+  EXPECT_TRUE(download.value("handled", false));
+}
+
+TEST_F(StandInRuntime, APageWhoseProcessFailedIsReloadedAndTalksAgain) {
+  await(0, kind("loaded", "main"), "the pet page loaded");
+  const std::size_t mark = records().size();
+  command("crash-page main");
+  await(mark, kind("reload", "main"), "the reload");
+  await(mark, kind("loaded", "main"), "the page loaded again");
+  const std::size_t after = records().size();
+  command(R"(post main {"t":"invoke","id":51,"cmd":"is_hidden"})");
+  received_when(after, "main", "\"id\":51");
+}
+
+TEST_F(StandInRuntime, AfterTheBrowserProcessHasGoneTheViewsAreCreatedAgain) {
+  await(0, kind("loaded", "main"), "the pet page loaded");
+  const std::size_t mark = records().size();
+  command("crash-browser -");
+  const json renewed = await(mark, kind("environment"), "a new environment");
+  EXPECT_GE(renewed.value("number", 0), 2);
+  await(mark, [](const json& r) { return r.value("k", "") == "controller" && r.value("environment", 0) >= 2; },
+        "a view of the new environment");
+  await(mark, kind("loaded", "main"), "the pet page again");
+  await(mark, kind("loaded", "dashboard"), "the dashboard page again");
+  std::size_t environments = 0;
+  for (const auto& r : records()) environments += r.value("k", "") == "environment" && r.value("number", 0) > 1;
+  EXPECT_EQ(environments, 1u) << "both views share one new environment";
+  const std::size_t after = records().size();
+  command(R"(post main {"t":"invoke","id":61,"cmd":"is_hidden"})");
+  received_when(after, "main", "\"id\":61");
+}
+
+}  // namespace
