@@ -39,6 +39,8 @@
  *
  * A redraw listener may return false to say that it drew nothing (the change was too small to
  * see); the engine then looks again a little later instead of on the next display frame.
+ * Changes of the popup list are told on frames too, so a popup comes and goes on the same
+ * frame as the paw that typed it and nothing is drawn between the clock's frames.
  */
 import { EVENTS } from "../bridge/events";
 import type { EngineCore, ScreenSize } from "./core";
@@ -101,6 +103,8 @@ export class BehaviourEngine implements EngineCore {
   private settledUntil = 0;
   /** Whether the last frame drew (or looked at) a moving pet: its next frame is near. */
   private moving = false;
+  /** Whether the popup list changed since the last frame told the listeners. */
+  private popupsChanged = false;
   private pressedSetVersion = 0;
 
   constructor(options: EngineOptions, deps: Partial<EngineDeps> = {}) {
@@ -114,7 +118,7 @@ export class BehaviourEngine implements EngineCore {
     };
     this.timers = new Timers(this.deps.setTimer, this.deps.clearTimer);
     // A scheduler handed in (tests, tools) gets a clock of its own; the page's engines share one.
-    this.clock = deps.clock ?? (deps.requestFrame ? new FrameClock(this.deps) : pageClock());
+    this.clock = deps.clock ?? (deps.requestFrame ? new FrameClock({ ...this.deps, gapMs: this.deps.drawMs }) : pageClock());
     this.drawMs = this.deps.drawMs ?? DRAW_MS;
     const dpr = this.deps.page ? this.deps.page.devicePixelRatio() : 1;
     this.state = makeState(this.deps.now(), options.pawRest, dpr);
@@ -132,9 +136,9 @@ export class BehaviourEngine implements EngineCore {
   }
 
   /**
-   * Calls `onRedraw` whenever the scene must redraw (a frame moved something, or the popup list
-   * changed); returns the unsubscribe function. Returning false from a frame's call says that
-   * nothing visible was drawn.
+   * Calls `onRedraw` on every frame that must redraw the scene (it moved something, or the
+   * popup list changed); returns the unsubscribe function. Returning false says that nothing
+   * visible was drawn.
    */
   subscribe(onRedraw: () => unknown): () => void {
     this.redrawListeners = [...this.redrawListeners, onRedraw];
@@ -187,11 +191,14 @@ export class BehaviourEngine implements EngineCore {
       moved = updateFrame(this.state, this.currentParams, now, this.deps.random) || moved;
       this.lastStep = now;
       this.moving = moved;
+      const popupsChanged = this.popupsChanged;
+      this.popupsChanged = false;
       if (!moved) {
         // Settled: every step until the next scheduled change would change nothing, so the
         // loop sleeps until then (worked out before drawing: a failing redraw cannot stop it).
         this.settledUntil = nextChangeAt(this.state, this.currentParams, now);
         this.owedUntil = this.clock.onBeat(this.settledUntil);
+        if (popupsChanged) this.notify();
         return this.settledUntil;
       }
       this.settledUntil = 0;
@@ -234,7 +241,11 @@ export class BehaviourEngine implements EngineCore {
     if (this.destroyed) return;
     this.catchUp(this.deps.now());
     apply();
-    if (!this.started) return;
+    this.frameForChange();
+  }
+
+  private frameForChange(): void {
+    if (!this.started || this.destroyed) return;
     if (this.moving) this.clock.wakeAt(this.lastStep + this.drawMs);
     else this.clock.wake();
   }
@@ -289,10 +300,13 @@ export class BehaviourEngine implements EngineCore {
         const next = withoutPopup(s.popups, id);
         if (next === s.popups) return;
         s.popups = next;
-        this.notify();
+        this.popupsChanged = true;
+        this.frameForChange();
       }),
     );
-    this.notify();
+    // Shown on the next frame, with whatever else the press moved.
+    this.popupsChanged = true;
+    this.frameForChange();
   }
 
   // --- head operations and demo actions -----------------------------------------------------

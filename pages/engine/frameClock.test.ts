@@ -1,8 +1,8 @@
 import { describe, expect, it } from "vitest";
-import { FrameClock, type FrameClient } from "./frameClock";
+import { BEAT_MS, FrameClock, type FrameClient } from "./frameClock";
 import { FRAME_MS, World } from "./testing/fixture";
 
-function clockOn(w: World, errors: unknown[] = []) {
+function clockOn(w: World, errors: unknown[] = [], gapMs?: number) {
   const d = w.deps();
   return new FrameClock({
     now: d.now!,
@@ -11,6 +11,7 @@ function clockOn(w: World, errors: unknown[] = []) {
     setTimer: d.setTimer!,
     clearTimer: d.clearTimer!,
     reportError: (e) => errors.push(e),
+    gapMs,
   });
 }
 
@@ -27,16 +28,21 @@ function client(want: (now: number) => number) {
 }
 
 describe("FrameClock", () => {
-  it("gives a new client a frame, then frames only as asked: every frame, at a time, or none", () => {
+  it("gives a new client a frame, then frames only as asked: each beat, at a time, or none", () => {
     const w = new World(0);
     const clock = clockOn(w);
     let want = (now: number) => now;
     const { c, frames } = client((now) => want(now));
     clock.add(c);
-    w.advance(3 * FRAME_MS);
+    w.advance(6 * FRAME_MS);
+    // Asking for every frame gives one a beat, waited for on a timer, not on display frames.
     expect(frames).toHaveLength(3);
+    for (let i = 1; i < frames.length; i++) expect(frames[i]! - frames[i - 1]!).toBeCloseTo(BEAT_MS, 6);
+    expect(w.pendingFrames).toBe(0);
+    expect(w.pendingTimers).toBe(1);
     want = (now) => now + 500; // sleep half a second
-    w.advance(FRAME_MS);
+    w.advance(2 * FRAME_MS);
+    expect(frames).toHaveLength(4);
     expect(w.pendingFrames).toBe(0);
     expect(w.pendingTimers).toBe(1);
     w.advance(600);
@@ -47,6 +53,30 @@ describe("FrameClock", () => {
     w.advance(10000);
     expect(frames).toHaveLength(6);
     expect(clock.scheduled).toBe(false);
+  });
+
+  it("runs no two frames within a beat, whoever asks; without a gap, every display frame", () => {
+    const w = new World(0);
+    const clock = clockOn(w);
+    const { c, frames } = client(() => Infinity);
+    clock.add(c);
+    w.advance(FRAME_MS);
+    expect(frames).toHaveLength(1);
+    // Woken and asked for nearly at once, again and again: still a beat apart.
+    for (let i = 0; i < 20; i++) {
+      if (i % 2) clock.wake();
+      else clock.wakeAt(w.t + 1);
+      w.advance(FRAME_MS / 2, FRAME_MS / 2); // a display twice as fast
+    }
+    expect(frames.length).toBeGreaterThan(3);
+    for (let i = 1; i < frames.length; i++) expect(frames[i]! - frames[i - 1]!).toBeGreaterThanOrEqual(BEAT_MS - 1e-6);
+
+    const free = new World(0);
+    const every = clockOn(free, [], 0);
+    const eager = client((now) => now);
+    every.add(eager.c);
+    free.advance(5 * FRAME_MS);
+    expect(eager.frames).toHaveLength(5);
   });
 
   it("a wake cuts a sleep short; the earliest wish of all clients wins", () => {
@@ -78,16 +108,17 @@ describe("FrameClock", () => {
     clock.add(bad.c);
     w.advance(FRAME_MS);
     expect(errors).toHaveLength(1);
-    expect(w.pendingFrames).toBe(1); // the failing client still gets the next frame
+    expect(clock.scheduled).toBe(true); // the failing client still gets the next frame
     fail = false;
-    w.advance(FRAME_MS);
+    w.advance(2 * FRAME_MS);
+    expect(bad.frames).toHaveLength(2);
     expect(clock.scheduled).toBe(false);
     const again = client(() => {
       if (again.frames.length === 1) clock.wake();
       return Infinity;
     });
     clock.add(again.c);
-    w.advance(3 * FRAME_MS);
+    w.advance(5 * FRAME_MS);
     expect(again.frames).toHaveLength(2);
   });
 

@@ -7,7 +7,10 @@
 // display frame), at a later time (the clock sleeps on a timer until then), or only when
 // woken. Input, touches and anything else that changes a client's state wake the clock.
 // Later times are rounded up onto one shared beat, so that motions which each want a frame
-// "soon" share one instead of each causing its own.
+// "soon" share one instead of each causing its own, and no frame comes sooner than a beat
+// after the last: whatever asks, the page changes at most 30 times a second. A frame that must
+// wait for its beat waits on a timer; an animation frame is asked for only once it is due, as
+// the web view may render a frame for every animation frame it is asked for.
 
 import type { ClearTimer, SetTimer } from "./timers";
 
@@ -31,6 +34,8 @@ export interface ClockDeps {
   reportError?: (error: unknown) => void;
   /** The beat later frames are rounded up to, ms; BEAT_MS unless given (0: none). */
   beatMs?: number;
+  /** The shortest time between two frames, ms; the beat unless given (0: every display frame). */
+  gapMs?: number;
 }
 
 /** Later frames fall on this beat, ms: 30 a second at most unless something asks sooner. */
@@ -42,6 +47,13 @@ export const BEAT_MS = 1000 / 30;
  */
 const TIMER_MIN_MS = 18;
 
+/**
+ * How much sooner than a whole gap after the last frame the next may run, ms. Display frames
+ * and timers each come a little early or late; a frame refused for being a millisecond early
+ * would wait for the display frame after it.
+ */
+const GAP_SLACK_MS = 4;
+
 export class FrameClock {
   private clients: readonly FrameClient[] = [];
   private frameHandle: unknown = null;
@@ -52,11 +64,15 @@ export class FrameClock {
   private wokenInFrame = false;
   /** The earliest time asked for by a `wakeAt` during a frame. */
   private wantedInFrame = Infinity;
+  /** The page time of the last frame that ran the clients. */
+  private lastFrameAt = -Infinity;
 
   private readonly beatMs: number;
+  private readonly gapMs: number;
 
   constructor(private readonly deps: ClockDeps) {
     this.beatMs = deps.beatMs ?? BEAT_MS;
+    this.gapMs = deps.gapMs ?? this.beatMs;
   }
 
   /** Adds a client and gives it a frame soon; returns the function that removes it. */
@@ -69,15 +85,17 @@ export class FrameClock {
     };
   }
 
-  /** Something changed: every client gets a frame on the next display frame. */
+  /**
+   * Something changed: every client gets a frame on the next display frame, or a gap after
+   * the last frame if that is later.
+   */
   wake(): void {
     if (this.inFrame) {
       this.wokenInFrame = true;
       return;
     }
     if (this.frameHandle !== null) return;
-    this.cancelTimer();
-    this.frameHandle = this.deps.requestFrame(this.onFrame);
+    this.sleepUntil(-Infinity, this.deps.now(), false);
   }
 
   /** The first beat at or after page time `t`: when a frame asked for at `t` comes. */
@@ -103,6 +121,12 @@ export class FrameClock {
   private readonly onFrame = (): void => {
     this.frameHandle = null;
     const now = this.deps.now();
+    if (now < this.earliest()) {
+      // A display frame sooner than the gap allows (a fast display): wait out the gap.
+      this.sleepUntil(-Infinity, now, false);
+      return;
+    }
+    this.lastFrameAt = now;
     let next = Infinity;
     this.inFrame = true;
     this.wokenInFrame = false;
@@ -126,7 +150,7 @@ export class FrameClock {
     }
     if (this.wokenInFrame || next <= now) {
       this.wokenInFrame = false;
-      if (this.clients.length > 0) this.frameHandle = this.deps.requestFrame(this.onFrame);
+      this.sleepUntil(-Infinity, now, false);
       return;
     }
     const wanted = this.wantedInFrame;
@@ -134,11 +158,22 @@ export class FrameClock {
     else this.sleepUntil(next, now, true);
   };
 
+  /** The soonest page time the next frame may run at. */
+  private earliest(): number {
+    return this.lastFrameAt + this.gapMs - GAP_SLACK_MS;
+  }
+
+  /**
+   * Asks for a frame at page time `wanted` (on the beat if `onBeat`), or once the gap after
+   * the last frame is over if that is later: an animation frame when it is near, else a timer.
+   */
   private sleepUntil(wanted: number, now: number, onBeat: boolean): void {
     if (wanted === Infinity || this.clients.length === 0) return;
-    const at = onBeat ? this.onBeat(wanted) : wanted;
+    const earliest = this.earliest();
+    const at = Math.max(onBeat ? this.onBeat(wanted) : wanted, earliest);
     const wait = at - now;
-    if (wait < TIMER_MIN_MS) {
+    if (wait < TIMER_MIN_MS && now >= earliest) {
+      this.cancelTimer();
       this.frameHandle = this.deps.requestFrame(this.onFrame);
       return;
     }

@@ -3,7 +3,7 @@ import { createPageBridge } from "../bridge";
 import { FakeHost } from "../bridge/testing/fake-host";
 import { sendDemoAction } from "../settings/demo";
 import { pawRest } from "../model/keyboard";
-import { fakePage, FRAME_MS, makeEngine, World } from "./testing/fixture";
+import { fakePage, FRAME_MS, makeEngine, quietEngine, World } from "./testing/fixture";
 import { standaloneLabel } from "./standaloneInput";
 
 function keyEvent(type: string, code: string, key: string): Event {
@@ -156,15 +156,18 @@ describe("redraw decision", () => {
     e.destroy();
   });
 
-  it("every change of the popup list redraws, frame or not", () => {
-    const w = new World();
-    const e = makeEngine(w, { page: null });
-    let redraws = 0;
-    e.subscribe(() => redraws++);
-    e.handle({ type: "keyDown", code: "KeyA", label: "A" });
-    expect(redraws).toBe(1);
-    w.runTimersUntil(w.t + 950);
-    expect(redraws).toBe(2);
+  it("every change of the popup list redraws on the next frame, settled or not", () => {
+    const { w, e } = quietEngine();
+    w.advance(5000); // settled: only the popups call for frames
+    let popupsSeen: number[] = [];
+    e.subscribe(() => popupsSeen.push(e.popups().length));
+    e.addPopup({ kind: "spark", label: "✦", x: 1, y: 2, drift: 0 }, 200);
+    expect(popupsSeen).toEqual([]); // nothing is drawn between frames
+    w.advance(FRAME_MS);
+    expect(popupsSeen).toEqual([1]);
+    popupsSeen = [];
+    w.advance(300);
+    expect(popupsSeen).toEqual([0]);
     expect(e.popups()).toEqual([]);
     e.destroy();
   });

@@ -17,11 +17,15 @@ function mount(settings: Partial<Settings> = {}, scale = 1): HTMLElement {
   return el;
 }
 
-/** A key typed in this (standalone) page: the engine's own input route picks it up. */
-function type(code: string, key: string): void {
-  act(() => {
+/**
+ * A key typed in this (standalone) page: the engine's own input route picks it up, and its
+ * popup shows on the page clock's next frame, at most a beat later.
+ */
+async function type(code: string, key: string): Promise<void> {
+  await act(async () => {
     window.dispatchEvent(new KeyboardEvent("keydown", { code, key }));
     window.dispatchEvent(new KeyboardEvent("keyup", { code, key }));
+    await new Promise((done) => setTimeout(done, 100));
   });
 }
 
@@ -49,9 +53,9 @@ describe("PetScene", () => {
     expect(svg.innerHTML).toContain("t-cat");
   });
 
-  it("floats a keycap for a typed key above and right of the key, with its drift", () => {
+  it("floats a keycap for a typed key above and right of the key, with its drift", async () => {
     const el = mount();
-    type("KeyA", "a");
+    await type("KeyA", "a");
     const popups = el.querySelectorAll<HTMLElement>(".popup");
     expect(popups).toHaveLength(1);
     const popup = popups[0]!;
@@ -65,38 +69,40 @@ describe("PetScene", () => {
     expect(drift).toBeLessThan(36);
   });
 
-  it("keeps newer popups on top and each popup element for its whole life", () => {
+  it("keeps newer popups on top and each popup element for its whole life", async () => {
     const el = mount();
-    type("KeyA", "a");
+    await type("KeyA", "a");
     const first = el.querySelector(".popup");
-    type("KeyJ", "j");
+    await type("KeyJ", "j");
     const labels = Array.from(el.querySelectorAll(".popup")).map((p) => p.textContent);
     expect(labels).toEqual(["A", "J"]);
     expect(el.querySelector(".popup")).toBe(first);
   });
 
-  it("draws each popup at the first moment of its float as it appears, and no render restarts it", () => {
+  it("draws each popup at the first moment of its float as it appears, and no render restarts it", async () => {
     const el = mount();
-    type("KeyA", "a");
+    await type("KeyA", "a");
     const popup = el.querySelector<HTMLElement>(".popup")!;
     expect(popup.style.opacity).toBe("0");
     expect(popup.style.transform).toMatch(/scale\(0\.5\)/);
-    popup.style.opacity = "0.7"; // as if the float had moved on
-    type("KeyJ", "j");
+    await type("KeyJ", "j");
     mount();
-    expect(el.querySelector(".popup")).toBe(popup);
-    expect(popup.style.opacity).toBe("0.7");
+    const [a, j] = Array.from(el.querySelectorAll<HTMLElement>(".popup"));
+    expect(a).toBe(popup);
+    // The new one starts its float; the older one, never restarted, has moved on.
+    expect(j!.style.opacity).toBe("0");
+    expect(Number(a!.style.opacity)).toBeGreaterThan(0);
   });
 
-  it("shows no keycaps while showKeycaps is off", () => {
+  it("shows no keycaps while showKeycaps is off", async () => {
     const el = mount({ showKeycaps: false });
-    type("KeyA", "a");
+    await type("KeyA", "a");
     expect(el.querySelectorAll(".popup")).toHaveLength(0);
   });
 
-  it("keeps its engine when the animal or the nap time changes", () => {
+  it("keeps its engine when the animal or the nap time changes", async () => {
     const el = mount();
-    type("KeyA", "a");
+    await type("KeyA", "a");
     expect(el.querySelectorAll(".popup")).toHaveLength(1);
     mount({ animal: "dog", coatId: "golden", sleepAfterSec: 10 });
     // A new engine would have started with no popups.

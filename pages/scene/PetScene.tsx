@@ -53,8 +53,8 @@ export interface PetSceneProps {
  *
  * Rendering is split by what changes it: the drawing and the sleep marks follow the engine's
  * frame redraws, the popups follow changes of the popup list, and this outer component only
- * its props (settings, scale). A key press thus costs one small popup render at once and the
- * drawing waits for the next frame, as the engine intends.
+ * its props (settings, scale). A key press thus costs one small popup render and a redraw of
+ * the drawing, both on the engine's next frame.
  */
 export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointerDown }: PetSceneProps) {
   const animal = animalById(settings.animal);
@@ -141,15 +141,8 @@ function SceneDrawing({ engine, settings, figure, pxPerUnit, colors, figurePrefi
   const view = useRef({ figure, pxPerUnit });
   view.current = { figure, pxPerUnit };
   useLayoutEffect(() => {
-    // A notification that changed the popup list is the popup layer's alone; every other one
-    // is a frame, drawn if it moved something far enough to see.
-    let popupList = engine.popups();
+    // Drawn if the frame moved something far enough to see; the popup layer follows the list.
     return engine.subscribe(() => {
-      const now = engine.popups();
-      if (now !== popupList) {
-        popupList = now;
-        return false;
-      }
       const { figure: f, pxPerUnit: px } = view.current;
       const last = drawn.current;
       if (last && drawnChange(last, drawnFrame(engine), f.reach, f.motion.scale) * px < STEP_PX) return false;
@@ -223,7 +216,7 @@ const SLEEP_MARKS = (
 /** The floating popups, newest on top; keyed by id so each float plays once. */
 function PopupLayer({ engine, motion, showKeycaps }: { engine: BehaviourEngine; motion: SceneMotion; showKeycaps: boolean }) {
   const [list, setList] = useState<readonly Popup[]>(() => engine.popups());
-  // Frames leave the list as it is: they cost this layer nothing and draw nothing here.
+  // Most frames leave the list as it is: they cost this layer nothing and draw nothing here.
   useLayoutEffect(() => {
     let shown = engine.popups();
     return engine.subscribe(() => {
