@@ -5,6 +5,13 @@
 // it does for the baseline window (a user's machine pays for both), in percent of one core.
 // This machine is shared and noisy: each state is measured over several windows and the
 // median is reported.
+//
+// Beside each CPU figure, over the same windows: how many frames a second the web view
+// composited (what the CPU paid for: each frame costs about the same whatever changed in it),
+// and the share of the tree's CPU that Mesa's software rasteriser took. Without a GPU, WebKit
+// composites through Mesa's llvmpipe, whose worker threads draw every frame on the CPU; a
+// machine with a GPU would not pay that share. It is a floor: the compositor thread's own GL
+// calls run in llvmpipe too but cannot be told apart from WebKit's work.
 import { execFileSync, spawn } from "node:child_process";
 import { mkdirSync, openSync, readdirSync, readFileSync, writeFileSync, closeSync } from "node:fs";
 import { join } from "node:path";
@@ -23,6 +30,8 @@ const GROWTH_KEYS = 10000;
 const GROWTH_KEY_MS = 5;
 const REST_MS = 30000;
 const A_KEYCODE = 38; // the A key of Xvfb's keymap
+// Mesa's llvmpipe names its rasteriser threads so, one per core.
+const SOFTWARE_GL_THREAD = /\/llvmpipe-\d+#\d+$/;
 const TICK = Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }).trim());
 
 const figure = (name, value, unit) => console.log(`${name}: ${value} ${unit}`);
@@ -88,10 +97,13 @@ function threadTicks(pids) {
 }
 
 /**
- * Percent of one core used by the tree and by the display server while `during` runs, with
- * the split by process and the busiest threads.
+ * Percent of one core used by the tree, by its software GL threads and by the display server
+ * while `during` runs, with the split by process and the busiest threads; and the frames a
+ * second the web view composited, from `frames` (the probe's count and its time, read before
+ * and after the CPU window, so the reads cost the window nothing).
  */
-async function cpuPercent(root, during) {
+async function cpuPercent(root, during, frames) {
+  const framesBefore = await frames();
   const pids = tree(root);
   const before = new Map(pids.map((p) => [p, cpuTicks(p)]));
   const threadsBefore = threadTicks(pids);
@@ -101,9 +113,12 @@ async function cpuPercent(root, during) {
   const seconds = (performance.now() - started) / 1000;
   const pct = (ticks) => (ticks / TICK / seconds) * 100;
   const threads = [];
+  let swgl = 0;
   for (const [name, end] of threadTicks(pids)) {
     const start = threadsBefore.get(name);
-    if (start !== undefined) threads.push([name.replace(/#\d+$/, ""), pct(end - start)]);
+    if (start === undefined) continue;
+    threads.push([name.replace(/#\d+$/, ""), pct(end - start)]);
+    if (SOFTWARE_GL_THREAD.test(name)) swgl += pct(end - start);
   }
   threads.sort((a, b) => b[1] - a[1]);
   const split = [];
@@ -115,16 +130,33 @@ async function cpuPercent(root, during) {
     split.push(`${nameOf(pid)} ${pct(end - before.get(pid)).toFixed(2)} %`);
   }
   const display = pct(cpuTicks(DISPLAY_SERVER) - displayBefore);
+  const framesAfter = await frames();
+  const fps = ((framesAfter.frames - framesBefore.frames) / (framesAfter.t - framesBefore.t)) * 1000;
   const busiest = threads.slice(0, 5).map(([n, p]) => `${n} ${p.toFixed(2)} %`).join(", ");
-  return { tree: tree_, display, detail: `${split.join(", ")}, display server ${display.toFixed(2)} %; busiest threads: ${busiest}` };
+  return {
+    tree: tree_, display, swgl, fps,
+    detail: `${split.join(", ")}, display server ${display.toFixed(2)} %; software GL ${swgl.toFixed(2)} %; ` +
+      `${fps.toFixed(1)} composited frames/s; busiest threads: ${busiest}`,
+  };
 }
 
-/** `count` windows of `during`: the medians of the tree's and the display server's shares. */
-async function medianCpu(root, label, count, during) {
+/**
+ * `count` windows of `during` in `app`: the medians of the tree's, its software GL threads' and
+ * the display server's shares, and of the frames a second composited by the window `view`.
+ */
+async function medianCpu(app, view, label, count, during) {
   const runs = [];
-  for (let i = 0; i < count; i++) runs.push(await cpuPercent(root, during));
+  for (let i = 0; i < count; i++) runs.push(await cpuPercent(app.proc.pid, during, () => app.frames(view)));
   for (const r of runs) note(`${label}: ${r.detail}`);
-  return { tree: median(runs.map((r) => r.tree)), display: median(runs.map((r) => r.display)) };
+  const of = (key) => median(runs.map((r) => r[key]));
+  return { tree: of("tree"), display: of("display"), swgl: of("swgl"), fps: of("fps") };
+}
+
+/** The figures that go beside a CPU figure `name` (with its `suffix`, e.g. "_dog"). */
+function besideCpu(name, suffix, m) {
+  const stem = name.replace(/_cpu_pct$/, "");
+  figure(`${stem}_composited_frames_per_s${suffix}`, round(m.fps), "/s");
+  figure(`${stem}_swgl_cpu_pct${suffix}`, round(m.swgl, 2), "%");
 }
 
 // ---- programs ----------------------------------------------------------------------------------
@@ -154,6 +186,7 @@ function launch(program, { listen = false } = {}) {
   const readEvents = () =>
     readFileSync(events, "utf8").split("\n").slice(0, -1).filter(Boolean).map((l) => JSON.parse(l));
   let evals = 0;
+  let counts = 0;
   return {
     proc, launchedAt, readEvents,
     send: (line) => writeFileSync(cmd, line + "\n"),
@@ -163,6 +196,14 @@ function launch(program, { listen = false } = {}) {
       const reply = await until(`eval ${id}`, () => readEvents().find((e) => e.k === "eval" && e.id === id));
       if (!reply.ok) throw new Error(`eval failed: ${reply.error}`);
       return reply.value;
+    },
+    /** The frames composited so far by the window `label`'s web view ("*": all), and when. */
+    async frames(label) {
+      const id = `f${++counts}`;
+      writeFileSync(cmd, `frames ${id} ${label}\n`);
+      const reply = await until(`frames ${id}`, () => readEvents().find((e) => e.k === "frames" && e.id === id));
+      if (reply.error) throw new Error(`frames: ${reply.error}`);
+      return reply;
     },
     async stop() {
       proc.kill("SIGTERM");
@@ -196,8 +237,10 @@ const baseline = launch(join(WORK, "baseline-window"));
 await sleep(SETTLE_MS);
 const baselinePss = pssMb(baseline.proc.pid);
 figure("baseline_pss_mb", round(baselinePss), "MB");
-const baselineIdle = await medianCpu(baseline.proc.pid, "baseline idle", WINDOWS, () => sleep(WINDOW_MS));
+// The baseline's window has no role, so no label: its one web view is all the process has.
+const baselineIdle = await medianCpu(baseline, "*", "baseline idle", WINDOWS, () => sleep(WINDOW_MS));
 figure("baseline_idle_cpu_pct", round(baselineIdle.tree + baselineIdle.display, 2), "%");
+besideCpu("baseline_idle_cpu_pct", "", baselineIdle);
 await baseline.stop();
 
 /** The program's figure: its tree plus the display server's work beyond the baseline's. */
@@ -243,8 +286,9 @@ const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
   figure("app_pss_mb", round(pss), "MB");
   note(`memory: ${round(pss / baselinePss, 3)} x the baseline window's`);
 
-  const idle = await medianCpu(app.proc.pid, "idle", WINDOWS, () => sleep(WINDOW_MS));
+  const idle = await medianCpu(app, "main", "idle", WINDOWS, () => sleep(WINDOW_MS));
   figure("app_idle_cpu_pct", round(cost(idle), 2), "%");
+  besideCpu("app_idle_cpu_pct", "", idle);
   figure("display_idle_cpu_pct", round(Math.max(0, idle.display - baselineIdle.display), 2), "%");
 
   // The same settled pet as each other animal in its default coat, switched at run time as the
@@ -257,23 +301,26 @@ const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
   for (const [animal, coatId, fur, eye] of [["dog", "golden", "#e3a75a", "#4a2c17"], ["bunny", "snow", "#fbf8f3", "#3a1e22"]]) {
     await switchTo(animal, coatId, fur, eye);
     await sleep(SETTLE_MS);
-    const m = await medianCpu(app.proc.pid, `idle ${animal}`, WINDOWS, () => sleep(WINDOW_MS));
+    const m = await medianCpu(app, "main", `idle ${animal}`, WINDOWS, () => sleep(WINDOW_MS));
     figure(`app_idle_cpu_pct_${animal}`, round(cost(m), 2), "%");
+    besideCpu("app_idle_cpu_pct", `_${animal}`, m);
   }
   await switchTo("cat", "black", "#111111", "#f08a3c");
   await sleep(SETTLE_MS);
 
   await app.eval(`window.__MIMBLE__.emit("pet-demo", "nap"); return true`);
   await sleep(SETTLE_MS); // asleep after 1.9 s, then the slow sleep spring settles
-  const asleep = await medianCpu(app.proc.pid, "asleep", WINDOWS, () => sleep(WINDOW_MS));
+  const asleep = await medianCpu(app, "main", "asleep", WINDOWS, () => sleep(WINDOW_MS));
   figure("app_asleep_cpu_pct", round(cost(asleep), 2), "%");
+  besideCpu("app_asleep_cpu_pct", "", asleep);
 
   await app.eval(`window.__MIMBLE__.emit("pet-demo", "wake"); return true`);
   await sleep(3000);
   let windows = 0;
-  const typing = await medianCpu(app.proc.pid, "typing", TYPING_WINDOWS, () =>
+  const typing = await medianCpu(app, "main", "typing", TYPING_WINDOWS, () =>
     typeKeys(app, `t${++windows}`, TYPING_MS / TYPING_KEY_MS, TYPING_KEY_MS));
   figure("app_typing_cpu_pct", round(cost(typing), 2), "%");
+  besideCpu("app_typing_cpu_pct", "", typing);
 
   await sleep(REST_MS);
   const before = pssMb(app.proc.pid);

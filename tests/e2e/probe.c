@@ -20,6 +20,9 @@
  *   unmonitor <id> <name>        delete a monitor defined so, and leave no primary
  *   close <id> <label>           close that window as its title bar's close button does
  *                                (a delete event the program may answer), report when asked
+ *   frames <id> <label>          report how many frames the host has drawn so far of that
+ *                                window's web view ("*": of every web view, summed), and
+ *                                when, on the monotonic clock (ms), for a rate over time
  */
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
@@ -94,10 +97,32 @@ static gboolean on_load_changed(GSignalInvocationHint *hint, guint n, const GVal
   return TRUE;
 }
 
+/* The frames a web view composited: the host draws the view once for each frame its web
+ * process hands over (one draw per display frame in which the page changed something, none
+ * while nothing changes, even with animation frames requested), so its draws count them.
+ * The toplevel's frame clock would count the other widgets' paints too. */
+static const char *kFrames = "mimble-probe-frames";
+
+static void on_view_drawn(GtkWidget *view, cairo_t *cr, gpointer d) {
+  (void)cr; (void)d;
+  guint64 *count = g_object_get_data(G_OBJECT(view), kFrames);
+  if (count) ++*count;
+}
+
+static void count_frames(WebKitWebView *view) {
+  if (g_object_get_data(G_OBJECT(view), kFrames)) return;
+  g_object_set_data_full(G_OBJECT(view), kFrames, g_new0(guint64, 1), g_free);
+  g_signal_connect_after(view, "draw", G_CALLBACK(on_view_drawn), NULL);
+}
+
 /* The size a window has when it is first mapped, before its page can ask for another. */
 static gboolean on_map(GSignalInvocationHint *hint, guint n, const GValue *params, gpointer d) {
   (void)hint; (void)n; (void)d;
   GObject *object = g_value_get_object(&params[0]);
+  if (WEBKIT_IS_WEB_VIEW(object)) {
+    count_frames(WEBKIT_WEB_VIEW(object));
+    return TRUE;
+  }
   if (!GTK_IS_WINDOW(object)) return TRUE;
   const char *role = gtk_window_get_role(GTK_WINDOW(object));
   int width = 0, height = 0;
@@ -340,6 +365,30 @@ static void run_close(const char *id, const char *label) {
   report(id, "close");
 }
 
+static void run_frames(const char *id, const char *label) {
+  GList *tops = gtk_window_list_toplevels();
+  GList *views = NULL;
+  for (GList *t = tops; t; t = t->next) collect_views(GTK_WIDGET(t->data), &views);
+  g_list_free(tops);
+  guint64 frames = 0;
+  int found = 0;
+  for (GList *v = views; v; v = v->next) {
+    if (strcmp(label, "*") != 0 && strcmp(label_of(v->data), label) != 0) continue;
+    guint64 *count = g_object_get_data(G_OBJECT(v->data), kFrames);
+    if (count) frames += *count;
+    found = 1;
+  }
+  g_list_free(views);
+  char *line =
+      found ? g_strdup_printf("{\"k\":\"frames\",\"id\":\"%s\",\"label\":\"%s\",\"frames\":%" G_GUINT64_FORMAT
+                              ",\"t\":%.3f}",
+                              id, label, frames, (double)g_get_monotonic_time() / 1000.0)
+            : g_strdup_printf("{\"k\":\"frames\",\"id\":\"%s\",\"label\":\"%s\",\"error\":\"no such window\"}",
+                              id, label);
+  write_line(line);
+  g_free(line);
+}
+
 static void run_command(char *line) {
   char *rest = NULL;
   char *verb = strtok_r(line, " ", &rest);
@@ -382,6 +431,10 @@ static void run_command(char *line) {
     char *id = strtok_r(NULL, " ", &rest);
     char *label = strtok_r(NULL, " ", &rest);
     if (id && label) run_close(id, label);
+  } else if (strcmp(verb, "frames") == 0) {
+    char *id = strtok_r(NULL, " ", &rest);
+    char *label = strtok_r(NULL, " ", &rest);
+    if (id && label) run_frames(id, label);
   }
 }
 
