@@ -5,7 +5,7 @@ import { BUNNY_MOTION } from "../bunny/bunnyMotion";
 import { CAT_MOTION } from "../cat/catMotion";
 import { DOG_MOTION, WAG_MS } from "../dog/dogMotion";
 import type { Habit } from "../../model/catalogue";
-import { SceneMotion, STEP_PX } from "./sceneMotion";
+import { SceneMotion, SLEEP_STEP_MS, STEP_PX } from "./sceneMotion";
 import { ZZZ_STAGGER_MS } from "./sleepMarks";
 
 const FRAME = 1000 / 60;
@@ -153,6 +153,40 @@ describe("scene motion: breathing and tail sway", () => {
     root.querySelector(".mb-tail")!.replaceWith(fresh);
     m.frame(now);
     expect(fresh.getAttribute("transform")).toMatch(/^rotate\(/);
+  });
+});
+
+describe("scene motion: asleep", () => {
+  it("steps breathing, tail and sleep marks together a few times a second, over their whole sway", () => {
+    mood = "asleep";
+    root.insertAdjacentHTML("beforeend", `<div class="zzz"><span>z</span><span>z</span><span>Z</span></div>`);
+    const m = scene();
+    m.setView(CAT_MOTION, 2); // a fine display: every motion would step far more often
+    const tail = root.querySelector(".mb-tail")!;
+    const body = root.querySelector(".mb-breathe")!;
+    const marks = [...root.querySelectorAll<HTMLElement>(".zzz > span")];
+    const look = () => [tail.getAttribute("transform"), body.getAttribute("transform"), ...marks.map((l) => l.style.transform)];
+    run(m, now + 500); // past the first writes, made at once
+    const start = now;
+    let last = look();
+    const changedAt: number[] = [];
+    const angles: number[] = [];
+    let together = 0;
+    run(m, start + 7000, (t) => {
+      const seen = look();
+      const changed = seen.filter((v, i) => v !== last[i]).length;
+      if (changed > 0) changedAt.push(t);
+      if (changed > 2) together++;
+      angles.push(angle(tail));
+      last = seen;
+    });
+    // Six steps a second at most, each on the grid (or within a display frame after it).
+    expect(changedAt.length).toBeLessThanOrEqual(7 * 6 + 1);
+    for (const t of changedAt) expect(t % SLEEP_STEP_MS).toBeLessThan(FRAME + 1e-6);
+    // The motions share their frames, and the tail still goes the whole way out and back.
+    expect(together).toBeGreaterThan(changedAt.length / 2);
+    expect(Math.min(...angles)).toBeLessThan(-8.9);
+    expect(Math.max(...angles)).toBeGreaterThan(-0.1);
   });
 });
 

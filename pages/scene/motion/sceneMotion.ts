@@ -5,8 +5,10 @@
 // A web view renders a frame for every change it sees, and on a machine without a GPU each
 // frame costs about the same whatever changed. So each motion is written only once it has
 // moved a drawn point by half a device pixel (or changed its opacity visibly), and all of them
-// share the clock's frames: between writes the scene asks for no frame at all. The elements
-// are the scene's own; the renderer never sets the attributes written here.
+// share the clock's frames: between writes the scene asks for no frame at all. A sleeping pet
+// moves slowly and is watched least, so asleep every motion steps together, a few times a
+// second: the same curves, periods and sizes in fewer distinct frames. The elements are the
+// scene's own; the renderer never sets the attributes written here.
 import type { FrameClient } from "../../engine/frameClock";
 import type { Popup, PopupKind } from "../../engine/popups";
 import type { Eyes, Mood } from "../../engine/pose";
@@ -29,6 +31,11 @@ const EARLY_PX = 0.25;
  */
 const POPUP_STEP_MS = 1000 / 30;
 const MARKS_STEP_MS = 1000 / 12;
+/**
+ * Asleep, every motion is written only on this grid of page time, ms: six steps a second, on
+ * every fifth beat of the frame clock, so all of them change on the same frames.
+ */
+export const SLEEP_STEP_MS = 1000 / 6;
 /** How far ahead a motion looks for its next write; it checks again after that, ms. */
 const HORIZON_MS = 1000;
 
@@ -142,11 +149,11 @@ export class SceneMotion implements FrameClient {
 
   frame(now: number): number {
     let next = Infinity;
+    const pace = this.pace;
+    pace.mood = this.engine.state.mood;
+    pace.eyes = this.engine.state.eyes;
+    pace.habit = this.engine.habitShown();
     if (this.figure) {
-      const pace = this.pace;
-      pace.mood = this.engine.state.mood;
-      pace.eyes = this.engine.state.eyes;
-      pace.habit = this.engine.habitShown();
       const px = this.figure.scale * this.pxPerUnit;
       // Due motions are written first; one that has moved a little goes along with them.
       let any = false;
@@ -159,6 +166,15 @@ export class SceneMotion implements FrameClient {
     }
     for (const p of this.popups) next = Math.min(next, this.stepPopup(p, now));
     return Math.min(next, this.stepMarks(now));
+  }
+
+  /**
+   * The first time at or after `t` a motion may next be written at the present pace: on the
+   * sleep grid while asleep, else `t` itself.
+   */
+  private onGrid(t: number): number {
+    if (this.pace.mood !== "asleep" || !Number.isFinite(t)) return t;
+    return Math.ceil(t / SLEEP_STEP_MS) * SLEEP_STEP_MS;
   }
 
   // --- the figure's repeating motions -------------------------------------------------------
@@ -257,7 +273,7 @@ export class SceneMotion implements FrameClient {
     const period = c.periodMs!;
     const written = c.written;
     const moved = nextCrossing(now, (t) => c.motion.distance(written, c.phase.at(t, period)) * px, STEP_PX, HORIZON_MS);
-    c.dueAt = Math.max(moved, this.nextStepAt(c));
+    c.dueAt = this.onGrid(Math.max(moved, this.nextStepAt(c)));
   }
 
   // --- popups ---------------------------------------------------------------------------------
@@ -316,7 +332,7 @@ export class SceneMotion implements FrameClient {
       }
     });
     const due = nextCrossing(now, (t) => this.marksMoved(t), 1, HORIZON_MS);
-    m.dueAt = Math.max(due, now + MARKS_STEP_MS);
+    m.dueAt = this.onGrid(Math.max(due, now + MARKS_STEP_MS));
     return m.dueAt;
   }
 
