@@ -20,9 +20,12 @@ public:
   virtual void on_button(MouseButton button, bool down) = 0;
   // Pointer position in physical pixels of the virtual screen.
   virtual void on_move(long x, long y) = 0;
-  // Raw wheel delta, 120 per notch, positive away from the user; horizontal turns as well.
+  // Raw wheel delta, kWheelNotch per notch, positive away from the user; horizontal turns as well.
   virtual void on_wheel(long raw_delta, bool horizontal) = 0;
 };
+
+// One notch of a wheel in the raw delta every input hook reports (Windows' own unit).
+inline constexpr long kWheelNotch = 120;
 
 struct HookFailure {
   enum class Kind { Keyboard, Mouse } kind;

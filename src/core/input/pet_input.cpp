@@ -97,7 +97,7 @@ std::string move_json(long x, long y) {
 }
 
 long wheel_notches(long raw_delta, bool horizontal) {
-  return horizontal ? 0 : raw_delta / 120;  // integer division truncates toward zero
+  return horizontal ? 0 : raw_delta / kWheelNotch;  // integer division truncates toward zero
 }
 
 std::string wheel_json(long raw_delta, bool horizontal) {

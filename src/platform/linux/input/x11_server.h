@@ -7,8 +7,16 @@
 #include <optional>
 
 #include "core/input/monitor_origin.h"
+#include "platform/linux/handle.h"
 
 namespace mimble::linux_shell {
+
+// Each hook's own connection to the X server, closed with the hook.
+using DisplayPtr = Handle<Display, XCloseDisplay>;
+
+// Codes the hooks write in their failure line when there is no system error to report.
+constexpr long kNoDisplay = -1;
+constexpr long kNoExtension = -2;
 
 // Selects these XKB events of the core keyboard; the XKB event code, or nothing when the
 // server has no XKB.
