@@ -3,12 +3,16 @@ import { FakeHost } from "./testing/fake-host";
 import { createPageBridge } from "./page";
 import type { InvokeResult, MimbleBridge, PageBridge } from "./types";
 import {
+  closeWindow,
   focusWindow,
   onWindowMoved,
   outerPosition,
   scaleFactor,
+  setInputRegion,
+  setWindowPosition,
   setWindowSize,
   startWindowDrag,
+  windowPlacement,
 } from "./window";
 
 function hosted(host: MimbleBridge): PageBridge {
@@ -182,14 +186,38 @@ describe("standalone", () => {
 describe("window operations, hosted", () => {
   const answers = {
     window_set_size: () => null,
+    window_set_position: () => null,
+    window_set_input_region: () => null,
     window_start_drag: () => null,
     window_focus: () => null,
+    window_close: () => null,
   };
 
   it.each([
     { name: "set size", run: (b: PageBridge) => setWindowSize(453, 403, b), call: { cmd: "window_set_size", args: { width: 453, height: 403 } } },
+    {
+      name: "set size about the bottom centre",
+      run: (b: PageBridge) => setWindowSize(453, 403, b, { x: 0.5, y: 1 }),
+      call: { cmd: "window_set_size", args: { width: 453, height: 403, anchor: { x: 0.5, y: 1 } } },
+    },
+    {
+      name: "set size about no point a window has: the corner",
+      run: (b: PageBridge) => setWindowSize(453, 403, b, { x: 2, y: Number.NaN }),
+      call: { cmd: "window_set_size", args: { width: 453, height: 403 } },
+    },
+    {
+      name: "set position, in whole pixels",
+      run: (b: PageBridge) => setWindowPosition({ x: -1919.6, y: 40.2 }, b),
+      call: { cmd: "window_set_position", args: { x: -1920, y: 40 } },
+    },
+    {
+      name: "set the input region",
+      run: (b: PageBridge) => setInputRegion([{ x: 1, y: 2, width: 3, height: 4 }], b),
+      call: { cmd: "window_set_input_region", args: { rects: [{ x: 1, y: 2, width: 3, height: 4 }] } },
+    },
     { name: "start drag", run: (b: PageBridge) => startWindowDrag(b), call: { cmd: "window_start_drag" } },
     { name: "focus", run: (b: PageBridge) => focusWindow(b), call: { cmd: "window_focus" } },
+    { name: "close", run: (b: PageBridge) => closeWindow(b), call: { cmd: "window_close" } },
   ])("$name sends exactly one command and reports success", async ({ run, call }) => {
     const host = new FakeHost("main", { ...answers });
     expect(await run(hosted(host))).toBe(true);
@@ -205,6 +233,26 @@ describe("window operations, hosted", () => {
     const host = new FakeHost("main", { ...answers });
     expect(await setWindowSize(w, h, hosted(host))).toBe(false);
     expect(host.invokes()).toEqual([]);
+  });
+
+  it("a position that is no number is never sent", async () => {
+    const host = new FakeHost("main", { ...answers });
+    expect(await setWindowPosition({ x: Number.NaN, y: 0 }, hosted(host))).toBe(false);
+    expect(host.invokes()).toEqual([]);
+  });
+
+  it.each([
+    {
+      answer: { x: -1920, y: 40, scale: 2, monitors: "1920x1080+0+0*" },
+      expected: { x: -1920, y: 40, scale: 2, monitors: "1920x1080+0+0*" },
+    },
+    { answer: { x: 1, y: 2, scale: 1 }, expected: { x: 1, y: 2, scale: 1, monitors: "" } },
+    { answer: { x: 1, y: 2, scale: 1, monitors: "x".repeat(600) }, expected: { x: 1, y: 2, scale: 1, monitors: "" } },
+    { answer: { x: 1, y: 2 }, expected: null },
+    { answer: "here", expected: null },
+  ])("the window's place $answer gives $expected", async ({ answer, expected }) => {
+    const host = new FakeHost("main", { window_outer_position: () => answer });
+    expect(await windowPlacement(hosted(host))).toEqual(expected);
   });
 
   it.each([
@@ -241,11 +289,14 @@ describe("window operations, hosted", () => {
     const host = new FakeHost();
     const moved = vi.fn();
     const unlisten = onWindowMoved(moved, hosted(host));
-    host.deliver("window-moved", { x: 5, y: 6, scale: 1 });
+    host.deliver("window-moved", { x: 5, y: 6, scale: 1, monitors: "a" });
     host.deliver("window-moved", { x: -1920, y: 0, scale: 1.5, extra: true });
     unlisten();
     host.deliver("window-moved", { x: 7, y: 8, scale: 1 });
-    expect(moved.mock.calls).toEqual([[{ x: 5, y: 6, scale: 1 }], [{ x: -1920, y: 0, scale: 1.5 }]]);
+    expect(moved.mock.calls).toEqual([
+      [{ x: 5, y: 6, scale: 1, monitors: "a" }],
+      [{ x: -1920, y: 0, scale: 1.5, monitors: "" }],
+    ]);
     expect(host.listenerCount("window-moved")).toBe(0);
   });
 
@@ -277,9 +328,13 @@ describe("window operations, standalone", () => {
     const target = new EventTarget();
     const bridge = standalone(target);
     expect(await setWindowSize(362, 322, bridge)).toBe(false);
+    expect(await setWindowPosition({ x: 1, y: 2 }, bridge)).toBe(false);
+    expect(await setInputRegion([], bridge)).toBe(false);
     expect(await startWindowDrag(bridge)).toBe(false);
     expect(await focusWindow(bridge)).toBe(false);
+    expect(await closeWindow(bridge)).toBe(false);
     expect(await outerPosition(bridge)).toBeNull();
+    expect(await windowPlacement(bridge)).toBeNull();
     expect(await scaleFactor(bridge)).toBeNull();
     const moved = vi.fn();
     onWindowMoved(moved, bridge);

@@ -9,8 +9,11 @@ export const COMMANDS = {
   setAutostartEnabled: "set_autostart_enabled",
   listNotices: "list_notices",
   windowSetSize: "window_set_size",
+  windowSetPosition: "window_set_position",
+  windowSetInputRegion: "window_set_input_region",
   windowStartDrag: "window_start_drag",
   windowFocus: "window_focus",
+  windowClose: "window_close",
   windowOuterPosition: "window_outer_position",
   windowScaleFactor: "window_scale_factor",
 } as const;

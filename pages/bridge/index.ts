@@ -7,9 +7,11 @@ export type {
   InvokeResult,
   MimbleBridge,
   PageBridge,
+  ResizeAnchor,
   Unlisten,
   WindowPlacement,
   WindowPosition,
+  WindowRect,
 } from "./types";
 export { COMMANDS, type CommandName } from "./commands";
 export { EVENTS, type EventName } from "./events";
@@ -17,12 +19,16 @@ export { createPageBridge, findHost, pageBridge } from "./page";
 export type { BridgeEnvironment } from "./page";
 export { listNotices, onNoticesChanged, readNotices, type HostNotice } from "./notices";
 export {
+  closeWindow,
   focusWindow,
   onWindowMoved,
   outerPosition,
   scaleFactor,
+  setInputRegion,
+  setWindowPosition,
   setWindowSize,
   startWindowDrag,
+  windowPlacement,
 } from "./window";
 
 /** True inside the host's web view (the host object is present), false in a browser. */

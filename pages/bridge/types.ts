@@ -42,4 +42,20 @@ export interface WindowPosition {
 export interface WindowPlacement extends WindowPosition {
   /** Physical pixels per logical pixel. */
   readonly scale: number;
+  /** The arrangement of the monitors, as the host names it: places are remembered per one. */
+  readonly monitors: string;
+}
+
+/** The point of a window a resize keeps still, as fractions of its width and height. */
+export interface ResizeAnchor {
+  readonly x: number;
+  readonly y: number;
+}
+
+/** A rectangle of the window in logical pixels from its top-left corner. */
+export interface WindowRect {
+  readonly x: number;
+  readonly y: number;
+  readonly width: number;
+  readonly height: number;
 }

@@ -2,9 +2,12 @@ import { COMMANDS } from "./commands";
 import { EVENTS } from "./events";
 import { isFiniteNumber, isPixelRatio } from "./finite";
 import { pageBridge } from "./page";
-import type { PageBridge, Unlisten, WindowPlacement, WindowPosition } from "./types";
+import type { PageBridge, ResizeAnchor, Unlisten, WindowPlacement, WindowPosition, WindowRect } from "./types";
 
-type Members = { x?: unknown; y?: unknown; scale?: unknown };
+type Members = { x?: unknown; y?: unknown; scale?: unknown; monitors?: unknown };
+
+/** The longest arrangement name a page keeps: a dozen monitors' worth. */
+const MAX_MONITORS_TEXT = 512;
 
 function members(value: unknown): Members {
   return typeof value === "object" && value !== null ? (value as Members) : {};
@@ -16,24 +19,61 @@ function readPosition(value: unknown): WindowPosition | null {
   return isFiniteNumber(x) && isFiniteNumber(y) ? { x, y } : null;
 }
 
-/** The place a `window-moved` payload gives, or null when it is not a whole one. */
+/** The place a `window-moved` payload (or `window_outer_position`'s answer) gives, or null. */
 function readWindowPlacement(payload: unknown): WindowPlacement | null {
   const position = readPosition(payload);
-  const { scale } = members(payload);
-  return position && isPixelRatio(scale) ? { ...position, scale } : null;
+  const { scale, monitors } = members(payload);
+  if (!position || !isPixelRatio(scale)) return null;
+  const arrangement = typeof monitors === "string" && monitors.length <= MAX_MONITORS_TEXT ? monitors : "";
+  return { ...position, scale, monitors: arrangement };
 }
 
+const isFraction = (value: unknown): value is number => isFiniteNumber(value) && value >= 0 && value <= 1;
+
 /**
- * Sets the current window's size in logical pixels. Resolves true when the host did it;
- * false standalone, on a failure, or for a size no window can have (not sent at all).
+ * Sets the current window's size in logical pixels, keeping the point at `anchor` (fractions
+ * of the window; the top-left corner without one) where it is. Resolves true when the host did
+ * it; false standalone, on a failure, or for a size no window can have (not sent at all).
  */
 export async function setWindowSize(
   width: number,
   height: number,
   bridge: PageBridge = pageBridge(),
+  anchor?: ResizeAnchor,
 ): Promise<boolean> {
   if (!isFiniteNumber(width) || !isFiniteNumber(height) || width <= 0 || height <= 0) return false;
-  return (await bridge.invoke(COMMANDS.windowSetSize, { width, height })).ok;
+  const args = anchor && isFraction(anchor.x) && isFraction(anchor.y)
+    ? { width, height, anchor: { x: anchor.x, y: anchor.y } }
+    : { width, height };
+  return (await bridge.invoke(COMMANDS.windowSetSize, args)).ok;
+}
+
+/**
+ * Moves the window's top-left corner to `position` (physical pixels, as `window-moved` gives
+ * them); the host keeps it inside the work area of the monitor it lands on.
+ */
+export async function setWindowPosition(
+  position: WindowPosition,
+  bridge: PageBridge = pageBridge(),
+): Promise<boolean> {
+  if (!isFiniteNumber(position.x) || !isFiniteNumber(position.y)) return false;
+  return (await bridge.invoke(COMMANDS.windowSetPosition, { x: Math.round(position.x), y: Math.round(position.y) })).ok;
+}
+
+/**
+ * Only these rectangles of the window (logical pixels) take the pointer; clicks and the wheel
+ * elsewhere go to what lies beneath.
+ */
+export async function setInputRegion(
+  rects: readonly WindowRect[],
+  bridge: PageBridge = pageBridge(),
+): Promise<boolean> {
+  return (await bridge.invoke(COMMANDS.windowSetInputRegion, { rects: rects.map((r) => ({ ...r })) })).ok;
+}
+
+/** Closes the current window as its title bar's close button does. */
+export async function closeWindow(bridge: PageBridge = pageBridge()): Promise<boolean> {
+  return (await bridge.invoke(COMMANDS.windowClose)).ok;
 }
 
 /** Starts an operating-system drag of the current window; the button's release ends it. */
@@ -51,6 +91,12 @@ export async function outerPosition(
 ): Promise<WindowPosition | null> {
   const result = await bridge.invoke(COMMANDS.windowOuterPosition);
   return result.ok ? readPosition(result.value) : null;
+}
+
+/** Where the window is now, with its monitors' arrangement, or null when it cannot be had. */
+export async function windowPlacement(bridge: PageBridge = pageBridge()): Promise<WindowPlacement | null> {
+  const result = await bridge.invoke(COMMANDS.windowOuterPosition);
+  return result.ok ? readWindowPlacement(result.value) : null;
 }
 
 /** Physical pixels per logical pixel of the window's monitor, or null when it cannot be had. */

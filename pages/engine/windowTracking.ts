@@ -27,7 +27,7 @@ export function trackWindow(
   if (bridge.hosted) {
     let stopped = false;
     let moved = false;
-    const place = (placement: WindowPlacement): void =>
+    const place = (placement: Pick<WindowPlacement, "x" | "y" | "scale">): void =>
       update(() => {
         win.x = placement.x;
         win.y = placement.y;

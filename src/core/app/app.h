@@ -26,13 +26,24 @@ struct LogicalSize {
   int height;
 };
 
+// Where a window first appears (placement.h has the rules).
+enum class Placement {
+  // The bottom-right corner of the primary monitor's work area; after every move, resize and
+  // change of the monitors the window is kept inside the work area of its monitor.
+  PetCorner,
+  // Beside the pet window, on its monitor; centred on the primary monitor without one.
+  BesidePet,
+};
+
 struct WindowConfig {
   std::string_view label;
   std::string_view page;  // a path inside the page bundle
   std::string_view title;
   int width;   // logical inner width
   int height;  // logical inner height
-  std::optional<LogicalSize> min_size;  // logical inner minimum, none: the shell's default
+  // Logical inner minimum, none: the shell's default. Neither it nor the size ever exceeds
+  // the work area the window opens in: below its minimum the page scrolls.
+  std::optional<LogicalSize> min_size;
   bool resizable;
   bool decorated;
   bool transparent;  // window and web-view background
@@ -41,7 +52,11 @@ struct WindowConfig {
   bool skip_taskbar;
   bool visible;  // when created
   bool focused;  // when created
-  bool centred;  // false: the system places the window
+  // Whether the window ever takes the keyboard focus. A companion that sits beside the user's
+  // typing never does: a press on it leaves the focus where the user is typing.
+  bool focusable;
+  bool all_workspaces;  // shown on every workspace (virtual desktop) alike
+  Placement placement;
 };
 
 // The pet window: created invisible at start and shown once setup has finished, so that it
@@ -61,7 +76,9 @@ inline constexpr WindowConfig kPetWindow{
     .skip_taskbar = true,
     .visible = false,
     .focused = false,
-    .centred = false,
+    .focusable = false,
+    .all_workspaces = true,
+    .placement = Placement::PetCorner,
 };
 
 // The dashboard: an ordinary window, created on demand by open_dashboard.
@@ -80,7 +97,9 @@ inline constexpr WindowConfig kDashboardWindow{
     .skip_taskbar = false,
     .visible = true,
     .focused = true,
-    .centred = true,
+    .focusable = true,
+    .all_workspaces = false,
+    .placement = Placement::BesidePet,
 };
 
 }  // namespace mimble

@@ -25,9 +25,9 @@ public:
         channel_(std::move(sender_key),
                  [this](std::string_view message) { return shell_.serve_message(message, *parts_.window); }) {}
 
-  Result<> create(const WindowConfig& config) {
+  Result<> create(const WindowConfig& config, std::optional<PhysicalRect> pet) {
     const std::string script = bridge_script(config.label, channel_.sender_key(), shell_.system_.bridge_transport());
-    auto parts = shell_.system_.create_window(config, script, *this, channel_);
+    auto parts = shell_.system_.create_window(config, script, *this, channel_, pet);
     if (!parts) return parts.failure();
     parts_ = std::move(*parts);
     channel_.attach(parts_.view.get());
@@ -42,11 +42,12 @@ public:
   }
 
   // WindowEvents
-  void moved(PhysicalPosition position, double scale) override {
-    const Place place{position.x, position.y, scale};
+  void moved(PhysicalPosition position, double scale, const std::string& monitors) override {
+    Place place{position.x, position.y, scale, monitors};
     if (place_ == place) return;
-    place_ = place;
-    deliver(event_message(wire::event::kWindowMoved, window_moved_payload(position, scale)), MessageKind::Event);
+    place_ = std::move(place);
+    deliver(event_message(wire::event::kWindowMoved, window_moved_payload(position, scale, monitors)),
+            MessageKind::Event);
   }
   void closed() override { shell_.on_closed(*this); }
   void page_loaded() override { reloads_.loaded(ReloadBudget::Clock::now()); }
@@ -57,7 +58,7 @@ public:
   }
 
 private:
-  using Place = std::tuple<long, long, double>;
+  using Place = std::tuple<long, long, double, std::string>;
 
   DesktopShell& shell_;
   std::string label_;
@@ -78,7 +79,9 @@ Result<std::unique_ptr<DesktopShell::Slot>> DesktopShell::open(const WindowConfi
   auto key = new_sender_key();
   if (!key) return fail("cannot make the page bridge's key: no random source");
   auto slot = std::make_unique<Slot>(*this, config, std::move(*key));
-  if (auto created = slot->create(config); !created) return created.failure();
+  std::optional<PhysicalRect> pet;
+  if (pet_ && pet_->open()) pet = pet_->window().outer_frame();
+  if (auto created = slot->create(config, pet); !created) return created.failure();
   return slot;
 }
 

@@ -4,6 +4,8 @@
 // of its own window comes from WindowTarget; the rest is what the host's operations need.
 // UI thread only; every operation does nothing once the window is closed.
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/app/ui_thread.h"
@@ -33,6 +35,8 @@ public:
   // Brings the window to the front with the keyboard focus, as far as the system lets it.
   virtual Result<> bring_to_front() = 0;
   void focus() final { (void)bring_to_front(); }
+  // The outer frame where it is, or was last shown: outer_position() and the outer size.
+  virtual PhysicalRect outer_frame() = 0;
 };
 
 // What a window tells its owner, on the UI thread.
@@ -40,8 +44,9 @@ class WindowEvents {
 public:
   virtual ~WindowEvents() = default;
   // The outer top-left corner is now at `position` (physical pixels, counted from the same
-  // origin as pointer positions), on a monitor of `scale` physical pixels per logical pixel.
-  virtual void moved(PhysicalPosition position, double scale) = 0;
+  // origin as pointer positions), on a monitor of `scale` physical pixels per logical pixel,
+  // among monitors arranged as `monitors` says (placement.h).
+  virtual void moved(PhysicalPosition position, double scale, const std::string& monitors) = 0;
   // The window was destroyed (closed by the user or the system). The owner may drop it later,
   // not from inside this call.
   virtual void closed() = 0;
@@ -69,9 +74,11 @@ public:
   virtual const BridgeTransport& bridge_transport() const = 0;
   // A window from `config`, its page loading from the app origin with `bridge_script`
   // injected at document start into the top frame. The window reports to `events`; its view
-  // hands the page's texts to `channel`, and says when the page goes away.
+  // hands the page's texts to `channel`, and says when the page goes away. A window placed
+  // beside the pet goes beside `pet` (its outer frame), or as if there were no pet without.
   virtual Result<WindowParts> create_window(const WindowConfig& config, std::string_view bridge_script,
-                                            WindowEvents& events, PageChannel& channel) = 0;
+                                            WindowEvents& events, PageChannel& channel,
+                                            std::optional<PhysicalRect> pet) = 0;
   // Runs the event loop until end_loop; returns the code given to it.
   virtual int run_loop() = 0;
   // Ends the running event loop with `exit_code`; false when no loop is running.

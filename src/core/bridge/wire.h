@@ -19,8 +19,11 @@ inline constexpr std::string_view kSetAutostartEnabled = "set_autostart_enabled"
 inline constexpr std::string_view kListNotices = "list_notices";
 // What a page may ask of its own window (bridge/window_commands.h).
 inline constexpr std::string_view kWindowSetSize = "window_set_size";
+inline constexpr std::string_view kWindowSetPosition = "window_set_position";
+inline constexpr std::string_view kWindowSetInputRegion = "window_set_input_region";
 inline constexpr std::string_view kWindowStartDrag = "window_start_drag";
 inline constexpr std::string_view kWindowFocus = "window_focus";
+inline constexpr std::string_view kWindowClose = "window_close";
 inline constexpr std::string_view kWindowOuterPosition = "window_outer_position";
 inline constexpr std::string_view kWindowScaleFactor = "window_scale_factor";
 }  // namespace command
@@ -34,7 +37,7 @@ inline constexpr std::string_view kPetLocked = "pet-locked";
 // What the host tells the user is wrong, the whole list each time it changes (app/notices.h).
 inline constexpr std::string_view kNoticesChanged = "notices-changed";
 // To the page of a window that moved: {"x", "y"} in physical pixels, "scale" in physical
-// pixels per logical pixel.
+// pixels per logical pixel, "monitors" the arrangement of the monitors.
 inline constexpr std::string_view kWindowMoved = "window-moved";
 }  // namespace event
 

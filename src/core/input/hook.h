@@ -14,8 +14,9 @@ class InputSink {
 public:
   virtual ~InputSink() = default;
   // `vk` is the Windows virtual-key code of the key. `text` is what a press types in the
-  // current layout with the current modifiers and dead-key state (UTF-8), or nothing for a
-  // release, a dead key or a key that types nothing.
+  // current layout with the current modifiers and dead-key state (UTF-8); for a dead key, the
+  // accent it stands for as it prints alone ("^", "´"), which is what its label shows; nothing
+  // for a release or a key that types nothing.
   virtual void on_key(unsigned vk, bool down, std::optional<std::string_view> text) = 0;
   virtual void on_button(MouseButton button, bool down) = 0;
   // Pointer position in physical pixels of the virtual screen.

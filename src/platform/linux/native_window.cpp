@@ -2,8 +2,11 @@
 
 #include <gdk/gdkx.h>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
+#include "platform/linux/desktop_monitors.h"
 #include "platform/linux/x11_monitors.h"
 
 namespace mimble::linux_shell {
@@ -11,8 +14,8 @@ namespace {
 
 gboolean paint_transparent(GtkWidget*, cairo_t* cr, gpointer) {
   cairo_save(cr);
-  cairo_set_source_rgba(cr, 0, 0, 0, 0);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgba(cr, 0, 0, 0, 0);
   cairo_paint(cr);
   cairo_restore(cr);
   return FALSE;
@@ -20,16 +23,58 @@ gboolean paint_transparent(GtkWidget*, cairo_t* cr, gpointer) {
 
 Failure closed_window() { return fail("the window is closed"); }
 
+// What a window manager's frame adds around a decorated window (title bar and borders),
+// taken in advance: a window is sized before it is shown, and only then do its decorations
+// become known. Generous for the window managers people use.
+constexpr int kFrameAllowanceWidth = 16;
+constexpr int kFrameAllowanceHeight = 48;
+
+// How often a finished move drag is looked for: a few frames, and only while one is on.
+constexpr guint kReleaseWatchMs = 25;
+
+struct FittedSize {
+  int width;
+  int height;
+  std::optional<LogicalSize> min_size;
+};
+
+// The configured sizes, shrunk where a work area of `area` could not hold the window framed.
+FittedSize fit_to(const WindowConfig& config, const DesktopRect& area) {
+  const int allowance_width = config.decorated ? kFrameAllowanceWidth : 0;
+  const int allowance_height = config.decorated ? kFrameAllowanceHeight : 0;
+  const int room_width = std::max(1, static_cast<int>(area.width) - allowance_width);
+  const int room_height = std::max(1, static_cast<int>(area.height) - allowance_height);
+  FittedSize fitted{std::min(config.width, room_width), std::min(config.height, room_height), config.min_size};
+  if (fitted.min_size) {
+    fitted.min_size = LogicalSize{std::min(fitted.min_size->width, room_width),
+                                  std::min(fitted.min_size->height, room_height)};
+  }
+  return fitted;
+}
+
+const DesktopMonitor* primary_of(const std::vector<DesktopMonitor>& monitors) {
+  if (monitors.empty()) return nullptr;
+  const auto primary = std::ranges::find_if(monitors, &DesktopMonitor::primary);
+  return primary != monitors.end() ? &*primary : &monitors.front();
+}
+
+long floor_div(double value, int scale) { return static_cast<long>(std::floor(value / scale)); }
+
 }  // namespace
 
 NativeWindow::NativeWindow(const WindowConfig& config, WindowEvents& events)
-    : resizable_(config.resizable), events_(events) {}
+    : resizable_(config.resizable),
+      decorated_(config.decorated),
+      stays_on_screen_(config.placement == Placement::PetCorner),
+      all_workspaces_(config.all_workspaces),
+      events_(events) {}
 
 void NativeWindow::connect(gpointer instance, const char* signal, GCallback callback) {
   connections_.emplace_back(instance, g_signal_connect(instance, signal, callback, this));
 }
 
-Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& config, WindowEvents& events) {
+Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& config, WindowEvents& events,
+                                                           std::optional<PhysicalRect> pet) {
   std::unique_ptr<NativeWindow> self(new NativeWindow(config, events));
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   if (!window) return fail("cannot create the window " + std::string(config.label));
@@ -41,20 +86,17 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
   gtk_window_set_keep_above(self->window_, config.keep_above);
   gtk_window_set_skip_taskbar_hint(self->window_, config.skip_taskbar);
   gtk_window_set_skip_pager_hint(self->window_, config.skip_taskbar);
-  gtk_window_set_focus_on_map(self->window_, config.focused);
+  // A window that must not take the focus says so in its hints (the window manager then
+  // gives it none, on a click or on being shown) and ignores the manager's offer of it.
+  gtk_window_set_accept_focus(self->window_, config.focusable);
+  gtk_window_set_focus_on_map(self->window_, config.focused && config.focusable);
   if (config.transparent) {
     GdkScreen* screen = gtk_widget_get_screen(window);
     if (GdkVisual* rgba = gdk_screen_get_rgba_visual(screen)) gtk_widget_set_visual(window, rgba);
     gtk_widget_set_app_paintable(window, TRUE);
     g_signal_connect(window, "draw", G_CALLBACK(paint_transparent), nullptr);
   }
-  // Sizes are held by the window's geometry, never by its content's requisition: a web view
-  // reports the page's content size as its natural size, which would otherwise decide the
-  // size of a window the user cannot resize.
-  self->apply_size_hints(config.width, config.height, config.min_size);
-  gtk_window_set_default_size(self->window_, config.width, config.height);
-  gtk_window_resize(self->window_, config.width, config.height);
-  if (config.centred) self->centre(config.width, config.height);
+  self->place(config, pet);
 
   self->connect(window, "configure-event", G_CALLBACK(on_configure));
   self->connect(gtk_widget_get_screen(window), "monitors-changed", G_CALLBACK(on_monitors_changed));
@@ -62,12 +104,61 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
   return self;
 }
 
+void NativeWindow::place(const WindowConfig& config, std::optional<PhysicalRect> pet) {
+  const auto monitors = desktop_monitors(gtk_widget_get_display(GTK_WIDGET(window_)));
+  std::optional<DesktopRect> owner;
+  if (pet) {
+    const ScreenPoint o = origin();
+    const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_));
+    owner = DesktopRect{floor_div(static_cast<double>(pet->x + o.x), scale),
+                        floor_div(static_cast<double>(pet->y + o.y), scale), pet->width / scale,
+                        pet->height / scale};
+  }
+  const DesktopMonitor* primary = primary_of(monitors);
+  const DesktopMonitor* home = owner && !monitors.empty() ? &monitors[monitor_of(*owner, monitors)] : primary;
+  const FittedSize size = home ? fit_to(config, home->work_area)
+                               : FittedSize{config.width, config.height, config.min_size};
+  // Sizes are held by the window's geometry, never by its content's requisition: a web view
+  // reports the page's content size as its natural size, which would otherwise decide the
+  // size of a window the user cannot resize.
+  apply_size_hints(size.width, size.height, size.min_size);
+  gtk_window_set_default_size(window_, size.width, size.height);
+  gtk_window_resize(window_, size.width, size.height);
+  if (!home) return;
+  const int allowance_width = config.decorated ? kFrameAllowanceWidth : 0;
+  const int allowance_height = config.decorated ? kFrameAllowanceHeight : 0;
+  const long framed_width = size.width + allowance_width;
+  const long framed_height = size.height + allowance_height;
+  DesktopRect at;
+  switch (config.placement) {
+    case Placement::PetCorner:
+      at = first_place(framed_width, framed_height, monitors);
+      break;
+    case Placement::BesidePet:
+      if (owner) {
+        at = placed_beside(*owner, framed_width, framed_height, monitors);
+      } else {
+        const DesktopRect& area = primary->work_area;
+        at = moved_inside({area.x + (area.width - framed_width) / 2, area.y + (area.height - framed_height) / 2,
+                           framed_width, framed_height},
+                          area);
+      }
+      break;
+  }
+  // Asked for before the window is first shown, the place is the program's own choice, which
+  // window managers honour.
+  gtk_window_move(window_, static_cast<gint>(at.x), static_cast<gint>(at.y));
+  if (!config.decorated) requested_ = DesktopRect{at.x, at.y, size.width, size.height};
+}
+
 NativeWindow::~NativeWindow() {
+  release_watch_.cancel();
   connections_.clear();
   if (!destroyed_ && window_) gtk_widget_destroy(GTK_WIDGET(window_));
 }
 
 void NativeWindow::fill_with(GtkWidget* content) {
+  content_ = content;
   gtk_container_add(GTK_CONTAINER(window_), content);
   gtk_widget_show(content);
   connect(content, "button-press-event", G_CALLBACK(on_button));
@@ -75,17 +166,33 @@ void NativeWindow::fill_with(GtkWidget* content) {
 }
 
 void NativeWindow::show_as_configured(const WindowConfig& config) {
+  if (all_workspaces_) gtk_window_stick(window_);
   if (!config.visible) return;
   gtk_widget_show(GTK_WIDGET(window_));
-  if (config.focused) gtk_window_present(window_);
+  if (config.focused && config.focusable) gtk_window_present(window_);
+}
+
+void NativeWindow::return_to_shown_place() {
+  // Asked for on every showing: window managers forget it with the window while it is hidden.
+  if (all_workspaces_) gtk_window_stick(window_);
+  if (!shown_at_) return;
+  DesktopRect at = *std::exchange(shown_at_, std::nullopt);
+  if (stays_on_screen_) at = kept_on_screen(at, desktop_monitors(gtk_widget_get_display(GTK_WIDGET(window_))));
+  // Moved while unmapped, the window is mapped there again: the window manager would
+  // otherwise place it as a new window.
+  move_frame_to(at);
 }
 
 void NativeWindow::show_quietly() {
-  if (!destroyed_) gtk_widget_show(GTK_WIDGET(window_));
+  if (destroyed_) return;
+  return_to_shown_place();
+  gtk_widget_show(GTK_WIDGET(window_));
 }
 
 void NativeWindow::hide() {
-  if (!destroyed_) gtk_widget_hide(GTK_WIDGET(window_));
+  if (destroyed_) return;
+  if (gtk_widget_get_mapped(GTK_WIDGET(window_))) shown_at_ = frame();
+  gtk_widget_hide(GTK_WIDGET(window_));
 }
 
 void NativeWindow::set_keep_above(bool on) {
@@ -99,12 +206,34 @@ void NativeWindow::set_keep_above(bool on) {
 
 void NativeWindow::set_click_through(bool on) {
   if (destroyed_) return;
-  if (on) {
-    const Handle<cairo_region_t, cairo_region_destroy> nothing(cairo_region_create());
-    gtk_widget_input_shape_combine_region(GTK_WIDGET(window_), nothing.get());
-  } else {
-    gtk_widget_input_shape_combine_region(GTK_WIDGET(window_), nullptr);
+  click_through_ = on;
+  apply_input_shape();
+}
+
+void NativeWindow::set_input_region(std::vector<LogicalRect> region) {
+  if (destroyed_) return;
+  input_region_ = std::move(region);
+  apply_input_shape();
+}
+
+void NativeWindow::apply_input_shape() {
+  GtkWidget* widget = GTK_WIDGET(window_);
+  if (!click_through_ && !input_region_) {
+    gtk_widget_input_shape_combine_region(widget, nullptr);
+    return;
   }
+  const Handle<cairo_region_t, cairo_region_destroy> shape(cairo_region_create());
+  if (!click_through_) {
+    for (const LogicalRect& r : *input_region_) {
+      // Whole pixels that cover the rectangle.
+      const int left = static_cast<int>(std::floor(r.x));
+      const int top = static_cast<int>(std::floor(r.y));
+      const cairo_rectangle_int_t pixels{left, top, static_cast<int>(std::ceil(r.x + r.width)) - left,
+                                         static_cast<int>(std::ceil(r.y + r.height)) - top};
+      cairo_region_union_rectangle(shape.get(), &pixels);
+    }
+  }
+  gtk_widget_input_shape_combine_region(widget, shape.get());
 }
 
 Result<> NativeWindow::unminimize() {
@@ -115,6 +244,7 @@ Result<> NativeWindow::unminimize() {
 
 Result<> NativeWindow::show() {
   if (destroyed_) return closed_window();
+  return_to_shown_place();
   gtk_widget_show(GTK_WIDGET(window_));
   return {};
 }
@@ -131,12 +261,65 @@ Result<> NativeWindow::bring_to_front() {
   return {};
 }
 
-void NativeWindow::set_size(WindowSize size) {
+DesktopRect NativeWindow::frame() const {
+  if (requested_) return *requested_;
+  GtkWidget* widget = GTK_WIDGET(window_);
+  GdkWindow* gdk = gtk_widget_get_window(widget);
+  if (gdk && gtk_widget_get_mapped(widget)) {
+    GdkRectangle extents;
+    gdk_window_get_frame_extents(gdk, &extents);
+    return {extents.x, extents.y, extents.width, extents.height};
+  }
+  if (shown_at_) return *shown_at_;
+  int x = 0, y = 0, width = 0, height = 0;
+  gtk_window_get_position(window_, &x, &y);
+  gtk_window_get_size(window_, &width, &height);
+  return {x, y, width, height};
+}
+
+void NativeWindow::move_frame_to(const DesktopRect& frame) {
+  gtk_window_move(window_, static_cast<gint>(frame.x), static_cast<gint>(frame.y));
+  // Until the window reports where it went, the next operation starts from where it goes.
+  requested_ = frame;
+}
+
+void NativeWindow::keep_on_screen() {
+  if (destroyed_ || !stays_on_screen_ || !gtk_widget_get_mapped(GTK_WIDGET(window_))) return;
+  const DesktopRect now = frame();
+  const DesktopRect kept = kept_on_screen(now, desktop_monitors(gtk_widget_get_display(GTK_WIDGET(window_))));
+  if (!(kept == now)) move_frame_to(kept);
+}
+
+void NativeWindow::set_size(WindowSize size, ResizeAnchor anchor) {
   if (destroyed_) return;
   const int width = std::max(1, static_cast<int>(std::lround(size.width)));
   const int height = std::max(1, static_cast<int>(std::lround(size.height)));
   if (!resizable_) apply_size_hints(width, height, std::nullopt);
+  if (decorated_) {
+    // A framed window grows from its corner as the window manager keeps it; only the
+    // undecorated pet is placed by the program.
+    gtk_window_resize(window_, width, height);
+    return;
+  }
+  DesktopRect next = resized_about(frame(), width, height, anchor.x, anchor.y);
+  if (stays_on_screen_) next = kept_on_screen(next, desktop_monitors(gtk_widget_get_display(GTK_WIDGET(window_))));
+  move_frame_to(next);
   gtk_window_resize(window_, width, height);
+}
+
+void NativeWindow::set_position(PhysicalPosition position) {
+  if (destroyed_) return;
+  const ScreenPoint o = origin();
+  const int scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_));
+  const DesktopRect now = frame();
+  const DesktopRect asked{floor_div(static_cast<double>(position.x + o.x), scale),
+                          floor_div(static_cast<double>(position.y + o.y), scale), now.width, now.height};
+  const DesktopRect next = kept_on_screen(asked, desktop_monitors(gtk_widget_get_display(GTK_WIDGET(window_))));
+  if (gtk_widget_get_mapped(GTK_WIDGET(window_)) || !shown_at_) {
+    move_frame_to(next);
+  } else {
+    shown_at_ = next;  // hidden: it goes there when it is shown again
+  }
 }
 
 void NativeWindow::apply_size_hints(int width, int height, std::optional<LogicalSize> min_size) {
@@ -155,18 +338,6 @@ void NativeWindow::apply_size_hints(int width, int height, std::optional<Logical
   gtk_window_set_geometry_hints(window_, nullptr, &geometry, static_cast<GdkWindowHints>(hints));
 }
 
-void NativeWindow::centre(int width, int height) {
-  GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
-  GdkMonitor* monitor = gdk_display_get_primary_monitor(display);
-  if (!monitor && gdk_display_get_n_monitors(display) > 0) {
-    monitor = gdk_display_get_monitor(display, 0);
-  }
-  if (!monitor) return;
-  GdkRectangle area;
-  gdk_monitor_get_workarea(monitor, &area);
-  gtk_window_move(window_, area.x + (area.width - width) / 2, area.y + (area.height - height) / 2);
-}
-
 void NativeWindow::start_drag() {
   if (destroyed_ || !press_) return;
   // The operating system's move drag continues the press that is still held; the release
@@ -174,31 +345,98 @@ void NativeWindow::start_drag() {
   gtk_window_begin_move_drag(window_, static_cast<gint>(press_->button),
                              static_cast<gint>(press_->x_root), static_cast<gint>(press_->y_root),
                              press_->time);
-  press_.reset();
+  dragging_ = std::exchange(press_, std::nullopt);
+  watch_for_release();
+}
+
+// A window manager that moves the window takes the pointer for the move, and with it the
+// button's release: the web view, which saw the press, would count the button as held and
+// take the next press for none. So the window watches the button itself and, once it is up,
+// hands the view the release it missed.
+void NativeWindow::watch_for_release() {
+  if (content_) release_watch_.start_ms(kReleaseWatchMs, on_release_watch, this);
+}
+
+gboolean NativeWindow::on_release_watch(gpointer self) {
+  auto* window = static_cast<NativeWindow*>(self);
+  if (!window->dragging_ || !window->content_) {
+    window->release_watch_.ended();
+    return G_SOURCE_REMOVE;
+  }
+  GdkWindow* gdk = gtk_widget_get_window(window->content_);
+  GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window->content_));
+  GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+  if (!gdk || !pointer) {
+    window->dragging_.reset();
+    window->release_watch_.ended();
+    return G_SOURCE_REMOVE;
+  }
+  GdkModifierType mask{};
+  gdk_window_get_device_position(gdk, pointer, nullptr, nullptr, &mask);
+  const guint button = window->dragging_->button;
+  const auto held = button >= 1 && button <= 5 ? static_cast<GdkModifierType>(GDK_BUTTON1_MASK << (button - 1))
+                                               : static_cast<GdkModifierType>(0);
+  if (mask & held) return G_SOURCE_CONTINUE;
+  window->release_press();
+  window->release_watch_.ended();
+  return G_SOURCE_REMOVE;
+}
+
+void NativeWindow::release_press() {
+  const auto press = std::exchange(dragging_, std::nullopt);
+  if (!press || !content_) return;
+  GdkWindow* gdk = gtk_widget_get_window(content_);
+  GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(content_));
+  GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
+  if (!gdk || !pointer) return;
+  double x = 0, y = 0;
+  gdk_window_get_device_position_double(gdk, pointer, &x, &y, nullptr);
+  int origin_x = 0, origin_y = 0;
+  gdk_window_get_origin(gdk, &origin_x, &origin_y);
+  const Handle<GdkEvent, gdk_event_free> event(gdk_event_new(GDK_BUTTON_RELEASE));
+  GdkEventButton& release = event->button;
+  release.window = GDK_WINDOW(g_object_ref(gdk));  // the event's own reference, freed with it
+  release.send_event = TRUE;
+  release.time = GDK_CURRENT_TIME;
+  release.x = x;
+  release.y = y;
+  release.x_root = origin_x + x;
+  release.y_root = origin_y + y;
+  release.button = press->button;
+  release.state = static_cast<GdkModifierType>(GDK_BUTTON1_MASK << (std::clamp(press->button, 1u, 5u) - 1));
+  gdk_event_set_device(event.get(), pointer);
+  gtk_widget_event(content_, event.get());
+}
+
+void NativeWindow::close() {
+  if (!destroyed_) gtk_window_close(window_);
+}
+
+PhysicalRect NativeWindow::outer_frame() {
+  const PhysicalPosition position = outer_position();
+  if (destroyed_) return {position.x, position.y, 0, 0};
+  const DesktopRect logical = frame();
+  const long scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_));
+  return {position.x, position.y, logical.width * scale, logical.height * scale};
+}
+
+ScreenPoint NativeWindow::origin() {
+  // Counted from the same corner as the listener's pointer positions, by the same rule; read
+  // again after every change of the monitors.
+  if (!origin_) {
+    GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
+    origin_ = GDK_IS_X11_DISPLAY(display) ? x11_screen_origin(gdk_x11_display_get_xdisplay(display))
+                                          : ScreenPoint{};
+  }
+  return *origin_;
 }
 
 PhysicalPosition NativeWindow::outer_position() {
   if (destroyed_) return {0, 0};
-  GtkWidget* widget = GTK_WIDGET(window_);
-  const int scale = gtk_widget_get_scale_factor(widget);
-  int x = 0;
-  int y = 0;
-  if (GdkWindow* gdk = gtk_widget_get_window(widget)) {
-    GdkRectangle frame;
-    gdk_window_get_frame_extents(gdk, &frame);
-    x = frame.x;
-    y = frame.y;
-  } else {
-    gtk_window_get_position(window_, &x, &y);
-  }
-  // Counted from the same corner as the listener's pointer positions, by the same rule; read
-  // again after every change of the monitors.
-  if (!origin_) {
-    GdkDisplay* display = gtk_widget_get_display(widget);
-    origin_ = GDK_IS_X11_DISPLAY(display) ? x11_screen_origin(gdk_x11_display_get_xdisplay(display))
-                                          : ScreenPoint{};
-  }
-  return {static_cast<long>(x) * scale - origin_->x, static_cast<long>(y) * scale - origin_->y};
+  const long scale = gtk_widget_get_scale_factor(GTK_WIDGET(window_));
+  const DesktopRect logical = frame();
+  const ScreenPoint o = origin();
+  return {logical.x * scale - o.x, logical.y * scale - o.y};
 }
 
 double NativeWindow::scale_factor() {
@@ -206,28 +444,44 @@ double NativeWindow::scale_factor() {
   return gtk_widget_get_scale_factor(GTK_WIDGET(window_));
 }
 
+std::string NativeWindow::monitor_arrangement() {
+  if (destroyed_) return {};
+  return physical_arrangement(gtk_widget_get_display(GTK_WIDGET(window_)));
+}
+
 void NativeWindow::on_destroy(GtkWidget*, gpointer self) {
   auto* window = static_cast<NativeWindow*>(self);
   window->destroyed_ = true;
+  window->release_watch_.cancel();
+  window->content_ = nullptr;
   window->events_.closed();
 }
 
 void NativeWindow::on_monitors_changed(GdkScreen*, gpointer self) {
-  static_cast<NativeWindow*>(self)->origin_.reset();
+  auto* window = static_cast<NativeWindow*>(self);
+  window->origin_.reset();
+  window->keep_on_screen();
 }
 
 gboolean NativeWindow::on_configure(GtkWidget*, GdkEventConfigure*, gpointer self) {
   auto* window = static_cast<NativeWindow*>(self);
-  window->events_.moved(window->outer_position(), window->scale_factor());
+  window->requested_.reset();
+  window->events_.moved(window->outer_position(), window->scale_factor(), window->monitor_arrangement());
   return FALSE;
 }
 
 gboolean NativeWindow::on_button(GtkWidget*, GdkEventButton* event, gpointer self) {
   auto* window = static_cast<NativeWindow*>(self);
+  if (event->send_event) return FALSE;  // our own release, handed over after a drag
   if (event->type == GDK_BUTTON_PRESS) {
     window->press_ = Press{event->button, event->x_root, event->y_root, event->time};
   } else if (event->type == GDK_BUTTON_RELEASE) {
     window->press_.reset();
+    // The view had the release after all (no window manager took it): nothing to hand over.
+    if (window->dragging_ && window->dragging_->button == event->button) {
+      window->dragging_.reset();
+      window->release_watch_.cancel();
+    }
   }
   return FALSE;  // the page sees every press and release
 }

@@ -7,8 +7,11 @@
 
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "core/app/app.h"
+#include "core/app/placement.h"
 #include "core/app/window.h"
 #include "core/input/monitor_origin.h"
 #include "platform/linux/handle.h"
@@ -17,7 +20,9 @@ namespace mimble::linux_shell {
 
 class NativeWindow final : public Window {
 public:
-  static Result<std::unique_ptr<NativeWindow>> create(const WindowConfig& config, WindowEvents& events);
+  // `pet`: the pet window's frame, for a window placed beside it.
+  static Result<std::unique_ptr<NativeWindow>> create(const WindowConfig& config, WindowEvents& events,
+                                                      std::optional<PhysicalRect> pet);
   ~NativeWindow() override;
   NativeWindow(const NativeWindow&) = delete;
   NativeWindow& operator=(const NativeWindow&) = delete;
@@ -30,6 +35,7 @@ public:
 
   // Window
   bool closed() const override { return destroyed_; }
+  // Both kinds of showing put the window back where it was when it was hidden.
   void show_quietly() override;
   void hide() override;
   void set_keep_above(bool on) override;
@@ -38,35 +44,63 @@ public:
   Result<> unminimize() override;
   Result<> show() override;
   Result<> bring_to_front() override;
+  PhysicalRect outer_frame() override;
 
   // WindowTarget
-  void set_size(WindowSize size) override;
+  void set_size(WindowSize size, ResizeAnchor anchor) override;
+  void set_position(PhysicalPosition position) override;
+  void set_input_region(std::vector<LogicalRect> region) override;
   void start_drag() override;
+  void close() override;
   PhysicalPosition outer_position() override;
   double scale_factor() override;
+  std::string monitor_arrangement() override;
 
 private:
   NativeWindow(const WindowConfig& config, WindowEvents& events);
   void connect(gpointer instance, const char* signal, GCallback callback);
   void apply_size_hints(int width, int height, std::optional<LogicalSize> min_size);
-  void centre(int width, int height);
+  void place(const WindowConfig& config, std::optional<PhysicalRect> pet);
+  // The outer frame in GDK's logical root coordinates, as shown or as last shown.
+  DesktopRect frame() const;
+  void move_frame_to(const DesktopRect& frame);
+  void keep_on_screen();
+  ScreenPoint origin();
+  void apply_input_shape();
+  void return_to_shown_place();
+  // After a move drag, whoever took the button's release.
+  void watch_for_release();
+  void release_press();
 
   static void on_destroy(GtkWidget*, gpointer self);
   static gboolean on_configure(GtkWidget*, GdkEventConfigure*, gpointer self);
   static void on_monitors_changed(GdkScreen*, gpointer self);
   static gboolean on_button(GtkWidget*, GdkEventButton*, gpointer self);
+  static gboolean on_release_watch(gpointer self);
 
   bool resizable_;
+  bool decorated_;
+  bool stays_on_screen_;
+  bool all_workspaces_;
   WindowEvents& events_;
   bool destroyed_ = false;
   GtkWindow* window_ = nullptr;  // owned by GTK's toplevel list until destroyed
+  GtkWidget* content_ = nullptr;
   std::optional<ScreenPoint> origin_;  // the virtual screen's origin, until the monitors change
+  bool click_through_ = false;
+  std::optional<std::vector<LogicalRect>> input_region_;  // none: the whole window
+  std::optional<DesktopRect> shown_at_;                  // where it was when last hidden
+  // Where the program last put the window, until the window reports where it went: an
+  // operation that follows another at once starts from there.
+  std::optional<DesktopRect> requested_;
   struct Press {
     guint button;
     double x_root, y_root;
     guint32 time;
   };
   std::optional<Press> press_;
+  std::optional<Press> dragging_;  // the press a move drag continues, until its release
+  Timeout release_watch_;
   // Last: disconnected before anything above goes away.
   std::vector<SignalConnection> connections_;
 };

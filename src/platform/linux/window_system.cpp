@@ -11,8 +11,9 @@ namespace mimble::linux_shell {
 const BridgeTransport& GtkWindowSystem::bridge_transport() const { return webkit_bridge_transport(); }
 
 Result<WindowParts> GtkWindowSystem::create_window(const WindowConfig& config, std::string_view bridge_script,
-                                                   WindowEvents& events, PageChannel& channel) {
-  auto window = NativeWindow::create(config, events);
+                                                   WindowEvents& events, PageChannel& channel,
+                                                   std::optional<PhysicalRect> pet) {
+  auto window = NativeWindow::create(config, events, pet);
   if (!window) return window.failure();
   auto view = WebView::create(config, bridge_script, runtime_, events, channel);
   if (!view) return view.failure();

@@ -58,12 +58,31 @@ TEST_F(DesktopShellTest, APagesCallsAreAnsweredToItAloneAndItsWindowCommandsReac
   // Only the bridge knows the key: anything else is dropped unanswered.
   system["main"].channel->posted(R"({"t":"invoke","id":6,"cmd":"is_hidden"})");
   pull("main");
-  EXPECT_EQ(calls, (Calls{"dashboard set_size 400x300",
+  EXPECT_EQ(calls, (Calls{"dashboard set_size 400x300 about 0,0",
                           R"(dashboard answer [{"t":"result","id":4,"ok":true,"value":null}])",
                           "main set_click_through true",
                           R"(main answer [{"t":"event","event":"pet-locked","payload":true}])",
                           R"(main answer [{"t":"result","id":5,"ok":true,"value":null}])"}));
   EXPECT_TRUE(state.locked());
+}
+
+TEST_F(DesktopShellTest, TheDashboardOpensBesideThePetWhereverItWasPut) {
+  system["main"].window->move_to({2100, 640}, 1);
+  calls.clear();
+  ASSERT_TRUE(shell.dashboard_create(kDashboardWindow).ok());
+  EXPECT_EQ(calls.front(), "create_window dashboard 980x700 beside 2100,640");
+}
+
+TEST_F(DesktopShellTest, ThePetPagePlacesShapesAndClosesItsOwnWindow) {
+  pull("main");
+  calls.clear();
+  post("main", R"({"t":"invoke","id":1,"cmd":"window_set_size","args":{"width":543,"height":483,"anchor":{"x":0.5,"y":1}}})");
+  post("main", R"({"t":"invoke","id":2,"cmd":"window_set_position","args":{"x":-1200,"y":300}})");
+  post("main", R"({"t":"invoke","id":3,"cmd":"window_set_input_region","args":{"rects":[{"x":10,"y":20,"width":30.5,"height":40}]}})");
+  post("main", R"({"t":"invoke","id":4,"cmd":"window_close"})");
+  std::erase_if(calls, [](const std::string& call) { return call.starts_with("main answer"); });
+  EXPECT_EQ(calls, (Calls{"main set_size 543x483 about 0.5,1", "main set_position -1200,300",
+                          "main set_input_region 10,20,30.5x40", "main close"}));
 }
 
 TEST_F(DesktopShellTest, EventsReachEveryOpenPageAndPointerMovesArePaced) {
@@ -153,8 +172,11 @@ TEST_F(DesktopShellTest, AMovedWindowTellsItsPageWhereItIsOnlyWhenThatChanged) {
   pull("main");
   pet.move_to({-1280, 40}, 1.5);  // the same place: nothing to tell
   pet.move_to({-1280, 40}, 2);
-  EXPECT_EQ(calls, (Calls{R"(main answer [{"t":"event","event":"window-moved","payload":{"x":-1280,"y":40,"scale":1.5}}])",
-                          R"(main answer [{"t":"event","event":"window-moved","payload":{"x":-1280,"y":40,"scale":2.0}}])"}));
+  pull("main");
+  pet.move_to({-1280, 40}, 2, "1280x800+0+0*,1280x1024+1280+0");  // a monitor plugged in
+  EXPECT_EQ(calls, (Calls{R"(main answer [{"t":"event","event":"window-moved","payload":{"x":-1280,"y":40,"scale":1.5,"monitors":"1280x800+0+0*"}}])",
+                          R"(main answer [{"t":"event","event":"window-moved","payload":{"x":-1280,"y":40,"scale":2.0,"monitors":"1280x800+0+0*"}}])",
+                          R"(main answer [{"t":"event","event":"window-moved","payload":{"x":-1280,"y":40,"scale":2.0,"monitors":"1280x800+0+0*,1280x1024+1280+0"}}])"}));
 }
 
 TEST_F(DesktopShellTest, APageThatKeepsCrashingIsReportedOnTheTray) {

@@ -66,7 +66,9 @@ TEST(OpenDashboard, CreatesTheDashboardWhenAbsent) {
   ASSERT_EQ(shell.created, &kDashboardWindow);
   EXPECT_EQ(kDashboardWindow.min_size->width, 820);
   EXPECT_EQ(kDashboardWindow.min_size->height, 560);
-  EXPECT_TRUE(kDashboardWindow.centred);
+  EXPECT_EQ(kDashboardWindow.placement, Placement::BesidePet);
+  EXPECT_TRUE(kDashboardWindow.focusable);
+  EXPECT_FALSE(kPetWindow.focusable) << "a press on the pet leaves the focus where the user types";
 
   shell.calls.clear();
   shell.create_error = "no web view";

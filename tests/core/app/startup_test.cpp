@@ -151,7 +151,7 @@ TEST(Startup, TheTrayHandlersActOnTheHostState) {
   EXPECT_EQ(run_mimble(platform, err), 0);
   EXPECT_EQ(platform.calls, (Calls{"main set_click_through true", "tray lock true",
                                    R"(main answer [{"t":"event","event":"pet-locked","payload":true}])",
-                                   "create_window dashboard 980x700", "end_loop 0", "close_tray", "end 0"}));
+                                   "create_window dashboard 980x700 beside 0,0", "end_loop 0", "close_tray", "end 0"}));
 }
 
 TEST(Startup, ASecondStartHandsOverToTheFirstAndEndsWithZero) {
@@ -175,7 +175,7 @@ TEST(Startup, ALaterStartOpensTheDashboardWhileTheTrayIsThere) {
   std::ostringstream err;
   EXPECT_EQ(run_mimble(platform, err), 0);
   EXPECT_EQ(platform.copies, (Calls{"hand_over", "on_later_start set", "on_later_start cleared"}));
-  EXPECT_EQ(platform.calls, (Calls{"create_window dashboard 980x700", "dashboard unminimize", "dashboard show",
+  EXPECT_EQ(platform.calls, (Calls{"create_window dashboard 980x700 beside 0,0", "dashboard unminimize", "dashboard show",
                                    "dashboard bring_to_front", "close_tray", "end 0"}));
 }
 

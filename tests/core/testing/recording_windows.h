@@ -29,10 +29,11 @@ public:
     closed_ = true;
     events_.closed();
   }
-  void move_to(PhysicalPosition position, double scale) {
+  void move_to(PhysicalPosition position, double scale, std::string monitors = "1280x800+0+0*") {
     position_ = position;
     scale_ = scale;
-    events_.moved(position, scale);
+    monitors_ = std::move(monitors);
+    events_.moved(position, scale, monitors_);
   }
 
   bool closed() const override { return closed_; }
@@ -43,13 +44,26 @@ public:
   Result<> unminimize() override { return step("unminimize"); }
   Result<> show() override { return step("show"); }
   Result<> bring_to_front() override { return step("bring_to_front"); }
-  void set_size(WindowSize size) override {
+  PhysicalRect outer_frame() override { return {position_.x, position_.y, 362, 322}; }
+  void set_size(WindowSize size, ResizeAnchor anchor) override {
     record("set_size " + std::to_string(static_cast<int>(size.width)) + "x" +
-           std::to_string(static_cast<int>(size.height)));
+           std::to_string(static_cast<int>(size.height)) + " about " + number(anchor.x) + "," + number(anchor.y));
+  }
+  void set_position(PhysicalPosition position) override {
+    record("set_position " + std::to_string(position.x) + "," + std::to_string(position.y));
+  }
+  void set_input_region(std::vector<LogicalRect> region) override {
+    std::string text = "set_input_region";
+    for (const LogicalRect& r : region) {
+      text += " " + number(r.x) + "," + number(r.y) + "," + number(r.width) + "x" + number(r.height);
+    }
+    record(text);
   }
   void start_drag() override { record("start_drag"); }
+  void close() override { record("close"); }
   PhysicalPosition outer_position() override { return position_; }
   double scale_factor() override { return scale_; }
+  std::string monitor_arrangement() override { return monitors_; }
 
   // The operation that fails, with this text.
   std::string failing, error;
@@ -63,12 +77,20 @@ private:
     return {};
   }
 
+  static std::string number(double value) {
+    std::string text = std::to_string(value);
+    text.erase(text.find_last_not_of('0') + 1);
+    if (text.back() == '.') text.pop_back();
+    return text;
+  }
+
   Calls& calls_;
   std::string label_;
   WindowEvents& events_;
   bool closed_ = false;
   PhysicalPosition position_{0, 0};
   double scale_ = 1;
+  std::string monitors_ = "1280x800+0+0*";
 };
 
 class RecordingView final : public PageView {
@@ -107,10 +129,12 @@ public:
   UiThread ui_thread() const override { return ui_; }
   const BridgeTransport& bridge_transport() const override { return transport_; }
   Result<WindowParts> create_window(const WindowConfig& config, std::string_view bridge_script,
-                                    WindowEvents& events, PageChannel& channel) override {
+                                    WindowEvents& events, PageChannel& channel,
+                                    std::optional<PhysicalRect> pet) override {
     const std::string label(config.label);
     calls.push_back("create_window " + label + " " + std::to_string(config.width) + "x" +
-                    std::to_string(config.height));
+                    std::to_string(config.height) +
+                    (pet ? " beside " + std::to_string(pet->x) + "," + std::to_string(pet->y) : ""));
     if (!create_error.empty()) return fail(create_error);
     auto window = std::make_unique<RecordingWindow>(calls, label, events);
     made.insert_or_assign(label, Made{window.get(), &events, &channel, std::string(bridge_script)});

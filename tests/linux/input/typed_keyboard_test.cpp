@@ -30,9 +30,12 @@ TEST(TypedKeyboard, CodesFollowTheLayoutsLettersAndDeadKeysTypeAsOnWindows) {
       {"de", {{"AE11", 189, "ß"}}},
       {"de", {{"AD11", 219, "ü"}}},
       {"de", {{"AB10", 189, "-"}}},
-      {"de", {{"TLDE", 192, std::nullopt}, {"AC01", 'A', "â"}}},
-      {"de", {{"TLDE", 192, std::nullopt}, {"AD01", 'Q', "^q"}}},
-      {"de", {{"TLDE", 192, std::nullopt}, {"SPCE", 32, "^"}}},
+      {"de", {{"TLDE", 192, "^"}, {"AC01", 'A', "â"}}},
+      {"de", {{"TLDE", 192, "^"}, {"AD01", 'Q', "^q"}}},
+      {"de", {{"TLDE", 192, "^"}, {"SPCE", 32, "^"}}},
+      // Each dead key shows the accent it stands for, not its place's name.
+      {"de", {{"AE12", 187, "\u00B4"}, {"AC01", 'A', "\u00E1"}}},
+      {"fr", {{"AD11", 219, "^"}, {"AD11", 219, "^"}}},
       // AZERTY: A and Q, Z and W swapped, M right of L; the digit row types symbols; dead ^
       // right of P.
       {"fr", {{"AD01", 'A', "a"}}},
@@ -42,8 +45,8 @@ TEST(TypedKeyboard, CodesFollowTheLayoutsLettersAndDeadKeysTypeAsOnWindows) {
       {"fr", {{"AE01", '1', "&"}}},
       {"fr", {{"AE02", '2', "é"}}},
       {"fr", {{"AB08", 186, ";"}}},
-      {"fr", {{"AD11", 219, std::nullopt}, {"AD03", 'E', "ê"}}},
-      {"fr", {{"AD11", 219, std::nullopt}, {"AC01", 'Q', "^q"}}},
+      {"fr", {{"AD11", 219, "^"}, {"AD03", 'E', "ê"}}},
+      {"fr", {{"AD11", 219, "^"}, {"AC01", 'Q', "^q"}}},
       // US: everything by its place; the volume keys have codes of their own.
       {"us", {{"AC01", 'A', "a"}, {"AE11", 189, "-"}}},
       {"us", {{"VOL-", 174, std::nullopt}, {"VOL+", 175, std::nullopt}}},

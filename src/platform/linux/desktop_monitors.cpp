@@ -1,0 +1,43 @@
+#include "platform/linux/desktop_monitors.h"
+
+namespace mimble::linux_shell {
+namespace {
+
+DesktopRect desktop_rect(const GdkRectangle& r, long scale = 1) {
+  return {r.x * scale, r.y * scale, r.width * scale, r.height * scale};
+}
+
+template <typename Read>
+std::vector<DesktopMonitor> each_monitor(GdkDisplay* display, Read read) {
+  std::vector<DesktopMonitor> monitors;
+  const int count = gdk_display_get_n_monitors(display);
+  monitors.reserve(static_cast<std::size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    if (GdkMonitor* monitor = gdk_display_get_monitor(display, i)) monitors.push_back(read(monitor));
+  }
+  return monitors;
+}
+
+}  // namespace
+
+std::vector<DesktopMonitor> desktop_monitors(GdkDisplay* display) {
+  return each_monitor(display, [](GdkMonitor* monitor) {
+    GdkRectangle geometry;
+    GdkRectangle work_area;
+    gdk_monitor_get_geometry(monitor, &geometry);
+    gdk_monitor_get_workarea(monitor, &work_area);
+    return DesktopMonitor{desktop_rect(geometry), desktop_rect(work_area), gdk_monitor_is_primary(monitor) != FALSE};
+  });
+}
+
+std::string physical_arrangement(GdkDisplay* display) {
+  const auto monitors = each_monitor(display, [](GdkMonitor* monitor) {
+    GdkRectangle geometry;
+    gdk_monitor_get_geometry(monitor, &geometry);
+    const DesktopRect physical = desktop_rect(geometry, gdk_monitor_get_scale_factor(monitor));
+    return DesktopMonitor{physical, physical, gdk_monitor_is_primary(monitor) != FALSE};
+  });
+  return monitor_arrangement(monitors);
+}
+
+}  // namespace mimble::linux_shell
