@@ -1,19 +1,25 @@
-import { Component, createRef, type ComponentType, type VNode } from "preact";
+import { Component, createRef, type ComponentChildren, type ComponentType, type VNode } from "preact";
 import { useLayoutEffect, useMemo, useReducer, useRef, useState } from "preact/hooks";
 import { BehaviourEngine, type InputSource } from "../engine/BehaviourEngine";
 import { pageDevicePixelRatio } from "../engine/pixelRatio";
 import type { Popup } from "../engine/popups";
 import type { Settings } from "../settings";
 import { BunnyFigure } from "./bunny/BunnyFigure";
+import { BUNNY_NECK } from "./bunny/bunnyShapes";
 import { BUNNY_MOTION, BUNNY_REACH } from "./bunny/bunnyMotion";
 import { CatFigure } from "./cat/CatFigure";
+import { CAT_NECK } from "./cat/catShapes";
 import { CAT_MOTION, CAT_REACH } from "./cat/catMotion";
 import { DogFigure } from "./dog/DogFigure";
+import { DOG_NECK } from "./dog/dogShapes";
 import { DOG_MOTION, DOG_REACH } from "./dog/dogMotion";
 import { Desk } from "./desk/Desk";
 import type { FigureColors, FigureMotion, FigureProps, PoseReach } from "./figure/figure";
 import { animalById, type AnimalId } from "../model/catalogue";
 import { SCENE_HEIGHT, SCENE_WIDTH } from "../model/geometry";
+import { drawnHead } from "../model/headPlace";
+import type { Point } from "../model/matrix";
+import type { HeadCircle } from "../model/rig";
 import { pawRest } from "../model/keyboard";
 import { drawnChange, type DrawnFrame } from "./motion/drawnChange";
 import { SceneMotion, STEP_PX } from "./motion/sceneMotion";
@@ -21,17 +27,18 @@ import { ZZZ_ANCHOR, ZZZ_LETTER } from "./motion/sleepMarks";
 import { HeadGestures, scenePoint, type PointerCursor } from "./scenePointer";
 import "./PetScene.css";
 
-/** A figure and how it moves on screen. */
+/** A figure, how it moves on screen and the pivot its head turns about (its own units). */
 interface FigureEntry {
   Figure: ComponentType<FigureProps>;
   motion: FigureMotion;
   reach: PoseReach;
+  neck: Point;
 }
 
 const FIGURES: Record<AnimalId, FigureEntry> = {
-  cat: { Figure: CatFigure, motion: CAT_MOTION, reach: CAT_REACH },
-  dog: { Figure: DogFigure, motion: DOG_MOTION, reach: DOG_REACH },
-  bunny: { Figure: BunnyFigure, motion: BUNNY_MOTION, reach: BUNNY_REACH },
+  cat: { Figure: CatFigure, motion: CAT_MOTION, reach: CAT_REACH, neck: CAT_NECK },
+  dog: { Figure: DogFigure, motion: DOG_MOTION, reach: DOG_REACH, neck: DOG_NECK },
+  bunny: { Figure: BunnyFigure, motion: BUNNY_MOTION, reach: BUNNY_REACH, neck: BUNNY_NECK },
 };
 
 export interface PetSceneProps {
@@ -44,6 +51,13 @@ export interface PetSceneProps {
   idPrefix: string;
   /** A primary press that did not land on the head (the pet view drags its window with it). */
   onBackgroundPointerDown?: (event: PointerEvent) => void;
+  /**
+   * After each render of the drawing (the engine's frames that moved something far enough to
+   * see), with the drawing: the pet view follows what is drawn with its window's input region.
+   */
+  onDrawn?: (drawing: SVGSVGElement) => void;
+  /** Laid over the scene, in scene units (the pet view's marks and notes). */
+  children?: ComponentChildren;
 }
 
 /**
@@ -56,12 +70,13 @@ export interface PetSceneProps {
  * its props (settings, scale). A key press thus costs one small popup render and a redraw of
  * the drawing, both on the engine's next frame.
  */
-export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointerDown }: PetSceneProps) {
+export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointerDown, onDrawn, children }: PetSceneProps) {
   const animal = animalById(settings.animal);
   const sleepAfterSec = settings.sleepAfterSec;
   const [engine] = useState(
     () => new BehaviourEngine({ rig: animal.rig, habit: animal.habit, pawRest, sleepAfterSec, source }),
   );
+  const figure = FIGURES[animal.id];
   // A new animal or nap time goes to the same engine: its paws, springs and timers carry on.
   const params = engine.params;
   if (params.rig !== animal.rig || params.habit !== animal.habit || params.sleepAfterSec !== sleepAfterSec) {
@@ -77,15 +92,16 @@ export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointe
   const [motion] = useState(
     () => new SceneMotion(engine, () => inner.current, engine.clock, () => engine.now()),
   );
-  const figure = FIGURES[animal.id];
   const pxPerUnit = scale * pageDevicePixelRatio();
   motion.setView(figure.motion, pxPerUnit);
   // Added after the engine, so a frame draws the engine's changes before the motion reads them.
   useLayoutEffect(() => engine.clock.add(motion), [engine, motion]);
 
-  // Pointer handling reads the latest props without rebinding anything on a redraw.
-  const latest = useRef<PointerContext>({ head: animal.rig.head, onBackgroundPointerDown });
-  latest.current = { head: animal.rig.head, onBackgroundPointerDown };
+  // Pointer handling reads the latest props without rebinding anything on a redraw. The head is
+  // where the figure draws it now: it leans and bobs a long way from where it rests.
+  const place = { head: animal.rig.head, neck: figure.neck, figureScale: figure.motion.scale };
+  const latest = useRef<PointerContext>({ ...place, onBackgroundPointerDown });
+  latest.current = { ...place, onBackgroundPointerDown };
   const handlers = useMemo(() => pointerHandlers(engine, () => latest.current), [engine]);
 
   const colors = useMemo<FigureColors>(
@@ -112,7 +128,9 @@ export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointe
           figurePrefix={`${idPrefix}-${animal.id}`}
           handlers={handlers}
           popups={popups}
+          onDrawn={onDrawn}
         />
+        {children}
       </div>
     </div>
   );
@@ -127,6 +145,7 @@ interface SceneDrawingProps {
   figurePrefix: string;
   handlers: PointerHandlers;
   popups: VNode;
+  onDrawn: ((drawing: SVGSVGElement) => void) | undefined;
 }
 
 /**
@@ -134,7 +153,7 @@ interface SceneDrawingProps {
  * It renders on the engine's frames that change something by at least half a device pixel;
  * the drawing carries the mood, eyes, mouth and habit it shows as data attributes.
  */
-function SceneDrawing({ engine, settings, figure, pxPerUnit, colors, figurePrefix, handlers, popups }: SceneDrawingProps) {
+function SceneDrawing({ engine, settings, figure, pxPerUnit, colors, figurePrefix, handlers, popups, onDrawn }: SceneDrawingProps) {
   const [, redraw] = useReducer((n: number, _: null) => n + 1, 0);
   // What is on screen, and what the frame listener compares the engine's state with.
   const drawn = useRef<DrawnFrame | null>(null);
@@ -151,6 +170,13 @@ function SceneDrawing({ engine, settings, figure, pxPerUnit, colors, figurePrefi
     });
   }, [engine]);
 
+  const svg = useRef<SVGSVGElement>(null);
+  const drawnHook = useRef(onDrawn);
+  drawnHook.current = onDrawn;
+  useLayoutEffect(() => {
+    if (svg.current) drawnHook.current?.(svg.current);
+  });
+
   const frame = drawnFrame(engine);
   drawn.current = frame;
   const { pose } = frame;
@@ -158,6 +184,7 @@ function SceneDrawing({ engine, settings, figure, pxPerUnit, colors, figurePrefi
   return (
     <>
       <svg
+        ref={svg}
         class="mb-drawing"
         viewBox={`0 0 ${SCENE_WIDTH} ${SCENE_HEIGHT}`}
         width={SCENE_WIDTH}
@@ -274,7 +301,10 @@ class PopupItem extends Component<PopupItemProps> {
 }
 
 interface PointerContext {
-  head: { x: number; y: number; r: number };
+  /** The rig's head at rest, scene units. */
+  head: HeadCircle;
+  neck: Point;
+  figureScale: number;
   onBackgroundPointerDown: ((event: PointerEvent) => void) | undefined;
 }
 
@@ -301,12 +331,17 @@ function pointerHandlers(engine: BehaviourEngine, context: () => PointerContext)
     svg.style.cursor = next;
   };
 
+  // The head where the figure draws it at this moment.
+  const head = () => {
+    const { head: rest, neck, figureScale } = context();
+    return drawnHead(rest, engine.pose(), neck, figureScale);
+  };
+
   return {
     down(event) {
       if (event.button !== 0) return;
       const { svg, x, y } = at(event);
-      const { head, onBackgroundPointerDown } = context();
-      if (gestures.down(head, x, y, engine.now(), engine) === "head") {
+      if (gestures.down(head(), x, y, engine.now(), engine) === "head") {
         try {
           svg.setPointerCapture(event.pointerId);
         } catch {
@@ -315,11 +350,11 @@ function pointerHandlers(engine: BehaviourEngine, context: () => PointerContext)
         setCursor(svg, "grabbing");
         return;
       }
-      onBackgroundPointerDown?.(event);
+      context().onBackgroundPointerDown?.(event);
     },
     move(event) {
       const { svg, x, y } = at(event);
-      setCursor(svg, gestures.move(context().head, x, y, event.buttons !== 0, engine));
+      setCursor(svg, gestures.move(head(), x, y, event.buttons !== 0, engine));
     },
     up(event) {
       if (!gestures.up(engine.now(), engine)) return;
@@ -329,7 +364,7 @@ function pointerHandlers(engine: BehaviourEngine, context: () => PointerContext)
       } catch {
         // Already released (or the pointer is gone): nothing to undo.
       }
-      setCursor(svg, gestures.move(context().head, x, y, false, NO_OPERATIONS));
+      setCursor(svg, gestures.move(head(), x, y, false, NO_OPERATIONS));
     },
   };
 }

@@ -13,7 +13,7 @@ export {
 export type { SettingsStorage } from "./storage";
 export { pageStorage } from "./storage";
 export { normaliseSettings } from "./normalise";
-export { loadSettings } from "./load";
+export { loadSettings, settingsStored } from "./load";
 export { saveSettings, type SaveTarget } from "./save";
 export { SettingsStore, type SettingsListener, type SettingsStoreOptions } from "./store";
 export { HiddenFlagStore, type HiddenFlagStoreOptions, type HiddenListener } from "./hidden-flag";

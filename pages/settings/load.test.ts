@@ -22,6 +22,7 @@ const DEFAULTS: Settings = {
   sleepAfterSec: 45,
   locked: false,
   opacity: 1,
+  places: [],
 };
 
 const json = (value: unknown) => JSON.stringify(value);

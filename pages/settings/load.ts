@@ -64,3 +64,17 @@ export function loadSettings(storage: SettingsStorage | null = pageStorage()): S
     return defaultSettings();
   }
 }
+
+/**
+ * Whether any record is stored, current or older: none means Mimble has never run here (or its
+ * settings were deleted), the one time it introduces itself. A storage that refuses to be read
+ * counts as holding one, so a broken storage never shows the introduction on every start.
+ */
+export function settingsStored(storage: SettingsStorage | null = pageStorage()): boolean {
+  try {
+    if (!storage) return true;
+    return [SETTINGS_KEY, ...LEGACY_SETTINGS_KEYS].some((key) => nonEmpty(storage, key) !== null);
+  } catch {
+    return true;
+  }
+}

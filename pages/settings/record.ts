@@ -1,3 +1,12 @@
+/** Where the pet window was put among monitors in one arrangement (settings/places.ts). */
+export interface PetPlace {
+  /** The arrangement of monitors, as the host names it. */
+  readonly monitors: string;
+  /** The pet window's top-left corner in physical pixels. */
+  readonly x: number;
+  readonly y: number;
+}
+
 /** The persisted settings of the pet, one flat record, members in storage order. */
 export interface Settings {
   scale: number;
@@ -14,6 +23,8 @@ export interface Settings {
   sleepAfterSec: number;
   locked: boolean;
   opacity: number;
+  /** Where the pet window was put, per arrangement of monitors, newest first. */
+  places: readonly PetPlace[];
 }
 
 /** The desk colours are not user settings: every load puts these back. */
@@ -40,6 +51,7 @@ export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
   sleepAfterSec: 45,
   locked: false,
   opacity: 1,
+  places: Object.freeze([]) as readonly PetPlace[],
 });
 
 /** A fresh, mutable copy of the defaults. */

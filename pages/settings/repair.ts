@@ -1,4 +1,5 @@
 import { isFiniteNumber } from "../bridge/finite";
+import { readPlaces } from "./places";
 import { DEFAULT_SETTINGS, type Settings } from "./record";
 
 type Member = keyof Settings;
@@ -19,7 +20,10 @@ function fits(member: Member, value: unknown): boolean {
 export function repairSettings(record: object): Settings {
   const repaired: Record<string, unknown> = { ...record };
   for (const member of Object.keys(DEFAULT_SETTINGS) as Member[]) {
+    if (member === "places") continue;
     if (!fits(member, repaired[member])) repaired[member] = DEFAULT_SETTINGS[member];
   }
+  // A list of places keeps its well-formed entries (an older record has none).
+  repaired.places = readPlaces(repaired.places);
   return repaired as unknown as Settings;
 }

@@ -180,14 +180,14 @@ function BunnyBack({ pose, palette, idPrefix }: { pose: Pose; palette: BunnyPale
       {rims && (
         <BreathingBody place={bodyPlace}>
           {rims.body}
-          <g transform={headPlace}>{rims.head}</g>
+          <g class="mb-head" transform={headPlace}>{rims.head}</g>
         </BreathingBody>
       )}
-      <g transform={svgMatrix(tailTransform(pose))}>{tail}</g>
+      <g class="mb-tail-place" transform={svgMatrix(tailTransform(pose))}>{tail}</g>
       <BreathingBody place={bodyPlace}>
         {body}
         <g transform={svgMatrix(unleanTransform(pose.lean))}>{feet}</g>
-        <g transform={headPlace}>
+        <g class="mb-head" transform={headPlace}>
           {uprightEars}
           {head}
           {cheeks}

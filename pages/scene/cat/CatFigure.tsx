@@ -183,16 +183,16 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
       {rims && (
         <BreathingBody place={bodyPlace}>
           {rims.body}
-          <g transform={headPlace}>{rims.head}</g>
+          <g class="mb-head" transform={headPlace}>{rims.head}</g>
         </BreathingBody>
       )}
-      <g transform={svgMatrix(tailTransform(pose))}>{tail}</g>
+      <g class="mb-tail-place" transform={svgMatrix(tailTransform(pose))}>{tail}</g>
       <BreathingBody place={bodyPlace}>
         {body}
         <g transform={svgMatrix(unleanTransform(pose.lean))}>{feet}</g>
         {COLLAR}
         <g transform={svgMatrix(catBellTransform(pose))}>{BELL}</g>
-        <g transform={headPlace}>
+        <g class="mb-head" transform={headPlace}>
           {earShapes}
           {head}
           {innerEars}

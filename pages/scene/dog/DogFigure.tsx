@@ -305,17 +305,17 @@ function DogBack({ pose, palette, idPrefix }: { pose: Pose; palette: DogPalette;
         <BreathingBody place={bodyPlace}>
           {rims?.body}
           {feetRim && <g transform={unlean}>{feetRim}</g>}
-          {rims && <g transform={headPlace}>{rims.head}</g>}
+          {rims && <g class="mb-head" transform={headPlace}>{rims.head}</g>}
         </BreathingBody>
       )}
-      <g transform={svgMatrix(tailTransform(pose))}>{tail}</g>
+      <g class="mb-tail-place" transform={svgMatrix(tailTransform(pose))}>{tail}</g>
       <BreathingBody place={bodyPlace}>
         {body}
         <g transform={unlean}>{feet}</g>
         {collar}
         {RING}
         <g transform={svgMatrix(dogTagTransform(pose))}>{TAG}</g>
-        <g transform={headPlace}>
+        <g class="mb-head" transform={headPlace}>
           {earShapes}
           {head}
           {cheeks}
