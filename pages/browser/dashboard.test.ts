@@ -57,6 +57,76 @@ function focused(page: Page): Promise<string> {
   });
 }
 
+/** The accessible names Chromium gives the page's sliders, as a screen reader gets them. */
+async function sliderNames(page: Page): Promise<string[]> {
+  const session = await page.context().newCDPSession(page);
+  try {
+    const { nodes } = (await session.send("Accessibility.getFullAXTree")) as {
+      nodes: { ignored: boolean; role?: { value: string }; name?: { value: string } }[];
+    };
+    return nodes.filter((n) => !n.ignored && n.role?.value === "slider").map((n) => n.name?.value ?? "");
+  } finally {
+    await session.detach();
+  }
+}
+
+/** Shows a tab's pane as a click on the tab does, without scrolling anything to it. */
+function showTab(page: Page, label: string): Promise<void> {
+  return page.evaluate((name) => {
+    const tab = [...document.querySelectorAll<HTMLElement>("[role=tab]")].find((t) => t.textContent === name);
+    tab!.click();
+  }, label);
+}
+
+/**
+ * What of `selector` the user cannot see whole, each named as it reads. With `scroll`, each
+ * one is first scrolled to as a user could: only boxes that show a scroll bar move (a box that
+ * clips its overflow can be scrolled by a script, never by the user). Seen whole means within
+ * the window and every box that clips it, and what a click at its centre lands on.
+ */
+function outOfReach(page: Page, selector: string, scroll: boolean): Promise<string[]> {
+  return page.evaluate(
+    ([targets, scrolling]) => {
+      const scrolls = (overflow: string) => overflow === "auto" || overflow === "scroll";
+      const shownBox = (box: Element) => {
+        if (box === document.documentElement) return new DOMRect(0, 0, box.clientWidth, box.clientHeight);
+        const { left, top } = box.getBoundingClientRect();
+        return new DOMRect(left + box.clientLeft, top + box.clientTop, box.clientWidth, box.clientHeight);
+      };
+      const scrollTo = (target: Element) => {
+        for (let box = target.parentElement; box; box = box.parentElement) {
+          const style = getComputedStyle(box);
+          const shown = shownBox(box);
+          const at = target.getBoundingClientRect();
+          if (scrolls(style.overflowY)) box.scrollTop += Math.max(0, at.bottom - shown.bottom) - Math.max(0, shown.top - at.top);
+          if (scrolls(style.overflowX)) box.scrollLeft += Math.max(0, at.right - shown.right) - Math.max(0, shown.left - at.left);
+        }
+      };
+      const seenWhole = (target: Element) => {
+        const at = target.getBoundingClientRect();
+        let { left, top, right, bottom } = shownBox(document.documentElement);
+        for (let box = target.parentElement; box; box = box.parentElement) {
+          const style = getComputedStyle(box);
+          if (style.overflowX === "visible" && style.overflowY === "visible") continue;
+          const shown = shownBox(box);
+          left = Math.max(left, shown.left);
+          top = Math.max(top, shown.top);
+          right = Math.min(right, shown.right);
+          bottom = Math.min(bottom, shown.bottom);
+        }
+        const within = at.left >= left - 0.5 && at.top >= top - 0.5 && at.right <= right + 0.5 && at.bottom <= bottom + 0.5;
+        const hit = document.elementFromPoint((at.left + at.right) / 2, (at.top + at.bottom) / 2);
+        return within && hit !== null && target.contains(hit);
+      };
+      return [...document.querySelectorAll(targets)].flatMap((target) => {
+        if (scrolling) scrollTo(target);
+        return seenWhole(target) ? [] : [(target.getAttribute("aria-label") ?? target.textContent ?? "").trim()];
+      });
+    },
+    [selector, scroll] as const,
+  );
+}
+
 /** Moves the keyboard's starting point to the top of the page: a click on the bare header. */
 async function fromTop(page: Page): Promise<void> {
   await page.mouse.click(2, 2);
@@ -75,6 +145,18 @@ async function tabStops(page: Page): Promise<string[]> {
   }
   return stops;
 }
+
+// The host's dashboard window: the Linux host offers starting at sign-in, which adds a fourth
+// switch to the Settings tab, the longest the tab gets.
+const HOST = { is_autostart_enabled: false };
+
+/** Opens the Settings tab once the host's answer has added its sign-in switch. */
+async function settingsWithSignIn(page: Page): Promise<void> {
+  await showTab(page, "Settings");
+  await page.getByRole("switch", { name: "Start with my computer" }).waitFor();
+}
+
+const CONTROLS = "button, a[href], input";
 
 const HEADER_AND_DOCK = ["Cat", "Dog", "Bunny", "Pet view", "Movable", "Type", "Click", "Pat", "Boop", "Poke", "Annoy", "Habit", "Nap", "Wake"];
 const TABS = ["Coat", "Settings"];
@@ -98,6 +180,36 @@ describe("dashboard in the browser", () => {
       await page.getByRole("tab", { name: "Settings" }).click();
       await page.getByRole("switch", { name: "Click-through" }).click();
       expect(await accessibilityViolations(page)).toEqual([]);
+    });
+  });
+
+  it("gives every slider an accessible name of its own", async () => {
+    await withDashboard({}, async ({ page }) => {
+      await showTab(page, "Settings");
+      const sliders = async () => ({ inputs: await page.locator("input[type=range]").count(), names: await sliderNames(page) });
+      await expect.poll(sliders).toEqual({ inputs: 3, names: ["Size", "Opacity", "Nap after"] });
+    });
+  });
+
+  it("shows the privacy note whole at the window's opening size, 980 × 700, without scrolling", async () => {
+    await withDashboard({ host: HOST, viewport: { width: 980, height: 700 } }, async ({ page }) => {
+      await settingsWithSignIn(page);
+      await expect.poll(() => outOfReach(page, ".mb-privacy", false)).toEqual([]);
+    });
+  });
+
+  // A window as small as the work area of a screen at twice the scale (960 × 500 and less,
+  // less its title bar), or smaller still: whatever does not fit scrolls into view. Polled,
+  // because the preview takes its size from its area a moment after the page draws it.
+  it.each([
+    [900, 480],
+    [700, 450],
+    [960, 300],
+  ])("in a %i × %i window, every control of either tab can be scrolled into view", async (width, height) => {
+    await withDashboard({ host: HOST, viewport: { width, height } }, async ({ page }) => {
+      await expect.poll(() => outOfReach(page, CONTROLS, true)).toEqual([]);
+      await settingsWithSignIn(page);
+      await expect.poll(() => outOfReach(page, CONTROLS, true)).toEqual([]);
     });
   });
 

@@ -101,13 +101,18 @@ describe("embed page in Chromium", () => {
     const pet = await openPage({ path: EMBED });
     try {
       const page = pet.page;
+      // The box's place and both its sides follow a resize separately, so the whole box is
+      // what is waited for: one side reaching its size says nothing about the other.
+      const box = () => pet.scene.boundingBox();
+      const near = (x: number, y: number, width: number, height: number) => ({
+        x: expect.closeTo(x, 0),
+        y: expect.closeTo(y, 0),
+        width: expect.closeTo(width, 0),
+        height: expect.closeTo(height, 0),
+      });
       // The page opens 1000 × 900: the width is the tighter side.
-      const box = (await pet.scene.boundingBox())!;
       const fit = 1000 / SCENE_WIDTH;
-      expect(box.width).toBeCloseTo(1000, 0);
-      expect(box.height).toBeCloseTo(SCENE_HEIGHT * fit, 0);
-      expect(box.x).toBeCloseTo(0, 0);
-      expect(box.y).toBeCloseTo((900 - SCENE_HEIGHT * fit) / 2, 0);
+      await expect.poll(box).toEqual(near(0, (900 - SCENE_HEIGHT * fit) / 2, 1000, SCENE_HEIGHT * fit));
       const look = await page.evaluate(() =>
         [document.documentElement, document.body, document.getElementById("root")!].map((e) => {
           const s = getComputedStyle(e);
@@ -116,11 +121,9 @@ describe("embed page in Chromium", () => {
       );
       expect(look).toEqual(Array(3).fill(["rgba(0, 0, 0, 0)", "hidden", "0px"]));
 
+      // 724 is twice the scene's width: the pet is drawn at 2.
       await page.setViewportSize({ width: 724, height: 1000 });
-      await expect.poll(async () => (await pet.scene.boundingBox())?.width).toBeCloseTo(724, 0);
-      const resized = (await pet.scene.boundingBox())!;
-      expect(resized.height).toBeCloseTo(2 * SCENE_HEIGHT, 0);
-      expect(resized.y).toBeCloseTo((1000 - 2 * SCENE_HEIGHT) / 2, 0);
+      await expect.poll(box).toEqual(near(0, (1000 - 2 * SCENE_HEIGHT) / 2, 2 * SCENE_WIDTH, 2 * SCENE_HEIGHT));
     } finally {
       await pet.close();
     }

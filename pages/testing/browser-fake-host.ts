@@ -7,15 +7,22 @@ export type HostCall = [cmd: string] | [cmd: string, args: unknown];
  * Makes every page of `context` hosted: before any page script runs, a stand-in for the
  * host's injected object records each command and answers the window queries; `emit` loops
  * back to every listener like the host's broadcast, and tests deliver host events with it.
+ * `answers` adds commands the stand-in answers (or answers otherwise); every other one
+ * resolves to null.
  */
-export async function installFakeHost(context: BrowserContext, label = "main"): Promise<void> {
-  await context.addInitScript((windowLabel: string) => {
+export async function installFakeHost(
+  context: BrowserContext,
+  label = "main",
+  answers: Record<string, unknown> = {},
+): Promise<void> {
+  await context.addInitScript(({ windowLabel, given }) => {
     const handlers = new Map<string, Set<(payload: unknown) => void>>();
     const calls: unknown[] = [];
     const answers: Record<string, unknown> = {
       is_hidden: false,
       window_outer_position: { x: 0, y: 0 },
       window_scale_factor: 1,
+      ...given,
     };
     const host = {
       label: windowLabel,
@@ -35,7 +42,7 @@ export async function installFakeHost(context: BrowserContext, label = "main"): 
       },
     };
     Object.defineProperty(window, "__MIMBLE__", { value: host, configurable: false, writable: false });
-  }, label);
+  }, { windowLabel: label, given: answers });
 }
 
 /** The commands the page has invoked so far, in order. */

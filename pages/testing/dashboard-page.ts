@@ -1,4 +1,5 @@
 import type { Browser, BrowserContext, Locator, Page } from "playwright-core";
+import { installFakeHost } from "./browser-fake-host";
 import { loadUntilDrawn, seedRandom, seedSettings } from "./pageSetup";
 
 export interface DashboardPageOptions {
@@ -11,6 +12,11 @@ export interface DashboardPageOptions {
    * paused before the page loads, so page time moves only by `runFor` and `fastForward`.
    */
   repeatable?: boolean;
+  /**
+   * Load the page as the host's dashboard window, whose document never scrolls: a recording
+   * stand-in for the host's object answers these commands besides the window queries.
+   */
+  host?: Record<string, unknown>;
 }
 
 export interface DashboardPage {
@@ -22,15 +28,16 @@ export interface DashboardPage {
 }
 
 /**
- * Opens the standalone dashboard in its own browser context (an empty storage partition) and
- * waits until the preview is drawn. The page's content policy is bypassed so a test can add
- * its own script (an accessibility checker) to the page.
+ * Opens the dashboard (standalone unless a host is given) in its own browser context (an
+ * empty storage partition) and waits until the preview is drawn. The page's content policy is
+ * bypassed so a test can add its own script (an accessibility checker) to the page.
  */
 export async function openDashboard(browser: Browser, baseUrl: string, options: DashboardPageOptions = {}): Promise<DashboardPage> {
   const context = await browser.newContext({
     viewport: options.viewport ?? { width: 980, height: 700 },
     bypassCSP: true,
   });
+  if (options.host) await installFakeHost(context, "dashboard", options.host);
   if (options.settings) await seedSettings(context, options.settings);
   if (options.repeatable) await seedRandom(context);
   const page = await context.newPage();

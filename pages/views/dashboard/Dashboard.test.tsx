@@ -230,6 +230,35 @@ describe("Dashboard: dock and tabs", () => {
   });
 });
 
+describe("Dashboard: Escape", () => {
+  /** A standalone bridge that records what the page asks of it, so that asking nothing shows. */
+  function recordingStandalone(invoked: string[]): PageBridge {
+    const bridge = standalone();
+    return { ...bridge, invoke: (cmd, args) => (invoked.push(cmd), bridge.invoke(cmd, args)) };
+  }
+
+  it.each([
+    ["hosted, an Escape nothing handled closes the window", true, "Escape", false, ["window_close"]],
+    ["hosted, an Escape a control kept for itself does not", true, "Escape", true, []],
+    ["hosted, another key does not", true, "Enter", false, []],
+    ["standalone, Escape does nothing", false, "Escape", false, []],
+  ])("%s", async (_case, isHosted, key, handled, expected) => {
+    const invoked: string[] = [];
+    const host = new FakeHost("dashboard", { is_hidden: () => false, window_close: () => null });
+    const d = open({}, isHosted ? hosted(host) : recordingStandalone(invoked));
+    await act(flush);
+    const before = isHosted ? host.invokes().length : invoked.length;
+    // The key goes to a slider, as a press on a focused control does, and bubbles up from it.
+    d.click("[role=tab]", "Settings");
+    const slider = d.el.querySelector<HTMLInputElement>(".mb-slider input")!;
+    if (handled) slider.addEventListener("keydown", (event) => event.preventDefault());
+    act(() => void slider.dispatchEvent(new KeyboardEvent("keydown", { key, bubbles: true, cancelable: true })));
+    await act(flush);
+    const after = isHosted ? host.invokes().slice(before).map((c) => c.cmd) : invoked.slice(before);
+    expect(after).toEqual(expected);
+  });
+});
+
 describe("Dashboard: preview", () => {
   it("draws the scene at 1 until measured, then at the fit of its area", () => {
     const observers: Array<(entries: unknown[]) => void> = [];

@@ -14,6 +14,7 @@ import { SettingsTab } from "./SettingsTab";
 import { SidePanel, type TabId } from "./SidePanel";
 import { Stage } from "./Stage";
 import { useAutostart } from "./useAutostart";
+import { useEscapeCloses } from "./useEscapeCloses";
 import { useNotices } from "./useNotices";
 import "./dashboard.css";
 
@@ -32,6 +33,7 @@ export function Dashboard({ bridge: given, storage }: DashboardProps = {}) {
   const { autostart, setAutostart } = useAutostart(bridge);
   const [tab, setTab] = useState<TabId>("coat");
   const notices = useNotices(bridge);
+  useEscapeCloses(bridge);
 
   const { animal, coat } = currentLook(settings);
   const onLock = (locked: boolean) => lockAction(locked, updateSettings, bridge);
