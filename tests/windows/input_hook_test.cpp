@@ -12,7 +12,6 @@
 
 #include "core/app/host_state.h"
 #include "core/input/key_names.h"
-#include "core/input/label.h"
 #include "core/app/input_listener.h"
 #include "input/event_log.h"
 #include "input/inject.h"
@@ -204,30 +203,32 @@ TEST_F(InputHookTest, MovesCarryThePointerPosition) {
   EXPECT_EQ(at.x, 0);
 }
 
-// A dead key and a letter: the letter comes out with the accent, on a layout whose dead keys
-// the system reports as such.
-TEST_F(InputHookTest, ADeadKeyAndALetterTypeTheAccentedLetter) {
+// A dead key and a letter: the dead key shows its accent and the letter comes out with it, on
+// a layout whose dead keys the system reports as such.
+TEST_F(InputHookTest, ADeadKeyShowsItsAccentAndTheLetterAfterItCarriesIt) {
   struct Accented {
     wchar_t accent;
+    const char* shown;  // the dead key's label
     const char* label;  // of E after the dead key
   };
-  const Accented accented[] = {{L'\u00B4', "\u00C9"}, {L'\'', "\u00C9"}, {L'`', "\u00C8"},
-                               {L'^', "\u00CA"},      {L'\u00A8', "\u00CB"}, {L'"', "\u00CB"}};
+  const Accented accented[] = {{L'\u00B4', "\u00B4", "\u00C9"}, {L'\'', "'", "\u00C9"},
+                               {L'`', "`", "\u00C8"},            {L'^', "^", "\u00CA"},
+                               {L'\u00A8', "\u00A8", "\u00CB"}, {L'"', "\\\"", "\u00CB"}};
   const HKL layout = GetKeyboardLayout(0);
   const BYTE no_keys[256] = {};
   UINT dead_vk = 0;
-  const char* label = nullptr;
-  for (UINT vk = VK_OEM_1; vk <= VK_OEM_102 && !label; ++vk) {
+  const Accented* found = nullptr;
+  for (UINT vk = VK_OEM_1; vk <= VK_OEM_102 && !found; ++vk) {
     wchar_t typed[4] = {};
     if (ToUnicodeEx(vk, 0, no_keys, typed, 4, 0x4, layout) >= 0) continue;
     for (const Accented& a : accented) {
       if (a.accent == typed[0]) {
         dead_vk = vk;
-        label = a.label;
+        found = &a;
       }
     }
   }
-  if (!label) {
+  if (!found) {
     GTEST_SKIP() << "no key of this keyboard layout is a dead key to ToUnicodeEx (Wine's "
                     "ToUnicodeEx types the accent of a dead key as an ordinary character)";
   }
@@ -235,8 +236,8 @@ TEST_F(InputHookTest, ADeadKeyAndALetterTypeTheAccentedLetter) {
   EXPECT_EQ(pet_inputs({key(WORD(dead_vk), true), key(WORD(dead_vk), false), key('E', true),
                         key('E', false)},
                        4),
-            (Lines{key_down(dead_code, label_from_name(dead_code)), key_up(dead_code),
-                   key_down("KeyE", label), key_up("KeyE")}));
+            (Lines{key_down(dead_code, found->shown), key_up(dead_code), key_down("KeyE", found->label),
+                   key_up("KeyE")}));
 }
 
 std::vector<HWND> listener_windows() {

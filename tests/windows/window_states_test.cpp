@@ -1,6 +1,7 @@
 // The pet window and the dashboard as real Win32 windows (under Wine in CI): their styles,
-// the hidden, kept-above and click-through states the host sets, the dashboard's place and
-// minimum size, and the same states reached through the shell and the host's operations.
+// the hidden, kept-above and click-through states the host sets, the pet's input region and
+// that it never takes the focus, closing, and the same states reached through the shell and
+// the host's operations.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -12,23 +13,18 @@
 #include "core/app/desktop_shell.h"
 #include "core/app/host_state.h"
 #include "core/app/tray_menu.h"
+#include "platform/windows/handle.h"
 #include "platform/windows/native_window.h"
 #include "platform/windows/placement.h"
 #include "platform/windows/ui_queue.h"
 #include "platform/windows/window_style.h"
 #include "platform/windows/window_system.h"
+#include "window_testing.h"
 
 namespace mimble::windows_shell {
 namespace {
 
-// What a window tells its owner, counted.
-struct CountingEvents final : WindowEvents {
-  int moves = 0, closes = 0, failures = 0;
-  void moved(PhysicalPosition, double) override { ++moves; }
-  void closed() override { ++closes; }
-  void page_loaded() override {}
-  bool page_failed() override { ++failures; return false; }
-};
+using namespace test;
 
 // The real Windows windows, with the last one made for each label kept at hand.
 struct KeptWindows final : WindowSystem {
@@ -41,8 +37,8 @@ struct KeptWindows final : WindowSystem {
   UiThread ui_thread() const override { return windows.ui_thread(); }
   const BridgeTransport& bridge_transport() const override { return windows.bridge_transport(); }
   Result<WindowParts> create_window(const WindowConfig& config, std::string_view script, WindowEvents& events,
-                                    PageChannel& channel) override {
-    auto parts = windows.create_window(config, script, events, channel);
+                                    PageChannel& channel, std::optional<PhysicalRect> pet) override {
+    auto parts = windows.create_window(config, script, events, channel, pet);
     if (parts) made.insert_or_assign(std::string(config.label), static_cast<NativeWindow*>(parts->window.get()));
     return parts;
   }
@@ -56,28 +52,6 @@ struct LockMarks final : Tray {
   void set_trouble(std::string) override {}
 };
 
-CountingEvents ignored_events;
-
-DWORD ex_style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_EXSTYLE)); }
-DWORD style(HWND hwnd) { return static_cast<DWORD>(GetWindowLongPtrW(hwnd, GWL_STYLE)); }
-
-void pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-std::unique_ptr<NativeWindow> make(const WindowConfig& config, WindowEvents& events = ignored_events) {
-  auto created = NativeWindow::create(config, events);
-  if (!created) {
-    ADD_FAILURE() << created.error();
-    return nullptr;
-  }
-  return std::move(*created);
-}
-
 TEST(WindowStyles, FromConfiguration) {
   struct Case {
     const WindowConfig* config;
@@ -85,9 +59,9 @@ TEST(WindowStyles, FromConfiguration) {
   };
   const Case cases[] = {
       {&kPetWindow, WS_POPUP, WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX,
-       WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW, WS_EX_APPWINDOW | WS_EX_TRANSPARENT},
-      {&kDashboardWindow, WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_SYSMENU, WS_POPUP,
-       WS_EX_APPWINDOW, WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT},
+       WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE, WS_EX_APPWINDOW | WS_EX_TRANSPARENT},
+      {&kDashboardWindow, WS_CAPTION | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_SYSMENU, WS_POPUP, WS_EX_APPWINDOW,
+       WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_TRANSPARENT | WS_EX_NOACTIVATE},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.config->label);
@@ -118,38 +92,14 @@ TEST(WindowStyles, ClickThrough) {
   }
 }
 
-TEST(Placement, CentredInWorkArea) {
-  struct Case {
-    RECT area;
-    SIZE size;
-    RECT placed;
-  };
-  const Case cases[] = {
-      {{0, 0, 1920, 1040}, {1000, 740}, {460, 150, 1460, 890}},
-      {{1920, 0, 3840, 1080}, {1000, 740}, {2380, 170, 3380, 910}},  // a second monitor
-      {{0, 0, 800, 600}, {1000, 740}, {0, 0, 1000, 740}},            // larger: top-left
-      {{-1280, 100, 0, 1124}, {400, 300}, {-840, 462, -440, 762}},    // left of the primary
-  };
-  for (const Case& c : cases) {
-    const RECT placed = centred_in(c.area, c.size);
-    EXPECT_EQ(placed.left, c.placed.left);
-    EXPECT_EQ(placed.top, c.placed.top);
-    EXPECT_EQ(placed.right, c.placed.right);
-    EXPECT_EQ(placed.bottom, c.placed.bottom);
-  }
-  EXPECT_EQ(to_physical(362, 96), 362);
-  EXPECT_EQ(to_physical(362, 144), 543);
-  EXPECT_EQ(to_physical(322, 120), 403);  // 402.5 rounds up
-}
-
-TEST(PetWindow, CreatedHiddenFramelessTopmostOutOfTheTaskbar) {
+TEST(PetWindow, CreatedHiddenFramelessTopmostOutOfTheTaskbarNeverActivated) {
   auto pet = make(kPetWindow);
   ASSERT_TRUE(pet);
   const HWND hwnd = pet->hwnd();
   EXPECT_FALSE(IsWindowVisible(hwnd));
   EXPECT_EQ(style(hwnd) & (WS_CAPTION | WS_THICKFRAME), 0u);  // no frame, not resizable
-  EXPECT_EQ(ex_style(hwnd) & (WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW),
-            static_cast<DWORD>(WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW));
+  const DWORD expected = WS_EX_LAYERED | WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE;
+  EXPECT_EQ(ex_style(hwnd) & expected, expected);
   BYTE alpha = 0;
   DWORD flags = 0;
   ASSERT_TRUE(GetLayeredWindowAttributes(hwnd, nullptr, &alpha, &flags));
@@ -162,10 +112,7 @@ TEST(PetWindow, CreatedHiddenFramelessTopmostOutOfTheTaskbar) {
 }
 
 TEST(PetWindow, HideAndShowWithoutTakingTheFocus) {
-  auto other = make(WindowConfig{.label = "other", .page = "", .title = "Other", .width = 300, .height = 200,
-                                 .min_size = std::nullopt, .resizable = true, .decorated = true,
-                                 .transparent = false, .shadow = true, .keep_above = false,
-                                 .skip_taskbar = false, .visible = true, .focused = true, .centred = true});
+  auto other = make(kUsersWindow);
   auto pet = make(kPetWindow);
   ASSERT_TRUE(other && pet);
   SetForegroundWindow(other->hwnd());
@@ -182,9 +129,13 @@ TEST(PetWindow, HideAndShowWithoutTakingTheFocus) {
 
   pet->hide();
   EXPECT_FALSE(IsWindowVisible(pet->hwnd()));
+  // Every way of showing it and bringing it forward leaves the focus where it was.
   pet->show_quietly();
+  EXPECT_TRUE(pet->show().ok());
+  EXPECT_TRUE(pet->bring_to_front().ok());
+  pump();
   EXPECT_TRUE(IsWindowVisible(pet->hwnd()));
-  EXPECT_NE(GetForegroundWindow(), pet->hwnd());
+  EXPECT_EQ(GetForegroundWindow(), focused);
 }
 
 TEST(PetWindow, TopmostOffAndOn) {
@@ -194,6 +145,110 @@ TEST(PetWindow, TopmostOffAndOn) {
     pet->set_keep_above(on);
     EXPECT_EQ((ex_style(pet->hwnd()) & WS_EX_TOPMOST) != 0, on);
   }
+}
+
+POINT centre_of(HWND hwnd) {
+  RECT rect{};
+  GetWindowRect(hwnd, &rect);
+  return {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+}
+
+// A press on the pet is answered "no activation", unlike one on the dashboard; a click and a
+// move drag leave the user's window in the foreground, and the drag moves the pet.
+TEST(PetWindow, APressOrADragLeavesTheForegroundWindowAsItWas) {
+  auto other = make(kUsersWindow);
+  auto pet = make(kPetWindow);
+  auto dashboard = make(kDashboardWindow);
+  ASSERT_TRUE(other && pet && dashboard);
+  const auto mouse_activate = [](HWND hwnd) {
+    return SendMessageW(hwnd, WM_MOUSEACTIVATE, reinterpret_cast<WPARAM>(hwnd), MAKELPARAM(HTCLIENT, WM_LBUTTONDOWN));
+  };
+  EXPECT_EQ(mouse_activate(pet->hwnd()), MA_NOACTIVATE);
+  EXPECT_EQ(mouse_activate(dashboard->hwnd()), MA_ACTIVATE);
+  dashboard.reset();
+
+  pet->show_quietly();
+  SetForegroundWindow(other->hwnd());
+  pump();
+  ASSERT_EQ(GetForegroundWindow(), other->hwnd());
+  const POINT at = centre_of(pet->hwnd());
+  ASSERT_EQ(WindowFromPoint(at), pet->hwnd());
+  SetCursorPos(at.x, at.y);
+  INPUT button{};
+  button.type = INPUT_MOUSE;
+  for (const DWORD flags : {MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP}) {
+    button.mi.dwFlags = flags;
+    SendInput(1, &button, sizeof button);
+    pump();
+  }
+  EXPECT_EQ(GetForegroundWindow(), other->hwnd()) << "a click";
+
+  const DesktopRect before = frame_of(pet->hwnd());
+  button.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  SendInput(1, &button, sizeof button);
+  pet->start_drag();  // as the page asks, while the button is held
+  INPUT moves[3]{};
+  for (INPUT& move : moves) {
+    move.type = INPUT_MOUSE;
+    move.mi = {20, 15, 0, MOUSEEVENTF_MOVE, 0, 0};
+  }
+  moves[2].mi = {0, 0, 0, MOUSEEVENTF_LEFTUP, 0, 0};
+  SendInput(3, moves, sizeof(INPUT));
+  pump();  // the move loop runs until the release
+  POINT to{};
+  GetCursorPos(&to);
+  ASSERT_NE(to.x, at.x) << "the pointer did not move";
+  const DesktopRect after = frame_of(pet->hwnd());
+  EXPECT_EQ(after.x - before.x, to.x - at.x);
+  EXPECT_EQ(after.y - before.y, to.y - at.y);
+  EXPECT_EQ(GetForegroundWindow(), other->hwnd()) << "a drag";
+}
+
+// Whether the pointer at `at` reaches `pet` or goes to the window beneath it.
+bool takes_pointer_at(HWND pet, POINT at) { return WindowFromPoint(at) == pet; }
+
+// The page's rectangles (logical pixels of the client area) become the window region, which
+// alone takes the pointer; click-through takes it all away and gives the region back.
+TEST(PetWindow, OnlyTheInputRegionTakesThePointer) {
+  auto beneath = make(kUsersWindow);
+  auto pet = make(kPetWindow);
+  ASSERT_TRUE(beneath && pet);
+  pet->set_position({300, 200});
+  SetWindowPos(beneath->hwnd(), nullptr, 250, 150, 500, 450, SWP_NOZORDER | SWP_NOACTIVATE);
+  pet->show_quietly();
+  pump();
+  const HWND hwnd = pet->hwnd();
+  const RegionHandle read(CreateRectRgn(0, 0, 0, 0));
+  EXPECT_EQ(GetWindowRgn(hwnd, read.get()), ERROR) << "no region until the page sets one";
+  EXPECT_TRUE(takes_pointer_at(hwnd, {302, 202}));
+
+  pet->set_input_region({{10, 20, 100, 50.5}, {150.25, 100, 40, 40}});
+  const RegionHandle expected(CreateRectRgn(10, 20, 110, 71));
+  const RegionHandle second(CreateRectRgn(150, 100, 191, 140));
+  CombineRgn(expected.get(), expected.get(), second.get(), RGN_OR);
+  ASSERT_EQ(GetWindowRgn(hwnd, read.get()), COMPLEXREGION);
+  EXPECT_TRUE(EqualRgn(read.get(), expected.get()));
+  struct Case {
+    POINT at;  // on the screen: the window's corner is at 300, 200
+    bool pet;
+  };
+  const Case cases[] = {{{310, 220}, true}, {{409, 270}, true},  {{410, 270}, false}, {{302, 202}, false},
+                        {{460, 310}, true}, {{400, 330}, false}, {{640, 500}, false}};
+  for (const Case& c : cases) EXPECT_EQ(takes_pointer_at(hwnd, c.at), c.pet) << c.at.x << "," << c.at.y;
+
+  pet->set_click_through(true);
+  EXPECT_EQ(GetWindowRgn(hwnd, read.get()), ERROR) << "the whole window shows, none of it takes input";
+  EXPECT_FALSE(takes_pointer_at(hwnd, {310, 220}));
+  pet->set_click_through(false);
+  ASSERT_EQ(GetWindowRgn(hwnd, read.get()), COMPLEXREGION);
+  EXPECT_TRUE(EqualRgn(read.get(), expected.get()));
+  EXPECT_TRUE(takes_pointer_at(hwnd, {310, 220}));
+  EXPECT_FALSE(takes_pointer_at(hwnd, {302, 202}));
+
+  pet->set_input_region({});  // nothing drawn: nothing takes the pointer, nothing is cut off
+  EXPECT_EQ(GetWindowRgn(hwnd, read.get()), ERROR);
+  EXPECT_TRUE(ex_style(hwnd) & WS_EX_TRANSPARENT);
+  EXPECT_FALSE(takes_pointer_at(hwnd, {310, 220}));
 }
 
 TEST(PetWindow, ClickThroughOnAndOff) {
@@ -208,61 +263,25 @@ TEST(PetWindow, ClickThroughOnAndOff) {
   }
 }
 
-TEST(PetWindow, SizeInLogicalPixelsAndPosition) {
-  auto pet = make(kPetWindow);
-  ASSERT_TRUE(pet);
-  pet->set_size(WindowSize{543, 483});
-  RECT client{};
-  GetClientRect(pet->hwnd(), &client);
-  const UINT dpi = static_cast<UINT>(pet->scale_factor() * kBaseDpi);
-  EXPECT_EQ(client.right, to_physical(543, dpi));
-  EXPECT_EQ(client.bottom, to_physical(483, dpi));
-  SetWindowPos(pet->hwnd(), nullptr, 120, 80, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-  const PhysicalPosition position = pet->outer_position();
-  EXPECT_EQ(position.x, 120);
-  EXPECT_EQ(position.y, 80);
-}
-
-TEST(Dashboard, CentredOnTheMonitorWithTheCursorWithItsMinimumSize) {
-  SetCursorPos(200, 150);
-  auto dashboard = make(kDashboardWindow);
-  ASSERT_TRUE(dashboard);
-  const HWND hwnd = dashboard->hwnd();
-  EXPECT_TRUE(IsWindowVisible(hwnd));
-  EXPECT_EQ(ex_style(hwnd) & (WS_EX_TOPMOST | WS_EX_TOOLWINDOW | WS_EX_LAYERED), 0u);
-
-  MONITORINFO info{};
-  info.cbSize = sizeof info;
-  GetMonitorInfoW(MonitorFromPoint({200, 150}, MONITOR_DEFAULTTOPRIMARY), &info);
-  RECT outer{};
-  GetWindowRect(hwnd, &outer);
-  const LONG width = outer.right - outer.left, height = outer.bottom - outer.top;
-  const RECT expected = centred_in(info.rcWork, SIZE{width, height});
-  EXPECT_EQ(outer.left, expected.left);
-  EXPECT_EQ(outer.top, expected.top);
-
-  const UINT dpi = static_cast<UINT>(dashboard->scale_factor() * kBaseDpi);
-  RECT client{};
-  GetClientRect(hwnd, &client);
-  EXPECT_EQ(client.right, to_physical(kDashboardWindow.width, dpi));
-  EXPECT_EQ(client.bottom, to_physical(kDashboardWindow.height, dpi));
-
-  // The smallest size the user can drag the frame to holds the minimum inner size.
-  MINMAXINFO limits{};
-  SendMessageW(hwnd, WM_GETMINMAXINFO, 0, reinterpret_cast<LPARAM>(&limits));
-  const LONG frame_x = width - client.right, frame_y = height - client.bottom;
-  EXPECT_EQ(limits.ptMinTrackSize.x, to_physical(820, dpi) + frame_x);
-  EXPECT_EQ(limits.ptMinTrackSize.y, to_physical(560, dpi) + frame_y);
-}
-
+// By the title bar's close button (WM_CLOSE) or by the page's window_close, which is the same.
 TEST(Dashboard, ClosingDestroysItAndTellsItsOwner) {
-  CountingEvents events;
-  auto dashboard = make(kDashboardWindow, events);
-  ASSERT_TRUE(dashboard);
-  SendMessageW(dashboard->hwnd(), WM_CLOSE, 0, 0);
-  EXPECT_EQ(events.closes, 1);
-  EXPECT_TRUE(dashboard->closed());
-  EXPECT_FALSE(dashboard->unminimize().ok());  // an error, no crash
+  for (const bool by_page : {false, true}) {
+    SCOPED_TRACE(by_page ? "window_close" : "WM_CLOSE");
+    CountingEvents events;
+    auto dashboard = make(kDashboardWindow, events);
+    ASSERT_TRUE(dashboard);
+    if (by_page) {
+      dashboard->close();
+      EXPECT_FALSE(dashboard->closed()) << "not from inside the page's call";
+      pump();
+    } else {
+      SendMessageW(dashboard->hwnd(), WM_CLOSE, 0, 0);
+    }
+    EXPECT_EQ(events.closes, 1);
+    EXPECT_TRUE(dashboard->closed());
+    EXPECT_FALSE(dashboard->unminimize().ok());  // an error, no crash
+    dashboard->close();                          // nothing, no crash
+  }
 }
 
 // The host's operations through the shell: what set_hidden and set_locked do to the pet
@@ -296,6 +315,10 @@ TEST(Shell, HostOperationsChangeThePetWindow) {
   EXPECT_TRUE(state.open_dashboard().ok());
   ASSERT_TRUE(shell.dashboard_exists());
   const HWND dashboard = windows.hwnd("dashboard");
+  RECT pet_frame{}, dashboard_frame{}, shared{};
+  GetWindowRect(pet, &pet_frame);
+  GetWindowRect(dashboard, &dashboard_frame);
+  EXPECT_FALSE(IntersectRect(&shared, &pet_frame, &dashboard_frame)) << "opened beside the pet, not over it";
   ShowWindow(dashboard, SW_MINIMIZE);
   EXPECT_TRUE(state.open_dashboard().ok());
   EXPECT_FALSE(IsIconic(dashboard));

@@ -25,6 +25,8 @@ using Handle = std::unique_ptr<std::remove_pointer_t<H>, FreeWith<H, Free>>;
 using MenuHandle = Handle<HMENU, DestroyMenu>;
 using ModuleHandle = Handle<HMODULE, FreeLibrary>;
 using KeyHandle = Handle<HKEY, RegCloseKey>;
+// A region of ours; one handed to SetWindowRgn belongs to the system once the call succeeds.
+using RegionHandle = Handle<HRGN, DeleteObject>;
 // The listener thread's: its hooks, its message-only window, its desktop-switch hook.
 using OwnedHook = Handle<HHOOK, UnhookWindowsHookEx>;
 using OwnedWindow = Handle<HWND, DestroyWindow>;

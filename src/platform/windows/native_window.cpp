@@ -1,12 +1,13 @@
 #include "platform/windows/native_window.h"
 
 #include <dwmapi.h>
-#include <shellscalingapi.h>
-#include <windowsx.h>
 
 #include <utility>
 
 #include "platform/windows/app_icon.h"
+#include "platform/windows/desktop_monitors.h"
+#include "platform/windows/handle.h"
+#include "platform/windows/input_region.h"
 #include "platform/windows/placement.h"
 #include "platform/windows/text.h"
 #include "platform/windows/window_style.h"
@@ -36,49 +37,45 @@ Failure last_error(const char* what) {
   return fail(std::string(what) + " (system error " + std::to_string(GetLastError()) + ")");
 }
 
-// The monitor the user is looking at: the one with the pointer.
-HMONITOR monitor_with_cursor() {
-  POINT cursor{};
-  GetCursorPos(&cursor);
-  return MonitorFromPoint(cursor, MONITOR_DEFAULTTOPRIMARY);
-}
-
-UINT monitor_dpi(HMONITOR monitor) {
-  UINT x = kBaseDpi, y = kBaseDpi;
-  if (FAILED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &x, &y))) return kBaseDpi;
-  return x;
+// What the frame of a window of these styles adds to its inner size at `dpi`.
+SIZE frame_around(DWORD style, DWORD ex_style, UINT dpi) {
+  RECT frame{0, 0, 0, 0};
+  AdjustWindowRectExForDpi(&frame, style, FALSE, ex_style, dpi);
+  return {frame.right - frame.left, frame.bottom - frame.top};
 }
 
 }  // namespace
 
 NativeWindow::NativeWindow(const WindowConfig& config, WindowEvents& events, Hooks hooks)
-    : transparent_(config.transparent), min_size_(config.min_size), events_(&events), hooks_(std::move(hooks)) {}
+    : transparent_(config.transparent),
+      focusable_(config.focusable),
+      stays_on_screen_(config.placement == Placement::PetCorner),
+      min_size_(config.min_size),
+      events_(&events),
+      hooks_(std::move(hooks)) {}
 
 Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& config, WindowEvents& events,
-                                                           Hooks hooks) {
+                                                           std::optional<PhysicalRect> pet, Hooks hooks) {
   if (!register_class()) return last_error("cannot register the window class");
   std::unique_ptr<NativeWindow> window(new NativeWindow(config, events, std::move(hooks)));
   const WindowStyles styles = window_styles(config);
 
-  // The size (and, centred, the place) on the monitor the window will open on.
-  const HMONITOR monitor = config.centred ? monitor_with_cursor() : MonitorFromPoint({0, 0}, MONITOR_DEFAULTTOPRIMARY);
-  const UINT dpi = monitor_dpi(monitor);
-  RECT frame{0, 0, to_physical(config.width, dpi), to_physical(config.height, dpi)};
-  AdjustWindowRectExForDpi(&frame, styles.style, FALSE, styles.ex_style, dpi);
-  const SIZE size{frame.right - frame.left, frame.bottom - frame.top};
-  int x = CW_USEDEFAULT, y = CW_USEDEFAULT;
-  if (config.centred) {
-    MONITORINFO info{};
-    info.cbSize = sizeof info;
-    GetMonitorInfoW(monitor, &info);
-    const RECT placed = centred_in(info.rcWork, size);
-    x = placed.left;
-    y = placed.top;
-  }
+  // Sized at the scale of the monitor it opens on, to fit that monitor's work area framed,
+  // and placed there from the start: the system places nothing.
+  const auto monitors = desktop_monitors();
+  std::optional<DesktopRect> owner;
+  if (pet) owner = DesktopRect{pet->x, pet->y, pet->width, pet->height};
+  const auto home = opening_monitor(config.placement, owner, monitors);
+  const UINT dpi = home ? monitor_dpi(monitors[*home].geometry) : kBaseDpi;
+  const SIZE frame = frame_around(styles.style, styles.ex_style, dpi);
+  SIZE inner{to_physical(config.width, dpi), to_physical(config.height, dpi)};
+  if (home) inner = fitted_inner(inner, frame, monitors[*home].work_area);
+  const DesktopRect at = opening_frame(config.placement, inner.cx + frame.cx, inner.cy + frame.cy, owner, monitors);
 
   const std::wstring title = widen(config.title);
-  HWND hwnd = CreateWindowExW(styles.ex_style, kClassName, title.c_str(), styles.style, x, y,
-                              size.cx, size.cy, nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  HWND hwnd = CreateWindowExW(styles.ex_style, kClassName, title.c_str(), styles.style, static_cast<int>(at.x),
+                              static_cast<int>(at.y), static_cast<int>(at.width), static_cast<int>(at.height),
+                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
   if (!hwnd) return last_error("cannot create the window");
   window->hwnd_ = hwnd;
   SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window.get()));
@@ -88,21 +85,17 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
     // Layered at full opacity: drawn as usual, ready for click-through. The empty blur
     // region lets the desktop show wherever the web view draws nothing.
     SetLayeredWindowAttributes(hwnd, 0, 255, LWA_ALPHA);
+    const RegionHandle nothing(CreateRectRgn(0, 0, -1, -1));
     DWM_BLURBEHIND blur{};
     blur.dwFlags = DWM_BB_ENABLE | DWM_BB_BLURREGION;
     blur.fEnable = TRUE;
-    blur.hRgnBlur = CreateRectRgn(0, 0, -1, -1);
+    blur.hRgnBlur = nothing.get();
     DwmEnableBlurBehindWindow(hwnd, &blur);
-    if (blur.hRgnBlur) DeleteObject(blur.hRgnBlur);
-  }
-  // The system placed the window: match its monitor's scale if that differs.
-  if (const UINT actual = window->dpi(); actual != dpi) {
-    const SIZE outer = window->outer_size(to_physical(config.width, actual), to_physical(config.height, actual), actual);
-    SetWindowPos(hwnd, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   }
   if (config.visible) {
-    ShowWindow(hwnd, config.focused ? SW_SHOW : SW_SHOWNOACTIVATE);
-    if (config.focused) SetForegroundWindow(hwnd);
+    const bool takes_focus = config.focused && config.focusable;
+    ShowWindow(hwnd, takes_focus ? SW_SHOW : SW_SHOWNOACTIVATE);
+    if (takes_focus) SetForegroundWindow(hwnd);
   }
   return window;
 }
@@ -121,11 +114,32 @@ UINT NativeWindow::dpi() const {
   return dpi ? dpi : kBaseDpi;
 }
 
+SIZE NativeWindow::frame_size(UINT dpi) const {
+  return frame_around(static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)),
+                      static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi);
+}
+
 SIZE NativeWindow::outer_size(int inner_width, int inner_height, UINT dpi) const {
-  RECT frame{0, 0, inner_width, inner_height};
-  AdjustWindowRectExForDpi(&frame, static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)), FALSE,
-                           static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi);
-  return SIZE{frame.right - frame.left, frame.bottom - frame.top};
+  const SIZE frame = frame_size(dpi);
+  return SIZE{inner_width + frame.cx, inner_height + frame.cy};
+}
+
+DesktopRect NativeWindow::frame() const {
+  RECT rect{};
+  if (hwnd_) GetWindowRect(hwnd_, &rect);
+  return desktop_rect(rect);
+}
+
+void NativeWindow::move_frame_to(const DesktopRect& frame) {
+  SetWindowPos(hwnd_, nullptr, static_cast<int>(frame.x), static_cast<int>(frame.y), static_cast<int>(frame.width),
+               static_cast<int>(frame.height), SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void NativeWindow::keep_on_screen() {
+  if (!hwnd_ || !stays_on_screen_) return;
+  const DesktopRect now = frame();
+  const DesktopRect kept = kept_on_screen(now, desktop_monitors());
+  if (!(kept == now)) move_frame_to(kept);
 }
 
 void NativeWindow::show_quietly() {
@@ -143,15 +157,45 @@ void NativeWindow::set_keep_above(bool on) {
 }
 
 void NativeWindow::set_click_through(bool on) {
+  click_through_ = on;
+  apply_pointer_input();
+}
+
+void NativeWindow::set_input_region(std::vector<LogicalRect> region) {
+  input_region_ = std::move(region);
+  apply_pointer_input();
+}
+
+void NativeWindow::apply_pointer_input() {
   if (!hwnd_) return;
+  RECT window{};
+  POINT client{0, 0};
+  GetWindowRect(hwnd_, &window);
+  ClientToScreen(hwnd_, &client);
+  const PointerInput input =
+      pointer_input(click_through_, input_region_, dpi(), POINT{client.x - window.left, client.y - window.top});
+
   const auto ex_style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
-  const DWORD updated = click_through_style(ex_style, on, transparent_);
-  if (updated == ex_style) return;
-  SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, static_cast<LONG_PTR>(updated));
-  // A window that just became layered is drawn only once it has its attributes.
-  if ((updated & WS_EX_LAYERED) && !(ex_style & WS_EX_LAYERED)) {
-    SetLayeredWindowAttributes(hwnd_, 0, 255, LWA_ALPHA);
+  const DWORD updated = click_through_style(ex_style, input.passes_through, transparent_);
+  if (updated != ex_style) {
+    SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, static_cast<LONG_PTR>(updated));
+    // A window that just became layered is drawn only once it has its attributes.
+    if ((updated & WS_EX_LAYERED) && !(ex_style & WS_EX_LAYERED)) {
+      SetLayeredWindowAttributes(hwnd_, 0, 255, LWA_ALPHA);
+    }
   }
+
+  RegionHandle region;
+  if (input.region) {
+    region.reset(CreateRectRgn(0, 0, 0, 0));
+    for (const RECT& rect : *input.region) {
+      const RegionHandle part(CreateRectRgnIndirect(&rect));
+      if (region && part) CombineRgn(region.get(), region.get(), part.get(), RGN_OR);
+    }
+  }
+  // Without a region (none asked for, or none could be made) the whole window takes input.
+  // The system owns a region once it has taken it.
+  if (SetWindowRgn(hwnd_, region.get(), TRUE)) (void)region.release();
 }
 
 Result<> NativeWindow::unminimize() {
@@ -162,12 +206,16 @@ Result<> NativeWindow::unminimize() {
 
 Result<> NativeWindow::show() {
   if (!hwnd_) return fail("the window is closed");
-  ShowWindow(hwnd_, SW_SHOW);
+  ShowWindow(hwnd_, focusable_ ? SW_SHOW : SW_SHOWNOACTIVATE);
   return {};
 }
 
 Result<> NativeWindow::bring_to_front() {
   if (!hwnd_) return fail("the window is closed");
+  if (!focusable_) {
+    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    return {};
+  }
   // The system may refuse the foreground to a program the user is not using; the window
   // then flashes in the taskbar instead, which is the system's way of asking for attention.
   BringWindowToTop(hwnd_);
@@ -175,29 +223,52 @@ Result<> NativeWindow::bring_to_front() {
   return {};
 }
 
-void NativeWindow::set_size(WindowSize size) {
+PhysicalRect NativeWindow::outer_frame() {
+  const DesktopRect now = frame();
+  return {now.x, now.y, now.width, now.height};
+}
+
+void NativeWindow::set_size(WindowSize size, ResizeAnchor anchor) {
   if (!hwnd_) return;
   const UINT dpi = this->dpi();
   const SIZE outer = outer_size(to_physical(size.width, dpi), to_physical(size.height, dpi), dpi);
-  SetWindowPos(hwnd_, nullptr, 0, 0, outer.cx, outer.cy, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  DesktopRect next = resized_about(frame(), outer.cx, outer.cy, anchor.x, anchor.y);
+  if (stays_on_screen_) next = kept_on_screen(next, desktop_monitors());
+  move_frame_to(next);
+}
+
+void NativeWindow::set_position(PhysicalPosition position) {
+  if (!hwnd_) return;
+  const DesktopRect now = frame();
+  move_frame_to(kept_on_screen({position.x, position.y, now.width, now.height}, desktop_monitors()));
 }
 
 void NativeWindow::start_drag() {
   if (!hwnd_ || !(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) return;  // no press in progress
-  // The system's own move loop, as if the press had been on a title bar.
+  // The system's own move loop, as a press on a title bar starts it. Asked for directly: the
+  // title bar's press would first make the window the foreground one, which a window that
+  // never takes the focus must not become. Posted, so that the loop starts from the pointer's
+  // place now.
   POINT cursor{};
   GetCursorPos(&cursor);
   ReleaseCapture();
-  PostMessageW(hwnd_, WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(cursor.x, cursor.y));
+  PostMessageW(hwnd_, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, MAKELPARAM(cursor.x, cursor.y));
+}
+
+void NativeWindow::close() {
+  // Posted as the close button's click is: the page asks from inside its web view's own
+  // callback, which must not see its window destroyed under it.
+  if (hwnd_) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
 }
 
 PhysicalPosition NativeWindow::outer_position() {
-  RECT rect{};
-  if (hwnd_) GetWindowRect(hwnd_, &rect);
-  return {rect.left, rect.top};
+  const DesktopRect now = frame();
+  return {now.x, now.y};
 }
 
 double NativeWindow::scale_factor() { return static_cast<double>(dpi()) / kBaseDpi; }
+
+std::string NativeWindow::monitor_arrangement() { return mimble::monitor_arrangement(desktop_monitors()); }
 
 LRESULT CALLBACK NativeWindow::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
@@ -208,22 +279,45 @@ LRESULT CALLBACK NativeWindow::window_proc(HWND hwnd, UINT message, WPARAM wpara
 LRESULT NativeWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
   const HWND hwnd = hwnd_;
   switch (message) {
+    case WM_MOUSEACTIVATE:
+      // A press leaves the foreground window as it is, and is delivered all the same. The
+      // no-activate style tells the system so; this answer tells whoever asks the window,
+      // its child windows included (Wine goes by the answer alone).
+      if (!focusable_) return MA_NOACTIVATE;
+      break;
+    case WM_WINDOWPOSCHANGING:
+      // Nor does a move or a resize activate it, whoever asks for one: the system's own move
+      // loop moves the window without saying so.
+      if (!focusable_) reinterpret_cast<WINDOWPOS*>(lparam)->flags |= SWP_NOACTIVATE;
+      break;
     case WM_GETMINMAXINFO:
       if (min_size_) {
+        // Never more than the work area of the window's monitor holds, frame and all.
         const UINT dpi = this->dpi();
-        const SIZE outer = outer_size(to_physical(min_size_->width, dpi), to_physical(min_size_->height, dpi), dpi);
+        const SIZE frame = frame_size(dpi);
+        SIZE inner{to_physical(min_size_->width, dpi), to_physical(min_size_->height, dpi)};
+        if (const auto monitors = desktop_monitors(); !monitors.empty()) {
+          inner = fitted_inner(inner, frame, monitors[monitor_of(this->frame(), monitors)].work_area);
+        }
         auto* info = reinterpret_cast<MINMAXINFO*>(lparam);
-        info->ptMinTrackSize = POINT{outer.cx, outer.cy};
+        info->ptMinTrackSize = POINT{inner.cx + frame.cx, inner.cy + frame.cy};
         return 0;
       }
       break;
     case WM_DPICHANGED: {
       // Keep the logical size on the new monitor: the system suggests the rectangle.
       const auto* suggested = reinterpret_cast<const RECT*>(lparam);
-      SetWindowPos(hwnd, nullptr, suggested->left, suggested->top, suggested->right - suggested->left,
-                   suggested->bottom - suggested->top, SWP_NOZORDER | SWP_NOACTIVATE);
+      move_frame_to(desktop_rect(*suggested));
+      keep_on_screen();
+      apply_pointer_input();  // the region's rectangles are logical pixels
       return 0;
     }
+    case WM_DISPLAYCHANGE:
+      keep_on_screen();
+      break;
+    case WM_SETTINGCHANGE:
+      if (wparam == SPI_SETWORKAREA) keep_on_screen();
+      break;
     case WM_SIZE:
       if (hooks_.on_resized) {
         RECT client{};
@@ -232,7 +326,7 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       break;
     case WM_MOVE:
-      if (events_) events_->moved(outer_position(), scale_factor());
+      if (events_) events_->moved(outer_position(), scale_factor(), monitor_arrangement());
       break;
     case WM_SETFOCUS:
       if (hooks_.on_focused) hooks_.on_focused();

@@ -9,8 +9,10 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/app/app.h"
+#include "core/app/placement.h"
 #include "core/app/window.h"
 
 namespace mimble::windows_shell {
@@ -23,7 +25,9 @@ public:
     std::function<void()> on_focused;             // the window got the keyboard focus
   };
 
+  // `pet`: the pet window's outer frame, for a window placed beside it.
   static Result<std::unique_ptr<NativeWindow>> create(const WindowConfig& config, WindowEvents& events,
+                                                      std::optional<PhysicalRect> pet = std::nullopt,
                                                       Hooks hooks = {});
   ~NativeWindow() override;
   NativeWindow(const NativeWindow&) = delete;
@@ -33,33 +37,52 @@ public:
 
   // Window
   bool closed() const override { return hwnd_ == nullptr; }
-  // Without activating it: the focus stays where it is.
+  // Without activating it: the focus stays where it is. Hidden and shown again, a window is
+  // where it was.
   void show_quietly() override;
   void hide() override;
   // Above (or among) ordinary windows again, without activating it.
   void set_keep_above(bool on) override;
   void set_click_through(bool on) override;
   Result<> unminimize() override;
+  // A window that never takes the focus is shown, and brought to the front, without it.
   Result<> show() override;
   Result<> bring_to_front() override;
+  PhysicalRect outer_frame() override;
 
   // WindowTarget
-  void set_size(WindowSize size) override;
+  void set_size(WindowSize size, ResizeAnchor anchor) override;
+  void set_position(PhysicalPosition position) override;
+  void set_input_region(std::vector<LogicalRect> region) override;
   void start_drag() override;
+  void close() override;
   PhysicalPosition outer_position() override;
   double scale_factor() override;
+  std::string monitor_arrangement() override;
 
 private:
   NativeWindow(const WindowConfig& config, WindowEvents& events, Hooks hooks);
   static LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
   LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
   UINT dpi() const;
+  // What the window's frame adds to its inner size at `dpi`.
+  SIZE frame_size(UINT dpi) const;
   // The outer size for an inner size in physical pixels at `dpi`.
   SIZE outer_size(int inner_width, int inner_height, UINT dpi) const;
+  DesktopRect frame() const;
+  void move_frame_to(const DesktopRect& frame);
+  // A window that stays on the screen goes back inside the work area of its monitor.
+  void keep_on_screen();
+  // The click-through state and the page's region, as the window's style and region.
+  void apply_pointer_input();
 
   HWND hwnd_ = nullptr;
   bool transparent_;
+  bool focusable_;
+  bool stays_on_screen_;
   std::optional<LogicalSize> min_size_;
+  bool click_through_ = false;
+  std::optional<std::vector<LogicalRect>> input_region_;  // none: the whole window
   WindowEvents* events_;  // none once the window is destroyed or dropped
   Hooks hooks_;
 };

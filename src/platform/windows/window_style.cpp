@@ -14,6 +14,7 @@ WindowStyles window_styles(const WindowConfig& config) {
   if (config.transparent) styles.ex_style |= WS_EX_LAYERED;
   if (config.keep_above) styles.ex_style |= WS_EX_TOPMOST;
   styles.ex_style |= config.skip_taskbar ? WS_EX_TOOLWINDOW : WS_EX_APPWINDOW;
+  if (!config.focusable) styles.ex_style |= WS_EX_NOACTIVATE;
   return styles;
 }
 

@@ -12,7 +12,8 @@ namespace mimble::windows_shell {
 const BridgeTransport& Win32WindowSystem::bridge_transport() const { return webview2_bridge_transport(); }
 
 Result<WindowParts> Win32WindowSystem::create_window(const WindowConfig& config, std::string_view bridge_script,
-                                                     WindowEvents& events, PageChannel& channel) {
+                                                     WindowEvents& events, PageChannel& channel,
+                                                     std::optional<PhysicalRect> pet) {
   // The view follows the window's size and focus; it exists only once the window does.
   auto view_slot = std::make_shared<WebView*>(nullptr);
   NativeWindow::Hooks hooks;
@@ -22,7 +23,7 @@ Result<WindowParts> Win32WindowSystem::create_window(const WindowConfig& config,
   hooks.on_focused = [view_slot] {
     if (*view_slot) (*view_slot)->take_focus();
   };
-  auto window = NativeWindow::create(config, events, std::move(hooks));
+  auto window = NativeWindow::create(config, events, pet, std::move(hooks));
   if (!window) return window.failure();
   WindowParts parts{std::move(*window), nullptr};
   if (environments_) {

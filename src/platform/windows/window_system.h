@@ -14,7 +14,8 @@ public:
   UiThread ui_thread() const override { return ui_; }
   const BridgeTransport& bridge_transport() const override;
   Result<WindowParts> create_window(const WindowConfig& config, std::string_view bridge_script,
-                                    WindowEvents& events, PageChannel& channel) override;
+                                    WindowEvents& events, PageChannel& channel,
+                                    std::optional<PhysicalRect> pet) override;
   int run_loop() override;
   bool end_loop(int exit_code) override;
 

@@ -47,7 +47,7 @@ TEST(DeadKeys, TheWaitingAccentGoesOnTheNextCharacter) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     DeadKeys dead;
-    EXPECT_EQ(dead.dead(c.accent), std::nullopt);
+    EXPECT_EQ(dead.dead(c.accent), std::u16string(1, c.accent));  // what the dead key shows
     EXPECT_TRUE(dead.pending());
     EXPECT_EQ(dead.typed(c.typed, fake_normalization()), c.result);
     EXPECT_FALSE(dead.pending());
@@ -58,9 +58,10 @@ TEST(DeadKeys, TheWaitingAccentGoesOnTheNextCharacter) {
 
 TEST(DeadKeys, TwoDeadKeysTypeBothAccents) {
   DeadKeys dead;
-  EXPECT_EQ(dead.dead(u'^'), std::nullopt);
-  EXPECT_EQ(dead.dead(u'\u00B4'), std::optional<std::u16string>(u"^\u00B4"));
+  EXPECT_EQ(dead.dead(u'^'), u"^");
+  EXPECT_EQ(dead.dead(u'\u00B4'), u"^\u00B4");
   EXPECT_FALSE(dead.pending());
+  EXPECT_EQ(dead.dead(u'\u00B4'), u"\u00B4");  // a new sequence
 }
 
 TEST(DeadKeys, AResetForgetsTheAccent) {

@@ -9,7 +9,9 @@
 
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "standin/standin_control.h"
@@ -99,6 +101,40 @@ std::string received_when(std::size_t from, const std::string& label, const std:
     return r.value("k", "") == "to-page" && r.value("label", "") == label && r.value("text", "").find(needle) != std::string::npos;
   }, label + " receiving " + needle);
   return received(from, label);
+}
+
+// The answer the page of `label` gets to `call` (`"cmd":…` and its arguments) as request `id`.
+std::string answer(const std::string& label, int id, const std::string& call) {
+  const std::size_t mark = records().size();
+  command("post " + label + " {\"t\":\"invoke\",\"id\":" + std::to_string(id) + "," + call + "}");
+  const std::string got = received_when(mark, label, "\"id\":" + std::to_string(id) + ",");
+  const auto at = got.find("{\"t\":\"result\",\"id\":" + std::to_string(id) + ",");
+  if (at == std::string::npos) return {};
+  int depth = 0;  // to the brace that closes the result (no answer of these holds a brace in a text)
+  for (std::size_t end = at; end < got.size(); ++end) {
+    depth += got[end] == '{' ? 1 : got[end] == '}' ? -1 : 0;
+    if (depth == 0) return got.substr(at, end - at + 1);
+  }
+  return {};
+}
+
+// One of the program's windows: the dashboard is the decorated one, the pet the other.
+HWND program_window(bool decorated) {
+  struct Search {
+    bool decorated;
+    HWND found;
+  } search{decorated, nullptr};
+  EnumWindows([](HWND hwnd, LPARAM out) {
+    auto& search = *reinterpret_cast<Search*>(out);
+    wchar_t name[64];
+    if (GetClassNameW(hwnd, name, 64) && std::wstring(name) == L"MimbleWindow" &&
+        ((GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) == search.decorated) {
+      search.found = hwnd;
+      return FALSE;
+    }
+    return TRUE;
+  }, reinterpret_cast<LPARAM>(&search));
+  return search.found;
 }
 
 class StandInRuntime : public testing::Test {
@@ -198,6 +234,47 @@ TEST_F(StandInRuntime, ACallFromThePageIsAnsweredAndAHostEventDelivered) {
   EXPECT_EQ(received(mark, "main").find("\"id\":45"), std::string::npos);
 }
 
+// The commands the pet page uses to place its window and to say which part of it takes the
+// pointer, through the real program: the window follows, and a bad argument changes nothing.
+TEST_F(StandInRuntime, ThePetPageSetsItsInputRegionItsPlaceAndItsSizeAboutAnAnchor) {
+  await(0, kind("loaded", "main"), "the pet page loaded");
+  const HWND pet = program_window(false);
+  ASSERT_NE(pet, nullptr);
+  const std::string done = R"("ok":true,"value":null})";
+  const std::string rect = R"({"x":10,"y":20,"width":100,"height":50})";
+  EXPECT_NE(answer("main", 81, R"("cmd":"window_set_input_region","args":{"rects":[)" + rect + "]}").find(done),
+            std::string::npos);
+  const std::unique_ptr<std::remove_pointer_t<HRGN>, decltype(&DeleteObject)> owned(CreateRectRgn(0, 0, 0, 0),
+                                                                                     &DeleteObject);
+  const HRGN region = owned.get();
+  RECT box{};
+  EXPECT_EQ(GetWindowRgn(pet, region), SIMPLEREGION);
+  GetRgnBox(region, &box);
+  EXPECT_EQ(std::vector<LONG>({box.left, box.top, box.right, box.bottom}), std::vector<LONG>({10, 20, 110, 70}));
+  EXPECT_NE(answer("main", 82, R"("cmd":"window_set_input_region","args":{"rects":[{"x":10}]})").find("rects[0].y"),
+            std::string::npos);
+  EXPECT_EQ(GetWindowRgn(pet, region), SIMPLEREGION) << "a bad region changes nothing";
+
+  EXPECT_NE(answer("main", 83, R"("cmd":"window_set_position","args":{"x":200,"y":200})").find(done), std::string::npos);
+  EXPECT_NE(answer("main", 84, R"("cmd":"window_set_size","args":{"width":400,"height":300,"anchor":{"x":1,"y":1}})")
+                .find(done), std::string::npos);
+  RECT frame{};
+  GetWindowRect(pet, &frame);
+  EXPECT_EQ(std::vector<LONG>({frame.left, frame.top, frame.right, frame.bottom}),
+            std::vector<LONG>({162, 222, 562, 522})) << "the bottom-right corner stayed";
+  const std::string place = answer("main", 85, R"("cmd":"window_outer_position")");
+  EXPECT_NE(place.find(R"("scale":1.0,"x":162,"y":222})"), std::string::npos) << place;
+  EXPECT_NE(place.find(R"("value":{"monitors":")"), std::string::npos) << place;
+  EXPECT_NE(answer("main", 86, R"("cmd":"window_set_position","args":{"x":-5000,"y":-5000})").find(done),
+            std::string::npos);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(pet, MONITOR_DEFAULTTOPRIMARY), &monitor);
+  GetWindowRect(pet, &frame);
+  EXPECT_EQ(frame.left, monitor.rcWork.left) << "kept inside the work area";
+  EXPECT_EQ(frame.top, monitor.rcWork.top);
+}
+
 TEST_F(StandInRuntime, ASecondStartOpensTheDashboardAndItsChangeReachesThePet) {
   await(0, kind("loaded", "main"), "the pet page loaded");
   std::size_t mark = records().size();
@@ -214,24 +291,9 @@ TEST_F(StandInRuntime, ASecondStartOpensTheDashboardAndItsChangeReachesThePet) {
             std::string::npos) << got;
 }
 
-// The dashboard's window: the decorated one of the program's windows.
-HWND dashboard_window() {
-  HWND found = nullptr;
-  EnumWindows([](HWND hwnd, LPARAM out) {
-    wchar_t name[64];
-    if (GetClassNameW(hwnd, name, 64) && std::wstring(name) == L"MimbleWindow" &&
-        (GetWindowLongPtrW(hwnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION) {
-      *reinterpret_cast<HWND*>(out) = hwnd;
-      return FALSE;
-    }
-    return TRUE;
-  }, reinterpret_cast<LPARAM>(&found));
-  return found;
-}
-
 TEST_F(StandInRuntime, TheTrayIconsClickOpensTheDashboardAgainOnceItWasClosed) {
   await(0, kind("loaded", "dashboard"), "the dashboard open");
-  const HWND dashboard = dashboard_window();
+  const HWND dashboard = program_window(true);
   ASSERT_NE(dashboard, nullptr);
   const std::size_t mark = records().size();
   PostMessageW(dashboard, WM_CLOSE, 0, 0);
@@ -257,13 +319,7 @@ std::string run_value() {
 
 TEST_F(StandInRuntime, TheStartWithMyComputerSwitchKeepsTheRunEntry) {
   await(0, kind("loaded", "dashboard"), "the dashboard open");
-  const auto ask = [](int id, const std::string& call) {
-    const std::size_t mark = records().size();
-    command("post dashboard {\"t\":\"invoke\",\"id\":" + std::to_string(id) + "," + call + "}");
-    const std::string got = received_when(mark, "dashboard", "\"id\":" + std::to_string(id) + ",");
-    const auto at = got.find("{\"t\":\"result\",\"id\":" + std::to_string(id) + ",");
-    return at == std::string::npos ? std::string() : got.substr(at, got.find('}', at) - at + 1);
-  };
+  const auto ask = [](int id, const std::string& call) { return answer("dashboard", id, call); };
   const std::string program = environment("MIMBLE_STANDIN_PROGRAM");
   EXPECT_EQ(ask(71, R"("cmd":"is_autostart_enabled")"), R"({"t":"result","id":71,"ok":true,"value":false})");
   EXPECT_EQ(ask(72, R"("cmd":"set_autostart_enabled","args":{"enabled":true})"), R"({"t":"result","id":72,"ok":true,"value":null})");
