@@ -28,6 +28,17 @@ function keyFaceFill(page: Page, id: string): Promise<string | null> {
   }, id);
 }
 
+/** Where the head's centre is drawn now, in scene units: it leans and bobs with the body. */
+function drawnHead(pet: PetPage): Promise<{ x: number; y: number }> {
+  return pet.page.evaluate(({ x, y }) => {
+    const head = [...document.querySelectorAll(".scene svg.mb-drawing .mb-head")].at(-1) as SVGGraphicsElement;
+    // The cat's own space, where the rig's head centre lies, is scaled by 0.87 about its seat;
+    // the drawing's own units are scene units.
+    const p = new DOMPoint(x, 250 + (y - 250) / 0.87).matrixTransform(head.getCTM()!);
+    return { x: p.x, y: p.y };
+  }, CAT_HEAD);
+}
+
 async function tapAt(pet: PetPage, x: number, y: number, heldMs: number): Promise<void> {
   const p = await pet.at(x, y);
   await pet.page.mouse.move(p.x, p.y);
@@ -274,7 +285,10 @@ describe("pet view in Chromium", () => {
       await pet.page.clock.runFor(50);
       expect(await drawn(pet, "mouth")).toBe("open");
       await pet.page.clock.runFor(1000);
-      await tapAt(pet, CAT_HEAD.x, CAT_HEAD.y - 25, 0);
+      // The pointer moved over the page: the cat leans for the drawn mouse, and its head with it.
+      const head = await drawnHead(pet);
+      expect(Math.abs(head.x - CAT_HEAD.x)).toBeGreaterThan(10);
+      await tapAt(pet, head.x, head.y - 25, 0);
       expect(await drawn(pet, "eyes")).toBe("happy");
     } finally {
       await pet.close();

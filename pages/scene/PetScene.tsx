@@ -53,9 +53,10 @@ export interface PetSceneProps {
   onBackgroundPointerDown?: (event: PointerEvent) => void;
   /**
    * After each render of the drawing (the engine's frames that moved something far enough to
-   * see), with the drawing: the pet view follows what is drawn with its window's input region.
+   * see) and each change of the popups, with the box the scene is laid out in: the pet view
+   * follows what is drawn with its window's input region.
    */
-  onDrawn?: (drawing: SVGSVGElement) => void;
+  onDrawn?: (scene: HTMLElement) => void;
   /** Laid over the scene, in scene units (the pet view's marks and notes). */
   children?: ComponentChildren;
 }
@@ -111,9 +112,15 @@ export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointe
   const showKeycaps = settings.showKeycaps !== false;
   // One element for the scene's life (per keycap setting): the drawing's redraws pass it on
   // untouched, and only the popup list's own changes render it.
+  // What has drawn something new tells the page, reading the latest callback.
+  const drawnHook = useRef(onDrawn);
+  drawnHook.current = onDrawn;
+  const [drew] = useState(() => () => {
+    if (inner.current) drawnHook.current?.(inner.current);
+  });
   const popups = useMemo(
-    () => <PopupLayer engine={engine} motion={motion} showKeycaps={showKeycaps} />,
-    [engine, motion, showKeycaps],
+    () => <PopupLayer engine={engine} motion={motion} showKeycaps={showKeycaps} onChange={drew} />,
+    [engine, motion, showKeycaps, drew],
   );
 
   return (
@@ -128,7 +135,7 @@ export function PetScene({ settings, scale, source, idPrefix, onBackgroundPointe
           figurePrefix={`${idPrefix}-${animal.id}`}
           handlers={handlers}
           popups={popups}
-          onDrawn={onDrawn}
+          onDrawn={drew}
         />
         {children}
       </div>
@@ -145,7 +152,7 @@ interface SceneDrawingProps {
   figurePrefix: string;
   handlers: PointerHandlers;
   popups: VNode;
-  onDrawn: ((drawing: SVGSVGElement) => void) | undefined;
+  onDrawn: () => void;
 }
 
 /**
@@ -170,12 +177,7 @@ function SceneDrawing({ engine, settings, figure, pxPerUnit, colors, figurePrefi
     });
   }, [engine]);
 
-  const svg = useRef<SVGSVGElement>(null);
-  const drawnHook = useRef(onDrawn);
-  drawnHook.current = onDrawn;
-  useLayoutEffect(() => {
-    if (svg.current) drawnHook.current?.(svg.current);
-  });
+  useLayoutEffect(onDrawn);
 
   const frame = drawnFrame(engine);
   drawn.current = frame;
@@ -184,7 +186,6 @@ function SceneDrawing({ engine, settings, figure, pxPerUnit, colors, figurePrefi
   return (
     <>
       <svg
-        ref={svg}
         class="mb-drawing"
         viewBox={`0 0 ${SCENE_WIDTH} ${SCENE_HEIGHT}`}
         width={SCENE_WIDTH}
@@ -241,7 +242,7 @@ const SLEEP_MARKS = (
 );
 
 /** The floating popups, newest on top; keyed by id so each float plays once. */
-function PopupLayer({ engine, motion, showKeycaps }: { engine: BehaviourEngine; motion: SceneMotion; showKeycaps: boolean }) {
+function PopupLayer({ engine, motion, showKeycaps, onChange }: { engine: BehaviourEngine; motion: SceneMotion; showKeycaps: boolean; onChange: () => void }) {
   const [list, setList] = useState<readonly Popup[]>(() => engine.popups());
   // Most frames leave the list as it is: they cost this layer nothing and draw nothing here.
   useLayoutEffect(() => {
@@ -254,6 +255,7 @@ function PopupLayer({ engine, motion, showKeycaps }: { engine: BehaviourEngine; 
       return true;
     });
   }, [engine]);
+  useLayoutEffect(onChange, [list, onChange]);
   // The holder confines the layout work of popups coming and going to itself.
   return (
     <div class="mb-popups">

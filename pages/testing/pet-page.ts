@@ -22,6 +22,10 @@ export interface PetPageOptions {
   path?: string;
   /** Load the page as the host's pet window (a recording stand-in for the host's object). */
   hosted?: boolean;
+  /** Hosted: what the stand-in answers besides its defaults (see installFakeHost). */
+  hostAnswers?: Record<string, unknown>;
+  /** Scripts the test adds to every page before any of the page's own runs. */
+  initScripts?: (() => void)[];
 }
 
 export interface PetPage {
@@ -42,7 +46,8 @@ export interface PetPage {
  */
 export async function openPetView(browser: Browser, baseUrl: string, options: PetPageOptions = {}): Promise<PetPage> {
   const context = await browser.newContext({ viewport: { width: 1000, height: 900 } });
-  if (options.hosted) await installFakeHost(context);
+  if (options.hosted) await installFakeHost(context, "main", options.hostAnswers);
+  for (const script of options.initScripts ?? []) await context.addInitScript(script);
   if (options.settings) await seedSettings(context, options.settings);
   const page = await context.newPage();
   if (options.clock && !options.repeatable) await page.clock.install({ time: 0 });

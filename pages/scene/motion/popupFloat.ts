@@ -58,3 +58,30 @@ export function popFrame(kind: PopupKind, drift: number, elapsedMs: number, out:
 export function blankFrame(): PopFrame {
   return { opacity: 0, xShare: -0.5, drift: 0, yShare: -0.3, scale: 0.5, rotate: 0 };
 }
+
+/** The largest a popup grows during its float, and how far up and down its centre goes, in its own heights. */
+const MOST_SCALE = 1.15;
+const HIGHEST_CENTRE = -2.7;
+const LOWEST_CENTRE = 0.2;
+
+/**
+ * The box a popup at (`x`, `y`) of `width` × `height` units covers over its whole float,
+ * whatever its turn, in scene units: what must stay shown while it flies. Pure.
+ */
+export function popupFlight(
+  x: number,
+  y: number,
+  width: number,
+  height: number,
+  drift: number,
+): { left: number; top: number; right: number; bottom: number } {
+  // However it is turned, a box's corners stay within half its width plus half its height of
+  // its centre along either axis.
+  const reach = (MOST_SCALE * (width + height)) / 2;
+  return {
+    left: x - Math.abs(drift) - reach,
+    right: x + Math.abs(drift) + reach,
+    top: y + HIGHEST_CENTRE * height - reach,
+    bottom: y + LOWEST_CENTRE * height + reach,
+  };
+}

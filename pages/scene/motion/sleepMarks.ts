@@ -25,6 +25,14 @@ const TOP_ROOM = 2;
 /** Rise of a letter over its cycle, units (x right, y down). */
 export const ZZZ_RISE = { x: 48, y: -(ZZZ_ANCHOR.y - TOP_ROOM - ZZZ_LETTER * SCALE_TO) } as const;
 
+/** What the letters cover over a whole cycle, units: the box a window holding them keeps. */
+export const ZZZ_BOX = {
+  left: ZZZ_ANCHOR.x - 2,
+  top: TOP_ROOM - 2,
+  right: ZZZ_ANCHOR.x + ZZZ_RISE.x + ZZZ_LETTER * SCALE_TO,
+  bottom: ZZZ_ANCHOR.y + 4,
+} as const;
+
 export interface MarkFrame {
   opacity: number;
   x: number;
