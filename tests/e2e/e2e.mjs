@@ -30,6 +30,9 @@ import {
   xdotool,
 } from "./harness.mjs";
 
+// A point on the drawn cat's body, from the window's top-left corner at scale 1.
+const BODY = { x: 170, y: 200 };
+
 const watcher = startWatcher();
 await until("the stand-in tray host", () => watcher.lines().includes("ready"));
 const other = startOtherClient();
@@ -259,7 +262,8 @@ await scenario("Ctrl+Alt+H hides the pet window and shows it again; pet-hidden r
 // expected, and long enough to be sure when none is.
 async function clickReachesPet(expected) {
   const info = windowInfo(pet);
-  xdotool("mousemove", String(info.x + 40), String(info.y + 40));
+  // On the drawn body: only what is drawn takes the pointer.
+  xdotool("mousemove", String(info.x + BODY.x), String(info.y + BODY.y));
   await sleep(100);
   const mark = app.mark();
   xdotool("click", "1");
@@ -308,7 +312,7 @@ await scenario("window operations from the page: size checks and set size", asyn
   await until("back at the origin", () => windowInfo(pet).x === 0 && windowInfo(pet).y === 0);
   // A press on the page that asks for a drag: the window follows the pointer until release.
   await app.eval("main", `document.addEventListener("mousedown", () => window.__MIMBLE__.invoke("window_start_drag"), { once: true, capture: true }); return true;`);
-  xdotool("mousemove", "60", "60");
+  xdotool("mousemove", String(BODY.x), String(BODY.y));
   await sleep(100);
   xdotool("mousedown", "1");
   await sleep(300);
@@ -387,8 +391,12 @@ await scenario("activating the tray item opens the dashboard; a second activatio
   });
   // The size it opens with; its page may ask for another size afterwards.
   const mapped = app.poll().find((e) => e.k === "map" && e.role === "dashboard");
-  assertEqual([mapped.width, mapped.height], [980, 700], "dashboard size when opened");
-  assertEqual([info.x, info.y], [(1280 - 980) / 2, (800 - 700) / 2], "dashboard centred");
+  // Beside the pet in the top-left corner of this small screen, narrowed to the room there,
+  // never below its minimum width.
+  assert(mapped.width >= 820 && mapped.width <= 980 && mapped.height === 700, `dashboard size when opened: ${JSON.stringify(mapped)}`);
+  const petAt = windowInfo(pet);
+  assert(info.x >= petAt.x + petAt.width && info.x + info.width <= 1280 && info.y >= 0 && info.y + info.height <= 800,
+    `dashboard beside the pet, within the screen: ${JSON.stringify({ dashboard: info, pet: petAt })}`);
   assert(/program specified minimum size: 820 by 560/.test(run("xprop", "-id", dashboard, "WM_NORMAL_HINTS")),
     "dashboard minimum size");
   assert(!run("xprop", "-id", dashboard, "_NET_WM_STATE").includes("_NET_WM_STATE_ABOVE"), "dashboard not above others");
@@ -477,7 +485,7 @@ await scenario("the web view's context menu never appears", async () => {
   await app.eval("main", `window.addEventListener("contextmenu", (e) => e.stopImmediatePropagation(), { capture: true, once: true }); window.addEventListener("mousedown", (e) => { if (e.button === 2) e.stopImmediatePropagation(); }, { capture: true, once: true }); window.addEventListener("pointerdown", (e) => { if (e.button === 2) e.stopImmediatePropagation(); }, { capture: true, once: true }); return true;`);
   const before = mappedTopLevels();
   const info = windowInfo(pet);
-  xdotool("mousemove", String(info.x + 20), String(info.y + 20));
+  xdotool("mousemove", String(info.x + BODY.x), String(info.y + BODY.y));
   await sleep(100);
   xdotool("click", "3");
   await sleep(600);

@@ -45,7 +45,8 @@ let runs = 0;
 export class App {
   // `env` adds to the environment; a variable set to null is removed from it.
   constructor(env = {}, program = APP) {
-    this.dir = join(WORK, `run${++runs}`);
+    // Several scenario files share the work folder: each program's folder is its own.
+    this.dir = join(WORK, `run-${process.pid}-${++runs}`);
     mkdirSync(this.dir, { recursive: true });
     run("mkfifo", join(this.dir, "cmd"));
     this.eventsPath = join(this.dir, "events.jsonl");

@@ -96,28 +96,46 @@ DesktopRect first_place(long width, long height, std::span<const DesktopMonitor>
   return moved_inside(corner, area);
 }
 
-DesktopRect placed_beside(const DesktopRect& owner, long width, long height,
+DesktopRect placed_beside(const DesktopRect& owner, long width, long height, long min_width, long min_height,
                           std::span<const DesktopMonitor> monitors) {
   if (monitors.empty()) return {owner.x + owner.width + kBesideGap, owner.y, width, height};
   const DesktopRect& area = monitors[monitor_of(owner, monitors)].work_area;
   width = std::min(width, area.width);
   height = std::min(height, area.height);
+  min_width = std::min(min_width, width);
+  min_height = std::min(min_height, height);
   // Level with the owner where it can be, then inside the area along the other edge.
-  const long level_y = clamp_start(owner.y + (owner.height - height) / 2, height, area.y, area.height);
-  const long level_x = clamp_start(owner.x + (owner.width - width) / 2, width, area.x, area.width);
-  const std::array<DesktopRect, 4> sides{{
-      {owner.x + owner.width + kBesideGap, level_y, width, height},
-      {owner.x - kBesideGap - width, level_y, width, height},
-      {level_x, owner.y + owner.height + kBesideGap, width, height},
-      {level_x, owner.y - kBesideGap - height, width, height},
-  }};
-  for (const DesktopRect& side : sides) {
-    if (inside(side, area)) return side;
+  const auto level_y = [&](long h) { return clamp_start(owner.y + (owner.height - h) / 2, h, area.y, area.height); };
+  const auto level_x = [&](long w) { return clamp_start(owner.x + (owner.width - w) / 2, w, area.x, area.width); };
+  // The room on each side of the owner, in the order the sides are tried.
+  const long right = area.x + area.width - (owner.x + owner.width + kBesideGap);
+  const long left = owner.x - kBesideGap - area.x;
+  const long below = area.y + area.height - (owner.y + owner.height + kBesideGap);
+  const long above = owner.y - kBesideGap - area.y;
+  const auto side = [&](int which, long w, long h) -> DesktopRect {
+    switch (which) {
+      case 0: return {owner.x + owner.width + kBesideGap, level_y(h), w, h};
+      case 1: return {owner.x - kBesideGap - w, level_y(h), w, h};
+      case 2: return {level_x(w), owner.y + owner.height + kBesideGap, w, h};
+      default: return {level_x(w), owner.y - kBesideGap - h, w, h};
+    }
+  };
+  const std::array<long, 4> room{right, left, below, above};
+  for (int which = 0; which < 4; ++which) {
+    const DesktopRect full = side(which, width, height);
+    if (inside(full, area)) return full;
+  }
+  for (int which = 0; which < 4; ++which) {
+    const bool across = which < 2;  // beside it: the width gives way; above or below: the height
+    const long fits = room[static_cast<std::size_t>(which)];
+    if (fits < (across ? min_width : min_height)) continue;
+    const DesktopRect shrunk = side(which, across ? std::min(width, fits) : width, across ? height : std::min(height, fits));
+    if (inside(shrunk, area)) return shrunk;
   }
   // Nowhere beside it fits: of the sides pushed into the area, the one that hides least of it.
-  DesktopRect best = moved_inside(sides[0], area);
-  for (const DesktopRect& side : sides) {
-    const DesktopRect candidate = moved_inside(side, area);
+  DesktopRect best = moved_inside(side(0, width, height), area);
+  for (int which = 1; which < 4; ++which) {
+    const DesktopRect candidate = moved_inside(side(which, width, height), area);
     if (overlap(candidate, owner) < overlap(best, owner)) best = candidate;
   }
   return best;

@@ -50,10 +50,17 @@ DesktopRect first_place(long width, long height, std::span<const DesktopMonitor>
 
 // A window of `width` × `height` beside `owner`, on the owner's monitor: to its right, else to
 // its left, else below, else above, kBesideGap away, the first place that lies wholly inside
-// the work area; where none does, the place inside the work area that covers the least of the
-// owner. A window larger than the work area is first shrunk to it.
-DesktopRect placed_beside(const DesktopRect& owner, long width, long height,
+// the work area. Where none has room, the first side with room for the window shrunk, no
+// smaller than `min_width` × `min_height`; where none has even that, the place inside the
+// work area that covers the least of the owner. A window larger than the work area is first
+// shrunk to it. The size of the result is the size to give the window.
+DesktopRect placed_beside(const DesktopRect& owner, long width, long height, long min_width, long min_height,
                           std::span<const DesktopMonitor> monitors);
+// The same, never shrunk below the given size.
+inline DesktopRect placed_beside(const DesktopRect& owner, long width, long height,
+                                 std::span<const DesktopMonitor> monitors) {
+  return placed_beside(owner, width, height, width, height, monitors);
+}
 
 // A text that names the arrangement of the monitors (each one's geometry and which is
 // primary), the same whatever order they are listed in. Positions are remembered per

@@ -118,37 +118,41 @@ void NativeWindow::place(const WindowConfig& config, std::optional<PhysicalRect>
   const DesktopMonitor* home = owner && !monitors.empty() ? &monitors[monitor_of(*owner, monitors)] : primary;
   const FittedSize size = home ? fit_to(config, home->work_area)
                                : FittedSize{config.width, config.height, config.min_size};
+  const int allowance_width = config.decorated ? kFrameAllowanceWidth : 0;
+  const int allowance_height = config.decorated ? kFrameAllowanceHeight : 0;
+  DesktopRect at{0, 0, size.width + allowance_width, size.height + allowance_height};
+  if (home) {
+    switch (config.placement) {
+      case Placement::PetCorner:
+        at = first_place(at.width, at.height, monitors);
+        break;
+      case Placement::BesidePet:
+        if (owner) {
+          const LogicalSize least = size.min_size.value_or(LogicalSize{size.width, size.height});
+          at = placed_beside(*owner, at.width, at.height, least.width + allowance_width,
+                             least.height + allowance_height, monitors);
+        } else {
+          const DesktopRect& area = primary->work_area;
+          at = moved_inside({area.x + (area.width - at.width) / 2, area.y + (area.height - at.height) / 2, at.width,
+                             at.height},
+                            area);
+        }
+        break;
+    }
+  }
   // Sizes are held by the window's geometry, never by its content's requisition: a web view
   // reports the page's content size as its natural size, which would otherwise decide the
   // size of a window the user cannot resize.
-  apply_size_hints(size.width, size.height, size.min_size);
-  gtk_window_set_default_size(window_, size.width, size.height);
-  gtk_window_resize(window_, size.width, size.height);
+  const int width = static_cast<int>(at.width) - allowance_width;
+  const int height = static_cast<int>(at.height) - allowance_height;
+  apply_size_hints(width, height, size.min_size);
+  gtk_window_set_default_size(window_, width, height);
+  gtk_window_resize(window_, width, height);
   if (!home) return;
-  const int allowance_width = config.decorated ? kFrameAllowanceWidth : 0;
-  const int allowance_height = config.decorated ? kFrameAllowanceHeight : 0;
-  const long framed_width = size.width + allowance_width;
-  const long framed_height = size.height + allowance_height;
-  DesktopRect at;
-  switch (config.placement) {
-    case Placement::PetCorner:
-      at = first_place(framed_width, framed_height, monitors);
-      break;
-    case Placement::BesidePet:
-      if (owner) {
-        at = placed_beside(*owner, framed_width, framed_height, monitors);
-      } else {
-        const DesktopRect& area = primary->work_area;
-        at = moved_inside({area.x + (area.width - framed_width) / 2, area.y + (area.height - framed_height) / 2,
-                           framed_width, framed_height},
-                          area);
-      }
-      break;
-  }
   // Asked for before the window is first shown, the place is the program's own choice, which
   // window managers honour.
   gtk_window_move(window_, static_cast<gint>(at.x), static_cast<gint>(at.y));
-  if (!config.decorated) requested_ = DesktopRect{at.x, at.y, size.width, size.height};
+  if (!config.decorated) requested_ = DesktopRect{at.x, at.y, width, height};
 }
 
 NativeWindow::~NativeWindow() {

@@ -75,6 +75,10 @@ TEST(Placement, TheDashboardGoesBesideThePetNeverOverIt) {
     const DesktopRect placed = placed_beside(c.pet, 980, 700, kTwo);
     EXPECT_EQ(placed, c.dashboard) << c.what;
   }
+  // No side has room for the whole window, but one has for a narrower one: beside the pet,
+  // as wide as the room there, never narrower than its minimum.
+  EXPECT_EQ(placed_beside({700, 400, 362, 322}, 996, 748, 836, 608, kTwo), (DesktopRect{1078, 187, 842, 748}));
+  EXPECT_EQ(placed_beside({700, 400, 362, 322}, 996, 748, 900, 608, kTwo).width, 996) << "too narrow a room";
   // Nowhere beside it fits: inside the area, hiding as little of the pet as can be.
   const std::vector<DesktopMonitor> small{{{0, 0, 1280, 800}, {0, 0, 1280, 800}, true}};
   const DesktopRect pet{900, 250, 362, 322};

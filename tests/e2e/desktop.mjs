@@ -1,0 +1,413 @@
+// Scenarios of the running program on a desktop as users have one: a real X server with two
+// monitors side by side (desktop.sh), a window manager (MIMBLE_E2E_WM: openbox, or xfwm4 with
+// its compositor), a panel along the bottom of the primary monitor and another program that
+// holds the keyboard focus, as the editor the user types in does. Input goes in through XTEST.
+import { spawn } from "node:child_process";
+import { join } from "node:path";
+import { setTimeout as sleep } from "node:timers/promises";
+import { App, WORK, assert, assertEqual, finish, focusedWindow, run, scenario, until, windowInfo, windowsByRole, xdotool } from "./harness.mjs";
+
+const WM = process.env.MIMBLE_E2E_WM;
+const PANEL = process.env.MIMBLE_PANEL;
+const INPUT_SHAPE = process.env.MIMBLE_INPUT_SHAPE;
+// The primary monitor, at the left, and its work area above the panel; the second monitor
+// to its right.
+const PRIMARY = { x: 0, y: 0, width: 1920, height: 1080 };
+const PANEL_HEIGHT = 40;
+const WORK_AREA = { x: 0, y: 0, width: 1920, height: 1080 - PANEL_HEIGHT };
+const SECOND = { x: 1920, y: 0, width: 1920, height: 1080 };
+// Points of the drawn cat at scale 1, from the window's top-left corner: on its body, on its
+// head at rest, and on an empty corner.
+const BODY = { x: 170, y: 200 };
+const HEAD = { x: 170, y: 95 };
+const CORNER = { x: 14, y: 14 };
+// Keycodes by place (evdev): left of 1, right of the 0's neighbour, the space bar.
+const TLDE = 49;
+const AE12 = 21;
+const SPACE = 65;
+const AD06 = 29;
+
+const children = [];
+function start(cmd, args, options = {}) {
+  const child = spawn(cmd, args, { stdio: ["ignore", "pipe", "pipe"], ...options });
+  let out = "";
+  child.stdout.on("data", (d) => (out += d));
+  child.stderr.on("data", () => {});
+  children.push(child);
+  return { child, out: () => out };
+}
+
+// ---- the desktop -------------------------------------------------------------------------
+
+const WINDOW_MANAGERS = {
+  openbox: ["openbox", ["--sm-disable"]],
+  xfwm4: ["xfwm4", ["--compositor=on", "--sm-client-disable"]],
+};
+assert(WINDOW_MANAGERS[WM], `MIMBLE_E2E_WM must name one of ${Object.keys(WINDOW_MANAGERS)}`);
+start(...WINDOW_MANAGERS[WM]);
+await until(`${WM} on the display`, () => /window id # 0x/.test(run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")), 20000);
+
+// An X client that reports its pointer buttons on standard output (xev), at a place.
+function client(name, x, y, width, height) {
+  const xev = start("xev", ["-geometry", `${width}x${height}+${x}+${y}`, "-name", name, "-event", "button", "-event", "keyboard"]);
+  return {
+    ...xev,
+    id: () => until(`the ${name} window`, () => {
+      try {
+        return xdotool("search", "--name", `^${name}$`).split("\n")[0];
+      } catch {
+        return null;
+      }
+    }),
+    presses: () => (xev.out().match(/^ButtonPress event/gm) ?? []).length,
+    keys: () => (xev.out().match(/^KeyPress event/gm) ?? []).length,
+  };
+}
+
+// The program the user types in, holding the focus. Once the window manager has framed it,
+// it manages the display, and the panel can reserve its place.
+const editor = client("editor", 60, 60, 700, 500);
+const editorId = String(Number(await editor.id()));
+await until(`${WM} managing the editor`, () => /=/.test(run("xprop", "-id", editorId, "_NET_FRAME_EXTENTS")), 20000);
+const panel = start(PANEL, [String(PRIMARY.x), String(PRIMARY.height - PANEL_HEIGHT), String(PRIMARY.width), String(PANEL_HEIGHT)]);
+await until("the panel", () => panel.out().includes("ready"));
+await until("the work area above the panel", () =>
+  run("xprop", "-root", "_NET_WORKAREA").includes(`0, 0, 3840, ${PRIMARY.height - PANEL_HEIGHT}`), 10000);
+xdotool("windowactivate", "--sync", editorId);
+await until("the editor focused", () => focusedWindow() === editorId);
+
+// ---- the program and its pet -------------------------------------------------------------
+
+const DATA = join(WORK, `data-${WM}`);
+let app;
+let pet;
+const petInfo = () => windowInfo(pet);
+async function startApp(env = {}) {
+  app = new App({ XDG_DATA_HOME: DATA, ...env });
+  await app.loaded("main");
+  pet = await until("the pet window", () => windowsByRole().main?.[0]);
+  await until("the pet shown", () => petInfo().mapState === "IsViewable");
+  // The scene is drawn once the window is back in its place.
+  await until("the pet drawn", () => app.eval("main", "return !!document.querySelector('.scene .mb-drawing');"));
+}
+async function stopApp() {
+  await app.stop();
+  app = undefined;
+  await until("the pet window gone", () => !windowsByRole().main);
+}
+// Each scenario runs alone as well as after the others.
+async function running() {
+  if (!app) await startApp();
+}
+const at = (point, info = petInfo()) => [String(info.x + point.x), String(info.y + point.y)];
+const inside = (r, area) => r.x >= area.x && r.y >= area.y && r.x + r.width <= area.x + area.width && r.y + r.height <= area.y + area.height;
+const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
+
+/** A press on the pet at `point`, dragged by (dx, dy) in steps, and released. */
+async function drag(point, dx, dy) {
+  xdotool("mousemove", ...at(point));
+  await sleep(150);
+  xdotool("mousedown", "1");
+  await sleep(150);
+  for (let step = 0; step < 4; step++) {
+    xdotool("mousemove_relative", "--", String(dx / 4), String(dy / 4));
+    await sleep(60);
+  }
+  await sleep(150);
+  xdotool("mouseup", "1");
+}
+
+/** Puts the pet where the page asks, as a stored place would, and waits for it to be there. */
+async function putPet(x, y) {
+  await app.eval("main", `return await window.__MIMBLE__.invoke('window_set_position', {x: ${x}, y: ${y}});`);
+  try {
+    await until(`the pet at ${x}, ${y}`, () => petInfo().x === x && petInfo().y === y);
+  } catch (error) {
+    throw new Error(`${error.message} (it is at ${petInfo().x}, ${petInfo().y})`);
+  }
+}
+
+const eyes = () => app.eval("main", "return document.querySelector('svg.mb-drawing').getAttribute('data-eyes');");
+
+// ---- scenarios ---------------------------------------------------------------------------
+
+await scenario(`${WM}: the first start puts the pet in the primary monitor's work area, on every workspace, and says where its settings are`, async () => {
+  await startApp();
+  const info = petInfo();
+  assertEqual({ x: info.x, y: info.y, width: info.width, height: info.height },
+    { x: WORK_AREA.width - 362 - 24, y: WORK_AREA.height - 322 - 24, width: 362, height: 322 }, "the first place");
+  assert(await app.eval("main", "return !!document.querySelector('.mb-first-hint');"), "the note beside the pet");
+  const onAll = run("xprop", "-id", pet, "_NET_WM_DESKTOP", "_NET_WM_STATE");
+  assert(/_NET_WM_DESKTOP\(CARDINAL\) = 4294967295|_NET_WM_STATE_STICKY/.test(onAll), `on every workspace: ${onAll}`);
+  xdotool("set_desktop", "1");
+  try {
+    await sleep(300);
+    assertEqual(petInfo().mapState, "IsViewable", "the pet on another workspace");
+    assertEqual([petInfo().x, petInfo().y], [info.x, info.y], "its place there");
+  } finally {
+    xdotool("set_desktop", "0");
+  }
+  xdotool("windowactivate", "--sync", editorId);
+});
+
+await scenario(`${WM}: pressing, dragging and patting the pet leave the focus with the editor; right-clicking gives it to the dashboard`, async () => {
+  await running();
+  const petId = String(Number(pet));
+  await until("the editor focused", () => focusedWindow() === editorId);
+  xdotool("mousemove", ...at(BODY));
+  await sleep(100);
+  xdotool("click", "1");
+  await sleep(400);
+  assertEqual(focusedWindow(), editorId, "focus after a press on the pet");
+  await drag(BODY, -60, -30);
+  await sleep(400);
+  assertEqual(focusedWindow(), editorId, "focus after a drag");
+  xdotool("mousemove", ...at(HEAD));
+  await sleep(100);
+  xdotool("click", "1");
+  await sleep(400);
+  assertEqual(focusedWindow(), editorId, "focus after a pat");
+  // What the user types next goes to the editor.
+  const typed = editor.keys();
+  xdotool("key", "x");
+  await until("the key in the editor", () => editor.keys() > typed, 3000);
+  xdotool("mousemove", ...at(BODY));
+  await sleep(100);
+  xdotool("click", "3");
+  await app.loaded("dashboard");
+  const dashboard = await until("the dashboard window", () => windowsByRole().dashboard?.[0]);
+  await until("the dashboard focused", () => focusedWindow() === String(Number(dashboard)), 5000);
+  assert(focusedWindow() !== petId, "the pet never has the focus");
+  await app.probe("close", ["dashboard"]);
+  await until("the dashboard closed", () => !windowsByRole().dashboard);
+  xdotool("windowactivate", "--sync", editorId);
+});
+
+await scenario(`${WM}: ten drags in a row each move the pet`, async () => {
+  await running();
+  await putPet(1100, 400);
+  for (let i = 0; i < 10; i++) {
+    const before = petInfo();
+    const dx = i % 2 ? 60 : -60;
+    await drag(BODY, dx, 30);
+    // By the pointer's travel, give or take the window manager's pull towards nearby edges.
+    await until(`drag ${i + 1} moved the pet`, () => {
+      const now = petInfo();
+      return Math.sign(now.x - before.x) === Math.sign(dx) && Math.abs(now.x - before.x - dx) <= 12 &&
+        Math.abs(now.y - before.y - 30) <= 12;
+    }, 3000);
+  }
+});
+
+await scenario(`${WM}: a pat lands on the head where it is drawn while the cat leans for the mouse`, async () => {
+  await running();
+  await putPet(800, 400);
+  await until("awake, eyes open", async () => (await eyes()) === "open", 5000);
+  // The mouse moving: the paw goes to the drawn mouse and the cat leans over.
+  xdotool("mousemove", "400", "300");
+  for (let i = 0; i < 12; i++) {
+    xdotool("mousemove_relative", "--", "6", "3");
+    await sleep(30);
+  }
+  // Where the head's centre is drawn now, in window pixels (the cat's own space is scaled by
+  // 0.87 about its seat at (170, 250)).
+  const head = await until("the cat leaning", () => app.eval("main", `
+    const g = [...document.querySelectorAll('.scene .mb-head')].at(-1);
+    const p = new DOMPoint(170, 250 + (95.14 - 250) / 0.87).matrixTransform(g.getCTM());
+    return Math.abs(p.x - 170) > 20 && { x: Math.round(p.x), y: Math.round(p.y) };`), 3000);
+  // The upper head is where a tap pats (lower, on the nose, it boops). Only what is drawn
+  // takes the pointer, and the window follows the drawing a moment later.
+  const crown = { x: head.x, y: head.y - 25 };
+  await until("the leaning head in the input shape", () => run(INPUT_SHAPE, pet, String(crown.x), String(crown.y)) === "in", 3000);
+  xdotool("mousemove", ...at(crown));
+  xdotool("click", "1");
+  await until("the pat's happy eyes", async () => (await eyes()) === "happy", 2000);
+});
+
+await scenario(`${WM}: clicks and the wheel on an empty corner reach the window beneath; on the drawn pet they do not`, async () => {
+  await running();
+  await putPet(200, 150);
+  const below = client("below", 150, 100, 200, 200);
+  await below.id();
+  await sleep(300);
+  xdotool("windowraise", pet);
+  try {
+    const pressed = below.presses();
+    xdotool("mousemove", ...at(CORNER));
+    await sleep(100);
+    const mark = app.mark();
+    xdotool("click", "1");
+    xdotool("click", "4");
+    await until("both in the window beneath", () => below.presses() >= pressed + 2, 3000);
+    assertEqual(app.since(mark, (e) => e.k === "dom" && e.type === "mousedown").length, 0, "presses on the pet's page");
+    const onBody = below.presses();
+    const bodyMark = app.mark();
+    xdotool("mousemove", ...at({ x: 150, y: 180 }));
+    await sleep(100);
+    xdotool("click", "1");
+    await until("the press on the pet's page", () => app.since(bodyMark, (e) => e.k === "dom" && e.type === "mousedown").length > 0, 3000);
+    assertEqual(below.presses(), onBody, "presses in the window beneath");
+  } finally {
+    below.child.kill();
+  }
+});
+
+await scenario(`${WM}: hiding and showing, and a restart, keep the pet where it was put`, async () => {
+  await running();
+  await putPet(700, 300);
+  await drag(BODY, 120, 60);
+  await until("dragged", () => petInfo().x === 820 && petInfo().y === 360);
+  for (let i = 0; i < 2; i++) {
+    xdotool("key", "ctrl+alt+h");
+    await until("hidden", () => petInfo().mapState === "IsUnMapped");
+    xdotool("key", "ctrl+alt+h");
+    await until("shown", () => petInfo().mapState === "IsViewable");
+    await sleep(300);
+    assertEqual([petInfo().x, petInfo().y], [820, 360], `the place after hide and show ${i + 1}`);
+  }
+  // The place is kept once the window settles there.
+  await until("the place stored", () => app.eval("main",
+    "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places.some((p) => p.x === 820 && p.y === 360);"), 3000);
+  await stopApp();
+  await startApp();
+  assertEqual([petInfo().x, petInfo().y], [820, 360], "the place after a restart");
+  assert(!(await app.eval("main", "return !!document.querySelector('.mb-first-hint');")), "no first-start note");
+});
+
+await scenario(`${WM}: Ctrl + wheel keeps the point under the pointer; at 250 % the pet stays in the work area`, async () => {
+  await running();
+  await putPet(700, 300);
+  const pointer = at(HEAD).map(Number);
+  xdotool("mousemove", ...pointer.map(String));
+  await sleep(100);
+  for (let notch = 1; notch <= 3; notch++) {
+    const before = petInfo();
+    xdotool("keydown", "ctrl");
+    xdotool("click", "5");
+    xdotool("keyup", "ctrl");
+    const after = await until(`notch ${notch}`, () => petInfo().width < before.width && petInfo(), 3000);
+    // The scene point under the pointer is the same fraction of the window as before.
+    const fx = (pointer[0] - before.x) / before.width;
+    const fy = (pointer[1] - before.y) / before.height;
+    assert(Math.abs(after.x + fx * after.width - pointer[0]) <= 1 && Math.abs(after.y + fy * after.height - pointer[1]) <= 1,
+      `the pointer still over the same point after notch ${notch}: ${JSON.stringify({ before, after, pointer })}`);
+  }
+  // Near the bottom-right corner of the work area, grown to the largest size.
+  await putPet(1500, 650);
+  xdotool("mousemove", ...at(BODY));
+  await sleep(100);
+  for (let notch = 0; notch < 22; notch++) {
+    xdotool("keydown", "ctrl");
+    xdotool("click", "4");
+    xdotool("keyup", "ctrl");
+    await sleep(60);
+  }
+  const largest = await until("the pet at 250 %", () => petInfo().width === 905 && petInfo(), 5000);
+  assert(inside(largest, WORK_AREA), `inside the work area: ${JSON.stringify(largest)}`);
+  await app.eval("main", "const s = JSON.parse(localStorage.getItem('mimble.settings.v3')); s.scale = 1; window.__MIMBLE__.emit('settings-changed', s); return 1;");
+  await until("back at 100 %", () => petInfo().width === 362);
+});
+
+await scenario(`${WM}: the dashboard opens beside the pet, on the pet's monitor`, async () => {
+  await running();
+  for (const place of [{ x: 2600, y: 400 }, { x: 300, y: 600 }]) {
+    await putPet(place.x, place.y);
+    xdotool("mousemove", ...at(BODY));
+    await sleep(100);
+    xdotool("click", "3");
+    const dashboard = await until("the dashboard window", () => windowsByRole().dashboard?.[0]);
+    const monitor = place.x >= SECOND.x ? SECOND : WORK_AREA;
+    const info = await until("the dashboard mapped", () => {
+      const i = windowInfo(dashboard);
+      return i.mapState === "IsViewable" && i;
+    });
+    assert(inside(info, monitor), `on the pet's monitor: ${JSON.stringify(info)}`);
+    assert(!overlaps(info, petInfo()), `not over the pet: ${JSON.stringify({ dashboard: info, pet: petInfo() })}`);
+    await app.probe("close", ["dashboard"]);
+    await until("the dashboard closed", () => !windowsByRole().dashboard);
+  }
+});
+
+await scenario(`${WM}: a locked pet lets clicks through and shows it`, async () => {
+  await running();
+  await putPet(300, 200);
+  const below = client("beneath", 300, 200, 362, 322);
+  await below.id();
+  await sleep(300);
+  xdotool("windowraise", pet);
+  try {
+    xdotool("key", "ctrl+alt+l");
+    await until("the lock mark", () => app.eval("main", "return !!document.querySelector('.mb-lock-mark.is-flashing[data-locked=true]');"), 3000);
+    const pressed = below.presses();
+    xdotool("mousemove", ...at(BODY));
+    await sleep(100);
+    xdotool("click", "1");
+    await until("the click in the window beneath", () => below.presses() > pressed, 3000);
+  } finally {
+    xdotool("key", "ctrl+alt+l");
+    below.child.kill();
+  }
+  await until("unlocked", () => app.eval("main", "return !!document.querySelector('.mb-lock-mark[data-locked=false]');"), 3000);
+});
+
+await scenario(`${WM}: dead keys show the accent they stand for`, async () => {
+  await running();
+  run("setxkbmap", "de");
+  try {
+    // The listener follows the new layout once the server has told it: the key right of T
+    // then types a Z.
+    await until("the German layout in use", async () => {
+      const mark = app.mark();
+      await app.probe("key", [AD06, 1]);
+      await app.probe("key", [AD06, 0]);
+      const down = await until("the key", () => app.pageEvents(mark, "main", "pet-input").find((p) => p.type === "keyDown"), 3000);
+      return down.label === "Z";
+    }, 5000);
+    const mark = app.mark();
+    // By place, as a German keyboard has them: left of 1 (^) and right of ß (´), each then
+    // ended with a space. xdotool would look the accents up in a keymap of its own.
+    for (const keycode of [TLDE, SPACE, AE12, SPACE]) {
+      await app.probe("key", [keycode, 1]);
+      await app.probe("key", [keycode, 0]);
+    }
+    const labels = await until("two dead keys", () => {
+      const downs = app.pageEvents(mark, "main", "pet-input").filter((p) => p.type === "keyDown" && p.code !== "Space");
+      return downs.length >= 2 && downs.map((p) => p.label);
+    }, 3000);
+    assertEqual(labels, ["^", "\u00B4"], "the dead keys' labels");
+  } finally {
+    run("setxkbmap", "us");
+  }
+});
+
+await scenario(`${WM}: at GDK_SCALE=2 on one 1920 × 1080 monitor the pet and the dashboard fit the work area`, async () => {
+  await running();
+  await stopApp();
+  run("xrandr", "--output", "DUMMY1", "--off");
+  try {
+    await until("one monitor", () => /Monitors: 1/.test(run("xrandr", "--listmonitors")));
+    run("xrandr");  // the probe that brings the server's current output list up to date
+    await startApp({ GDK_SCALE: "2", XDG_DATA_HOME: join(WORK, `data-${WM}-hidpi`) });
+    assert(inside(petInfo(), WORK_AREA), `the pet inside the work area: ${JSON.stringify(petInfo())}`);
+    assertEqual([petInfo().width, petInfo().height], [724, 644], "the pet's size in physical pixels");
+    await app.eval("main", "await window.__MIMBLE__.invoke('open_dashboard'); return 1;");
+    const dashboard = await until("the dashboard window", () => windowsByRole().dashboard?.[0]);
+    const info = await until("the dashboard mapped", () => {
+      const i = windowInfo(dashboard);
+      return i.mapState === "IsViewable" && i;
+    });
+    assert(inside(info, WORK_AREA), `the dashboard inside the work area: ${JSON.stringify(info)}`);
+    const hints = run("xprop", "-id", dashboard, "WM_NORMAL_HINTS");
+    // The hints count physical pixels.
+    const min = hints.match(/program specified minimum size: (\d+) by (\d+)/);
+    assert(min && Number(min[1]) <= WORK_AREA.width && Number(min[2]) <= WORK_AREA.height,
+      `a minimum size the work area holds: ${hints}`);
+  } finally {
+    await stopApp();
+    run("xrandr", "--output", "DUMMY1", "--mode", "desk", "--pos", "1920x0");
+    run("xrandr");
+  }
+});
+
+for (const child of children) child.kill();
+finish(app);
