@@ -99,6 +99,21 @@ describe("pet view in the host's window", () => {
     }
   });
 
+  it("a size chosen elsewhere (the dashboard's slider) resizes the window about the desk", async () => {
+    const pet = await openPetView({ hosted: true, settings: { scale: 1 } });
+    try {
+      const page = pet.page;
+      await expect.poll(async () => named(await hostCalls(page), "window_set_size").length).toBe(1);
+      const record = await page.evaluate(() => JSON.parse(localStorage.getItem("mimble.settings.v3") ?? "{}") as Record<string, unknown>);
+      await hostEvent(page, "settings-changed", { ...record, scale: 1.5 });
+      await expect
+        .poll(async () => named(await hostCalls(page), "window_set_size").at(-1))
+        .toEqual(["window_set_size", { width: 543, height: 483, anchor: { x: 0.5, y: 1 } }]);
+    } finally {
+      await pet.close();
+    }
+  });
+
   it("a right-click opens the dashboard and shows no context menu", async () => {
     const pet = await openPetView({ hosted: true });
     try {

@@ -380,6 +380,33 @@ await scenario(`${WM}: dead keys show the accent they stand for`, async () => {
   }
 });
 
+await scenario(`${WM}: when the pet's monitor goes, the pet comes onto the one left, running or at the next start`, async () => {
+  await running();
+  await putPet(2600, 400);
+  await until("the place stored", () => app.eval("main",
+    "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places[0]?.x === 2600;"), 3000);
+  try {
+    run("xrandr", "--output", "DUMMY1", "--off");
+    run("xrandr");
+    await until("the pet on the primary monitor", () => inside(petInfo(), WORK_AREA), 5000);
+    // Put back on the second monitor, remembered there, which is gone at the next start.
+    run("xrandr", "--output", "DUMMY1", "--mode", "desk", "--pos", "1920x0");
+    run("xrandr");
+    await until("two monitors again", () => /Monitors: 2/.test(run("xrandr", "--listmonitors")));
+    await putPet(2600, 400);
+    await until("the place stored", () => app.eval("main",
+      "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places.some((p) => p.x === 2600);"), 3000);
+    await stopApp();
+    run("xrandr", "--output", "DUMMY1", "--off");
+    run("xrandr");
+    await startApp();
+    assert(inside(petInfo(), WORK_AREA), `at the start, inside the work area left: ${JSON.stringify(petInfo())}`);
+  } finally {
+    run("xrandr", "--output", "DUMMY1", "--mode", "desk", "--pos", "1920x0");
+    run("xrandr");
+  }
+});
+
 await scenario(`${WM}: at GDK_SCALE=2 on one 1920 × 1080 monitor the pet and the dashboard fit the work area`, async () => {
   await running();
   await stopApp();

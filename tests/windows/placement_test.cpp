@@ -35,10 +35,10 @@ TEST(Placement, WhereANewWindowOpens) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(opening_monitor(c.placement, c.pet, kMonitors), c.monitor);
-    EXPECT_EQ(opening_frame(c.placement, 400, 300, c.pet, kMonitors), c.frame);
+    EXPECT_EQ(opening_frame(c.placement, 400, 300, {400, 300}, c.pet, kMonitors), c.frame);
   }
   EXPECT_EQ(opening_monitor(Placement::PetCorner, std::nullopt, {}), std::nullopt);
-  EXPECT_EQ(opening_frame(Placement::BesidePet, 400, 300, std::nullopt, {}), (DesktopRect{0, 0, 400, 300}));
+  EXPECT_EQ(opening_frame(Placement::BesidePet, 400, 300, {400, 300}, std::nullopt, {}), (DesktopRect{0, 0, 400, 300}));
   const std::vector<DesktopMonitor> no_primary(kMonitors.begin(), kMonitors.begin() + 1);
   EXPECT_EQ(opening_monitor(Placement::PetCorner, std::nullopt, no_primary), 0u);
 }

@@ -70,7 +70,13 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
   const SIZE frame = frame_around(styles.style, styles.ex_style, dpi);
   SIZE inner{to_physical(config.width, dpi), to_physical(config.height, dpi)};
   if (home) inner = fitted_inner(inner, frame, monitors[*home].work_area);
-  const DesktopRect at = opening_frame(config.placement, inner.cx + frame.cx, inner.cy + frame.cy, owner, monitors);
+  SIZE least = inner;
+  if (config.min_size) {
+    least = {std::min(inner.cx, static_cast<LONG>(to_physical(config.min_size->width, dpi))),
+             std::min(inner.cy, static_cast<LONG>(to_physical(config.min_size->height, dpi)))};
+  }
+  const DesktopRect at = opening_frame(config.placement, inner.cx + frame.cx, inner.cy + frame.cy,
+                                       {least.cx + frame.cx, least.cy + frame.cy}, owner, monitors);
 
   const std::wstring title = widen(config.title);
   HWND hwnd = CreateWindowExW(styles.ex_style, kClassName, title.c_str(), styles.style, static_cast<int>(at.x),

@@ -33,10 +33,10 @@ SIZE fitted_inner(SIZE inner, SIZE frame, const DesktopRect& area) {
   return {fit(inner.cx, frame.cx, area.width), fit(inner.cy, frame.cy, area.height)};
 }
 
-DesktopRect opening_frame(Placement placement, long width, long height, const std::optional<DesktopRect>& pet,
-                          std::span<const DesktopMonitor> monitors) {
+DesktopRect opening_frame(Placement placement, long width, long height, SIZE least,
+                          const std::optional<DesktopRect>& pet, std::span<const DesktopMonitor> monitors) {
   if (placement == Placement::PetCorner) return first_place(width, height, monitors);
-  if (pet) return placed_beside(*pet, width, height, monitors);
+  if (pet) return placed_beside(*pet, width, height, least.cx, least.cy, monitors);
   const auto home = opening_monitor(placement, pet, monitors);
   if (!home) return {0, 0, width, height};
   const DesktopRect& area = monitors[*home].work_area;

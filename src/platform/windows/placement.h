@@ -30,9 +30,10 @@ std::optional<std::size_t> opening_monitor(Placement placement, const std::optio
 // never below one pixel.
 SIZE fitted_inner(SIZE inner, SIZE frame, const DesktopRect& area);
 
-// The outer frame of a new window of `width` × `height`: the pet's corner, beside the pet, or
-// centred on the primary monitor's work area when there is no pet to go beside.
-DesktopRect opening_frame(Placement placement, long width, long height, const std::optional<DesktopRect>& pet,
-                          std::span<const DesktopMonitor> monitors);
+// The outer frame of a new window of `width` × `height`: the pet's corner, beside the pet
+// (narrowed to the room there, down to `least`), or centred on the primary monitor's work
+// area when there is no pet to go beside.
+DesktopRect opening_frame(Placement placement, long width, long height, SIZE least,
+                          const std::optional<DesktopRect>& pet, std::span<const DesktopMonitor> monitors);
 
 }  // namespace mimble::windows_shell
