@@ -127,6 +127,15 @@ async function putPet(x, y) {
   }
 }
 
+/** A client window under the pet, once the pet is raised above it again. */
+async function clientBeneath(name, x, y, width, height) {
+  const below = client(name, x, y, width, height);
+  const id = await below.id();
+  await until(`the ${name} window shown`, () => windowInfo(id).mapState === "IsViewable");
+  xdotool("windowraise", pet);
+  return below;
+}
+
 const eyes = () => app.eval("main", "return document.querySelector('svg.mb-drawing').getAttribute('data-eyes');");
 
 // ---- scenarios ---------------------------------------------------------------------------
@@ -227,10 +236,7 @@ await scenario(`${WM}: a pat lands on the head where it is drawn while the cat l
 await scenario(`${WM}: clicks and the wheel on an empty corner reach the window beneath; on the drawn pet they do not`, async () => {
   await running();
   await putPet(200, 150);
-  const below = client("below", 150, 100, 200, 200);
-  await below.id();
-  await sleep(300);
-  xdotool("windowraise", pet);
+  const below = await clientBeneath("below", 150, 100, 200, 200);
   try {
     const pressed = below.presses();
     xdotool("mousemove", ...at(CORNER));
@@ -331,10 +337,7 @@ await scenario(`${WM}: the dashboard opens beside the pet, on the pet's monitor`
 await scenario(`${WM}: a locked pet lets clicks through and shows it`, async () => {
   await running();
   await putPet(300, 200);
-  const below = client("beneath", 300, 200, 362, 322);
-  await below.id();
-  await sleep(300);
-  xdotool("windowraise", pet);
+  const below = await clientBeneath("beneath", 300, 200, 362, 322);
   try {
     xdotool("key", "ctrl+alt+l");
     await until("the lock mark", () => app.eval("main", "return !!document.querySelector('.mb-lock-mark.is-flashing[data-locked=true]');"), 3000);

@@ -141,6 +141,22 @@ DesktopRect placed_beside(const DesktopRect& owner, long width, long height, lon
   return best;
 }
 
+std::optional<std::size_t> opening_monitor(Placement placement, const std::optional<DesktopRect>& pet,
+                                           std::span<const DesktopMonitor> monitors) {
+  if (monitors.empty()) return std::nullopt;
+  if (placement == Placement::BesidePet && pet) return monitor_of(*pet, monitors);
+  return static_cast<std::size_t>(&primary_monitor(monitors) - monitors.data());
+}
+
+DesktopRect opening_frame(Placement placement, long width, long height, long min_width, long min_height,
+                          const std::optional<DesktopRect>& pet, std::span<const DesktopMonitor> monitors) {
+  if (placement == Placement::PetCorner) return first_place(width, height, monitors);
+  if (pet) return placed_beside(*pet, width, height, min_width, min_height, monitors);
+  if (monitors.empty()) return {0, 0, width, height};
+  const DesktopRect& area = primary_monitor(monitors).work_area;
+  return moved_inside({area.x + (area.width - width) / 2, area.y + (area.height - height) / 2, width, height}, area);
+}
+
 std::string monitor_arrangement(std::span<const DesktopMonitor> monitors) {
   std::vector<std::string> parts;
   parts.reserve(monitors.size());

@@ -4,8 +4,11 @@
 // window still, and the dashboard beside the pet. Pure: each platform hands in its monitors
 // and windows in its own desktop coordinates (one unit for all of them, y down) and applies
 // the result.
+#include <optional>
 #include <span>
 #include <string>
+
+#include "core/app/app.h"
 
 namespace mimble {
 
@@ -61,6 +64,18 @@ inline DesktopRect placed_beside(const DesktopRect& owner, long width, long heig
                                  std::span<const DesktopMonitor> monitors) {
   return placed_beside(owner, width, height, width, height, monitors);
 }
+
+// The monitor a new window opens on, which also sets its scale and the room it has: the pet's
+// for a window placed beside the pet, otherwise the primary one (the first without one). None
+// without monitors.
+std::optional<std::size_t> opening_monitor(Placement placement, const std::optional<DesktopRect>& pet,
+                                           std::span<const DesktopMonitor> monitors);
+
+// The outer frame of a new window of `width` × `height` (its minimum `min_width` ×
+// `min_height`): the pet's corner, beside the pet (placed_beside), or centred on the primary
+// monitor's work area when there is no pet to go beside.
+DesktopRect opening_frame(Placement placement, long width, long height, long min_width, long min_height,
+                          const std::optional<DesktopRect>& pet, std::span<const DesktopMonitor> monitors);
 
 // A text that names the arrangement of the monitors (each one's geometry and which is
 // primary), the same whatever order they are listed in. Positions are remembered per

@@ -12,34 +12,34 @@ namespace {
 using nlohmann::json;
 using namespace wire::command;
 
-// The member `name` of `object` as a finite number within [min, max], or the error naming
-// the command and the argument (`name` as the page would write it: "rects[2].width").
-Result<double> number_in(std::string_view command, const json& object, const char* member,
-                         const std::string& name, double min, double max) {
+// The member `member` of `object` as a number, or the error naming the command and the
+// argument (`name`, as the page would write it: "rects[2].width").
+Result<double> number_member(std::string_view command, const json& object, const char* member,
+                             const std::string& name) {
   const std::string prefix = std::string(command) + ": ";
   const auto it = object.find(member);
   if (it == object.end()) return fail(prefix + "missing argument \"" + name + "\"");
   if (!it->is_number()) {
     return fail(prefix + "argument \"" + name + "\" must be a number, got " + it->type_name());
   }
-  const double value = it->get<double>();
-  if (!std::isfinite(value) || value < min || value > max) {
-    return fail(prefix + "argument \"" + name + "\" must be a finite number from " +
+  return it->get<double>();
+}
+
+// The same, a finite number within [min, max].
+Result<double> number_in(std::string_view command, const json& object, const char* member,
+                         const std::string& name, double min, double max) {
+  auto value = number_member(command, object, member, name);
+  if (value && (!std::isfinite(*value) || *value < min || *value > max)) {
+    return fail(std::string(command) + ": argument \"" + name + "\" must be a finite number from " +
                 std::to_string(static_cast<long>(min)) + " to " + std::to_string(static_cast<long>(max)));
   }
   return value;
 }
 
 Result<double> edge(const json& args, const char* name) {
-  const std::string prefix = std::string(kWindowSetSize) + ": ";
-  const auto it = args.find(name);
-  if (it == args.end()) return fail(prefix + "missing argument \"" + name + "\"");
-  if (!it->is_number()) {
-    return fail(prefix + "argument \"" + name + "\" must be a number, got " + it->type_name());
-  }
-  const double value = it->get<double>();
-  if (!std::isfinite(value) || value <= 0 || value > kMaxWindowEdge) {
-    return fail(prefix + "argument \"" + name +
+  auto value = number_member(kWindowSetSize, args, name, name);
+  if (value && (!std::isfinite(*value) || *value <= 0 || *value > kMaxWindowEdge)) {
+    return fail(std::string(kWindowSetSize) + ": argument \"" + name +
                 "\" must be a finite number greater than 0 and at most " +
                 std::to_string(static_cast<int>(kMaxWindowEdge)));
   }

@@ -52,12 +52,6 @@ FittedSize fit_to(const WindowConfig& config, const DesktopRect& area) {
   return fitted;
 }
 
-const DesktopMonitor* primary_of(const std::vector<DesktopMonitor>& monitors) {
-  if (monitors.empty()) return nullptr;
-  const auto primary = std::ranges::find_if(monitors, &DesktopMonitor::primary);
-  return primary != monitors.end() ? &*primary : &monitors.front();
-}
-
 long floor_div(double value, int scale) { return static_cast<long>(std::floor(value / scale)); }
 
 }  // namespace
@@ -114,32 +108,15 @@ void NativeWindow::place(const WindowConfig& config, std::optional<PhysicalRect>
                         floor_div(static_cast<double>(pet->y + o.y), scale), pet->width / scale,
                         pet->height / scale};
   }
-  const DesktopMonitor* primary = primary_of(monitors);
-  const DesktopMonitor* home = owner && !monitors.empty() ? &monitors[monitor_of(*owner, monitors)] : primary;
-  const FittedSize size = home ? fit_to(config, home->work_area)
+  const auto home = opening_monitor(config.placement, owner, monitors);
+  const FittedSize size = home ? fit_to(config, monitors[*home].work_area)
                                : FittedSize{config.width, config.height, config.min_size};
   const int allowance_width = config.decorated ? kFrameAllowanceWidth : 0;
   const int allowance_height = config.decorated ? kFrameAllowanceHeight : 0;
-  DesktopRect at{0, 0, size.width + allowance_width, size.height + allowance_height};
-  if (home) {
-    switch (config.placement) {
-      case Placement::PetCorner:
-        at = first_place(at.width, at.height, monitors);
-        break;
-      case Placement::BesidePet:
-        if (owner) {
-          const LogicalSize least = size.min_size.value_or(LogicalSize{size.width, size.height});
-          at = placed_beside(*owner, at.width, at.height, least.width + allowance_width,
-                             least.height + allowance_height, monitors);
-        } else {
-          const DesktopRect& area = primary->work_area;
-          at = moved_inside({area.x + (area.width - at.width) / 2, area.y + (area.height - at.height) / 2, at.width,
-                             at.height},
-                            area);
-        }
-        break;
-    }
-  }
+  const LogicalSize least = size.min_size.value_or(LogicalSize{size.width, size.height});
+  const DesktopRect at = opening_frame(config.placement, size.width + allowance_width, size.height + allowance_height,
+                                       least.width + allowance_width, least.height + allowance_height, owner,
+                                       monitors);
   // Sizes are held by the window's geometry, never by its content's requisition: a web view
   // reports the page's content size as its natural size, which would otherwise decide the
   // size of a window the user cannot resize.

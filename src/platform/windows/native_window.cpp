@@ -76,7 +76,7 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
              std::min(inner.cy, static_cast<LONG>(to_physical(config.min_size->height, dpi)))};
   }
   const DesktopRect at = opening_frame(config.placement, inner.cx + frame.cx, inner.cy + frame.cy,
-                                       {least.cx + frame.cx, least.cy + frame.cy}, owner, monitors);
+                                       least.cx + frame.cx, least.cy + frame.cy, owner, monitors);
 
   const std::wstring title = widen(config.title);
   HWND hwnd = CreateWindowExW(styles.ex_style, kClassName, title.c_str(), styles.style, static_cast<int>(at.x),

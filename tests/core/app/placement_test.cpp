@@ -95,6 +95,40 @@ TEST(Placement, TheDashboardGoesBesideThePetNeverOverIt) {
   EXPECT_EQ(fitted, (DesktopRect{0, 0, 960, 510}));
 }
 
+// A primary monitor with a taskbar at its bottom, and a second one to its left.
+const std::vector<DesktopMonitor> kLeftAndPrimary = {
+    {{-1280, 0, 1280, 1024}, {-1280, 0, 1280, 1024}, false},
+    {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true},
+};
+
+TEST(Placement, WhereANewWindowOpens) {
+  struct Case {
+    const char* name;
+    Placement placement;
+    std::optional<DesktopRect> pet;
+    std::optional<std::size_t> monitor;
+    DesktopRect frame;  // of a 400 × 300 window
+  };
+  const Case cases[] = {
+      {"the pet: the primary work area's corner", Placement::PetCorner, std::nullopt, 1,
+       {1920 - 400 - kFirstPlaceMargin, 1040 - 300 - kFirstPlaceMargin, 400, 300}},
+      {"beside the pet on its monitor, to its right", Placement::BesidePet, DesktopRect{-1200, 300, 362, 322}, 0,
+       {-1200 + 362 + kBesideGap, 311, 400, 300}},
+      {"beside the pet in the corner: to its left", Placement::BesidePet, DesktopRect{1534, 694, 362, 322}, 1,
+       {1534 - kBesideGap - 400, 705, 400, 300}},
+      {"no pet: centred on the primary work area", Placement::BesidePet, std::nullopt, 1, {760, 370, 400, 300}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(opening_monitor(c.placement, c.pet, kLeftAndPrimary), c.monitor);
+    EXPECT_EQ(opening_frame(c.placement, 400, 300, 400, 300, c.pet, kLeftAndPrimary), c.frame);
+  }
+  EXPECT_EQ(opening_monitor(Placement::PetCorner, std::nullopt, {}), std::nullopt);
+  EXPECT_EQ(opening_frame(Placement::BesidePet, 400, 300, 400, 300, std::nullopt, {}), (DesktopRect{0, 0, 400, 300}));
+  const std::vector<DesktopMonitor> no_primary(kLeftAndPrimary.begin(), kLeftAndPrimary.begin() + 1);
+  EXPECT_EQ(opening_monitor(Placement::PetCorner, std::nullopt, no_primary), 0u);
+}
+
 TEST(Placement, AnArrangementIsNamedTheSameWhateverTheOrderOfItsMonitors) {
   EXPECT_EQ(monitor_arrangement(kTwo), "1280x1024+1920+0*,1920x1080+0+0");
   const std::vector<DesktopMonitor> swapped{kDesk, kLaptop};
