@@ -88,17 +88,17 @@ await scenario("keys typed into the session's X programs still reach the pet", a
 });
 
 await scenario("click-through takes the pet's input shape away, and gives it back", async () => {
-  // What is drawn takes the pointer: several rectangles within the window, not all of it.
-  const drawn = await until("the drawn pet's input shape", () => {
-    const shape = inputShape(pet);
-    return /^([2-9]|\d\d+) /.test(shape) && shape;
-  });
-  assertEqual(run(process.env.MIMBLE_INPUT_SHAPE, pet, "170", "200"), "in", "the body takes the pointer");
-  assertEqual(run(process.env.MIMBLE_INPUT_SHAPE, pet, "8", "8"), "out", "an empty corner does not");
+  // What is drawn takes the pointer: several rectangles within the window, not all of it;
+  // the body does, an empty corner does not.
+  const drawnShape = () =>
+    /^([2-9]|\d\d+) /.test(inputShape(pet)) &&
+    run(process.env.MIMBLE_INPUT_SHAPE, pet, "170", "200") === "in" &&
+    run(process.env.MIMBLE_INPUT_SHAPE, pet, "8", "8") === "out";
+  await until("the drawn pet's input shape", drawnShape);
   await app.eval("main", "return await window.__MIMBLE__.invoke('set_locked', { locked: true });");
   await until("no input shape", () => inputShape(pet) === "0 0x0");
   await app.eval("main", "return await window.__MIMBLE__.invoke('set_locked', { locked: false });");
-  await until("the input shape back", () => inputShape(pet) === drawn);
+  await until("the drawn pet's input shape back", drawnShape);
 });
 
 await app.stop();
