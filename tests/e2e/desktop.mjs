@@ -107,8 +107,12 @@ const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b
 async function drag(point, dx, dy) {
   xdotool("mousemove", ...at(point));
   await sleep(150);
+  const mark = app.mark();
   xdotool("mousedown", "1");
-  await sleep(150);
+  // The page asks for the move drag as it sees the press; the window manager takes over
+  // from there.
+  await until("the press on the page", () => app.since(mark, (e) => e.k === "dom" && e.type === "mousedown").length > 0, 3000);
+  await sleep(100);
   for (let step = 0; step < 4; step++) {
     xdotool("mousemove_relative", "--", String(dx / 4), String(dy / 4));
     await sleep(60);
@@ -218,16 +222,19 @@ await scenario(`${WM}: a pat lands on the head where it is drawn while the cat l
     xdotool("mousemove_relative", "--", "6", "3");
     await sleep(30);
   }
-  // Where the head's centre is drawn now, in window pixels (the cat's own space is scaled by
-  // 0.87 about its seat at (170, 250)).
-  const head = await until("the cat leaning", () => app.eval("main", `
-    const g = [...document.querySelectorAll('.scene .mb-head')].at(-1);
-    const p = new DOMPoint(170, 250 + (95.14 - 250) / 0.87).matrixTransform(g.getCTM());
-    return Math.abs(p.x - 170) > 20 && { x: Math.round(p.x), y: Math.round(p.y) };`), 3000);
-  // The upper head is where a tap pats (lower, on the nose, it boops). Only what is drawn
-  // takes the pointer, and the window follows the drawing a moment later.
-  const crown = { x: head.x, y: head.y - 25 };
-  await until("the leaning head in the input shape", () => run(INPUT_SHAPE, pet, String(crown.x), String(crown.y)) === "in", 3000);
+  // The upper head, where the cat draws it now (its own space is scaled by 0.87 about its
+  // seat at (170, 250)), in window pixels: a tap there pats (lower, on the nose, it boops).
+  // The mouse keeps moving a pixel to and fro, so the cat keeps leaning, until that place is
+  // in the window's input region, which follows the drawing a moment later.
+  const crown = await until("the leaning head in the input shape", async () => {
+    xdotool("mousemove_relative", "--", "1", "0");
+    xdotool("mousemove_relative", "--", "-1", "0");
+    const head = await app.eval("main", `
+      const g = [...document.querySelectorAll('.scene .mb-head')].at(-1);
+      const p = new DOMPoint(170, 250 + (95.14 - 250) / 0.87).matrixTransform(g.getCTM());
+      return { x: Math.round(p.x), y: Math.round(p.y) - 25 };`);
+    return Math.abs(head.x - 170) > 20 && run(INPUT_SHAPE, pet, String(head.x), String(head.y)) === "in" && head;
+  }, 5000);
   xdotool("mousemove", ...at(crown));
   xdotool("click", "1");
   await until("the pat's happy eyes", async () => (await eyes()) === "happy", 2000);
