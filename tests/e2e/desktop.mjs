@@ -85,10 +85,10 @@ const petInfo = () => windowInfo(pet);
 async function startApp(env = {}) {
   app = new App({ XDG_DATA_HOME: DATA, ...env });
   await app.loaded("main");
-  pet = await until("the pet window", () => windowsByRole().main?.[0]);
-  await until("the pet shown", () => petInfo().mapState === "IsViewable");
+  pet = await until("the pet window", () => windowsByRole().main?.[0], NEW_WINDOW_MS);
+  await until("the pet shown", () => petInfo().mapState === "IsViewable", NEW_WINDOW_MS);
   // The scene is drawn once the window is back in its place.
-  await until("the pet drawn", () => app.eval("main", "return !!document.querySelector('.scene .mb-drawing');"));
+  await until("the pet drawn", () => app.eval("main", "return !!document.querySelector('.scene .mb-drawing');"), NEW_WINDOW_MS);
 }
 async function stopApp() {
   await app.stop();
@@ -98,6 +98,7 @@ async function stopApp() {
 // Each scenario runs alone as well as after the others.
 async function running() {
   if (!app) await startApp();
+  await closeDashboard();
 }
 const at = (point, info = petInfo()) => [String(info.x + point.x), String(info.y + point.y)];
 const inside = (r, area) => r.x >= area.x && r.y >= area.y && r.x + r.width <= area.x + area.width && r.y + r.height <= area.y + area.height;
@@ -111,7 +112,7 @@ async function drag(point, dx, dy) {
   xdotool("mousedown", "1");
   // The page asks for the move drag as it sees the press; the window manager takes over
   // from there.
-  await until("the press on the page", () => app.since(mark, (e) => e.k === "dom" && e.type === "mousedown").length > 0, 3000);
+  await until("the press on the page", () => app.since(mark, (e) => e.k === "dom" && e.type === "mousedown").length > 0);
   await sleep(100);
   for (let step = 0; step < 4; step++) {
     xdotool("mousemove_relative", "--", String(dx / 4), String(dy / 4));
@@ -129,6 +130,26 @@ async function putPet(x, y) {
   } catch (error) {
     throw new Error(`${error.message} (it is at ${petInfo().x}, ${petInfo().y})`);
   }
+}
+
+// A new window's web process starts slowly on a busy machine.
+const NEW_WINDOW_MS = 20000;
+
+/** The dashboard's window, once it is shown. */
+async function shownDashboard() {
+  const dashboard = await until("the dashboard window", () => windowsByRole().dashboard?.[0], NEW_WINDOW_MS);
+  const info = await until("the dashboard mapped", () => {
+    const i = windowInfo(dashboard);
+    return i.mapState === "IsViewable" && i;
+  }, NEW_WINDOW_MS);
+  return { dashboard, info };
+}
+
+/** Closes the dashboard, if one is open, as its close button does. */
+async function closeDashboard() {
+  if (!app || !windowsByRole().dashboard) return;
+  await app.probe("close", ["dashboard"]);
+  await until("the dashboard closed", () => !windowsByRole().dashboard);
 }
 
 /** A client window under the pet, once the pet is raised above it again. */
@@ -183,16 +204,17 @@ await scenario(`${WM}: pressing, dragging and patting the pet leave the focus wi
   // What the user types next goes to the editor.
   const typed = editor.keys();
   xdotool("key", "x");
-  await until("the key in the editor", () => editor.keys() > typed, 3000);
+  await until("the key in the editor", () => editor.keys() > typed);
   xdotool("mousemove", ...at(BODY));
   await sleep(100);
   xdotool("click", "3");
-  await app.loaded("dashboard");
-  const dashboard = await until("the dashboard window", () => windowsByRole().dashboard?.[0]);
-  await until("the dashboard focused", () => focusedWindow() === String(Number(dashboard)), 5000);
-  assert(focusedWindow() !== petId, "the pet never has the focus");
-  await app.probe("close", ["dashboard"]);
-  await until("the dashboard closed", () => !windowsByRole().dashboard);
+  try {
+    const { dashboard } = await shownDashboard();
+    await until("the dashboard focused", () => focusedWindow() === String(Number(dashboard)), 5000);
+    assert(focusedWindow() !== petId, "the pet never has the focus");
+  } finally {
+    await closeDashboard();
+  }
   xdotool("windowactivate", "--sync", editorId);
 });
 
@@ -208,7 +230,7 @@ await scenario(`${WM}: ten drags in a row each move the pet`, async () => {
       const now = petInfo();
       return Math.sign(now.x - before.x) === Math.sign(dx) && Math.abs(now.x - before.x - dx) <= 12 &&
         Math.abs(now.y - before.y - 30) <= 12;
-    }, 3000);
+    });
   }
 });
 
@@ -251,14 +273,14 @@ await scenario(`${WM}: clicks and the wheel on an empty corner reach the window 
     const mark = app.mark();
     xdotool("click", "1");
     xdotool("click", "4");
-    await until("both in the window beneath", () => below.presses() >= pressed + 2, 3000);
+    await until("both in the window beneath", () => below.presses() >= pressed + 2);
     assertEqual(app.since(mark, (e) => e.k === "dom" && e.type === "mousedown").length, 0, "presses on the pet's page");
     const onBody = below.presses();
     const bodyMark = app.mark();
     xdotool("mousemove", ...at({ x: 150, y: 180 }));
     await sleep(100);
     xdotool("click", "1");
-    await until("the press on the pet's page", () => app.since(bodyMark, (e) => e.k === "dom" && e.type === "mousedown").length > 0, 3000);
+    await until("the press on the pet's page", () => app.since(bodyMark, (e) => e.k === "dom" && e.type === "mousedown").length > 0);
     assertEqual(below.presses(), onBody, "presses in the window beneath");
   } finally {
     below.child.kill();
@@ -280,7 +302,7 @@ await scenario(`${WM}: hiding and showing, and a restart, keep the pet where it 
   }
   // The place is kept once the window settles there.
   await until("the place stored", () => app.eval("main",
-    "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places.some((p) => p.x === 820 && p.y === 360);"), 3000);
+    "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places.some((p) => p.x === 820 && p.y === 360);"));
   await stopApp();
   await startApp();
   assertEqual([petInfo().x, petInfo().y], [820, 360], "the place after a restart");
@@ -298,7 +320,7 @@ await scenario(`${WM}: Ctrl + wheel keeps the point under the pointer; at 250 % 
     xdotool("keydown", "ctrl");
     xdotool("click", "5");
     xdotool("keyup", "ctrl");
-    const after = await until(`notch ${notch}`, () => petInfo().width < before.width && petInfo(), 3000);
+    const after = await until(`notch ${notch}`, () => petInfo().width < before.width && petInfo());
     // The scene point under the pointer is the same fraction of the window as before.
     const fx = (pointer[0] - before.x) / before.width;
     const fy = (pointer[1] - before.y) / before.height;
@@ -328,16 +350,14 @@ await scenario(`${WM}: the dashboard opens beside the pet, on the pet's monitor`
     xdotool("mousemove", ...at(BODY));
     await sleep(100);
     xdotool("click", "3");
-    const dashboard = await until("the dashboard window", () => windowsByRole().dashboard?.[0]);
-    const monitor = place.x >= SECOND.x ? SECOND : WORK_AREA;
-    const info = await until("the dashboard mapped", () => {
-      const i = windowInfo(dashboard);
-      return i.mapState === "IsViewable" && i;
-    });
-    assert(inside(info, monitor), `on the pet's monitor: ${JSON.stringify(info)}`);
-    assert(!overlaps(info, petInfo()), `not over the pet: ${JSON.stringify({ dashboard: info, pet: petInfo() })}`);
-    await app.probe("close", ["dashboard"]);
-    await until("the dashboard closed", () => !windowsByRole().dashboard);
+    try {
+      const { info } = await shownDashboard();
+      const monitor = place.x >= SECOND.x ? SECOND : WORK_AREA;
+      assert(inside(info, monitor), `on the pet's monitor: ${JSON.stringify(info)}`);
+      assert(!overlaps(info, petInfo()), `not over the pet: ${JSON.stringify({ dashboard: info, pet: petInfo() })}`);
+    } finally {
+      await closeDashboard();
+    }
   }
 });
 
@@ -347,17 +367,24 @@ await scenario(`${WM}: a locked pet lets clicks through and shows it`, async () 
   const below = await clientBeneath("beneath", 300, 200, 362, 322);
   try {
     xdotool("key", "ctrl+alt+l");
-    await until("the lock mark", () => app.eval("main", "return !!document.querySelector('.mb-lock-mark.is-flashing[data-locked=true]');"), 3000);
+    await until("the lock mark", () => app.eval("main", "return !!document.querySelector('.mb-lock-mark.is-flashing[data-locked=true]');"));
+    // The host takes the input shape away as the page hears of the lock.
+    await until("no input shape", () => run(INPUT_SHAPE, pet) === "0 0x0");
     const pressed = below.presses();
     xdotool("mousemove", ...at(BODY));
     await sleep(100);
     xdotool("click", "1");
-    await until("the click in the window beneath", () => below.presses() > pressed, 3000);
+    try {
+      await until("the click in the window beneath", () => below.presses() > pressed);
+    } catch (error) {
+      const beneath = windowInfo(await below.id());
+      throw new Error(`${error.message}: ${JSON.stringify({ pet: petInfo(), beneath, pointer: xdotool("getmouselocation") })}`);
+    }
   } finally {
     xdotool("key", "ctrl+alt+l");
     below.child.kill();
   }
-  await until("unlocked", () => app.eval("main", "return !!document.querySelector('.mb-lock-mark[data-locked=false]');"), 3000);
+  await until("unlocked", () => app.eval("main", "return !!document.querySelector('.mb-lock-mark[data-locked=false]');"));
 });
 
 await scenario(`${WM}: dead keys show the accent they stand for`, async () => {
@@ -370,7 +397,7 @@ await scenario(`${WM}: dead keys show the accent they stand for`, async () => {
       const mark = app.mark();
       await app.probe("key", [AD06, 1]);
       await app.probe("key", [AD06, 0]);
-      const down = await until("the key", () => app.pageEvents(mark, "main", "pet-input").find((p) => p.type === "keyDown"), 3000);
+      const down = await until("the key", () => app.pageEvents(mark, "main", "pet-input").find((p) => p.type === "keyDown"));
       return down.label === "Z";
     }, 5000);
     const mark = app.mark();
@@ -383,7 +410,7 @@ await scenario(`${WM}: dead keys show the accent they stand for`, async () => {
     const labels = await until("two dead keys", () => {
       const downs = app.pageEvents(mark, "main", "pet-input").filter((p) => p.type === "keyDown" && p.code !== "Space");
       return downs.length >= 2 && downs.map((p) => p.label);
-    }, 3000);
+    });
     assertEqual(labels, ["^", "\u00B4"], "the dead keys' labels");
   } finally {
     run("setxkbmap", "us");
@@ -394,7 +421,7 @@ await scenario(`${WM}: when the pet's monitor goes, the pet comes onto the one l
   await running();
   await putPet(2600, 400);
   await until("the place stored", () => app.eval("main",
-    "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places[0]?.x === 2600;"), 3000);
+    "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places[0]?.x === 2600;"));
   try {
     run("xrandr", "--output", "DUMMY1", "--off");
     run("xrandr");
@@ -405,7 +432,7 @@ await scenario(`${WM}: when the pet's monitor goes, the pet comes onto the one l
     await until("two monitors again", () => /Monitors: 2/.test(run("xrandr", "--listmonitors")));
     await putPet(2600, 400);
     await until("the place stored", () => app.eval("main",
-      "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places.some((p) => p.x === 2600);"), 3000);
+      "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places.some((p) => p.x === 2600);"));
     await stopApp();
     run("xrandr", "--output", "DUMMY1", "--off");
     run("xrandr");
@@ -428,11 +455,7 @@ await scenario(`${WM}: at GDK_SCALE=2 on one 1920 × 1080 monitor the pet and th
     assert(inside(petInfo(), WORK_AREA), `the pet inside the work area: ${JSON.stringify(petInfo())}`);
     assertEqual([petInfo().width, petInfo().height], [724, 644], "the pet's size in physical pixels");
     await app.eval("main", "await window.__MIMBLE__.invoke('open_dashboard'); return 1;");
-    const dashboard = await until("the dashboard window", () => windowsByRole().dashboard?.[0]);
-    const info = await until("the dashboard mapped", () => {
-      const i = windowInfo(dashboard);
-      return i.mapState === "IsViewable" && i;
-    });
+    const { dashboard, info } = await shownDashboard();
     assert(inside(info, WORK_AREA), `the dashboard inside the work area: ${JSON.stringify(info)}`);
     const hints = run("xprop", "-id", dashboard, "WM_NORMAL_HINTS");
     // The hints count physical pixels.
