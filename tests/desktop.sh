@@ -14,12 +14,8 @@ desktop_stop() {
 }
 
 desktop_server() {
-  local dir="$1" n display=""
+  local dir="$1" n
   mkdir -p "$dir"
-  for n in $(seq "$2" "$3"); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-  done
-  [ -n "$display" ] || { echo "desktop: no free X display from :$2 to :$3" >&2; return 1; }
   cat >"$dir/xorg.conf" <<'CONF'
 Section "ServerFlags"
   Option "AutoAddDevices" "false"
@@ -44,20 +40,33 @@ CONF
   # The server itself, not the wrapper that lets only a console's user start one.
   local xorg=/usr/lib/xorg/Xorg
   [ -x "$xorg" ] || xorg=Xorg
-  "$xorg" "$display" -config "$dir/xorg.conf" -configdir "$dir/none" -logfile "$dir/xorg.log" \
-    -noreset -nolisten tcp -novtswitch -sharevts >"$dir/xorg.out" 2>&1 &
-  DESKTOP_PID=$!
-  export DISPLAY="$display"
-  for _ in $(seq 1 200); do
-    xdpyinfo >/dev/null 2>&1 && break
-    kill -0 "$DESKTOP_PID" 2>/dev/null || { echo "desktop: Xorg did not start:" >&2; tail -20 "$dir/xorg.log" >&2; return 1; }
-    sleep 0.05
+  for n in $(seq "$2" "$3"); do
+    if [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; then continue; fi
+    "$xorg" ":$n" -config "$dir/xorg.conf" -configdir "$dir/none" -logfile "$dir/xorg.log" \
+      -noreset -nolisten tcp -novtswitch -sharevts >"$dir/xorg.out" 2>&1 &
+    DESKTOP_PID=$!
+    export DISPLAY=":$n"
+    # Answering and still running: another script that took the display at the same moment
+    # has a server there, and this one ends at once.
+    local _
+    for _ in $(seq 1 200); do
+      kill -0 "$DESKTOP_PID" 2>/dev/null || break
+      xdpyinfo >/dev/null 2>&1 && break
+      sleep 0.05
+    done
+    if kill -0 "$DESKTOP_PID" 2>/dev/null && xdpyinfo >/dev/null 2>&1; then
+      xrandr --newmode desk 148.50 1920 2008 2052 2200 1080 1084 1089 1125 +hsync +vsync
+      xrandr --addmode DUMMY0 desk
+      xrandr --addmode DUMMY1 desk
+      xrandr --output DUMMY0 --mode desk --pos 0x0 --primary --output DUMMY1 --mode desk --pos 1920x0
+      desktop_probe_outputs
+      return 0
+    fi
+    desktop_stop
   done
-  xrandr --newmode desk 148.50 1920 2008 2052 2200 1080 1084 1089 1125 +hsync +vsync
-  xrandr --addmode DUMMY0 desk
-  xrandr --addmode DUMMY1 desk
-  xrandr --output DUMMY0 --mode desk --pos 0x0 --primary --output DUMMY1 --mode desk --pos 1920x0
-  desktop_probe_outputs
+  echo "desktop: Xorg did not start on any display from :$2 to :$3:" >&2
+  tail -20 "$dir/xorg.log" >&2
+  return 1
 }
 
 # The dummy driver counts an output as connected once it shows a mode, but the server's
