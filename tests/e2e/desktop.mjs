@@ -44,8 +44,6 @@ const WINDOW_MANAGERS = {
   xfwm4: ["xfwm4", ["--compositor=on", "--sm-client-disable"]],
 };
 assert(WINDOW_MANAGERS[WM], `MIMBLE_E2E_WM must name one of ${Object.keys(WINDOW_MANAGERS)}`);
-start(...WINDOW_MANAGERS[WM]);
-await until(`${WM} on the display`, () => /window id # 0x/.test(run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")), 20000);
 
 // An X client that reports its pointer buttons on standard output (xev), at a place.
 function client(name, x, y, width, height) {
@@ -64,10 +62,16 @@ function client(name, x, y, width, height) {
   };
 }
 
-// The program the user types in, holding the focus. Once the window manager has framed it,
-// it manages the display, and the panel can reserve its place.
+// The program the user types in, holding the focus. It is shown before the window manager
+// starts, which takes over the windows it finds: a window that asks to be shown while the
+// window manager is starting up can be left unshown and unmanaged (openbox, now and then).
+// Once the window manager has framed it, it manages the display, and the panel can reserve
+// its place.
 const editor = client("editor", 60, 60, 700, 500);
 const editorId = String(Number(await editor.id()));
+await until("the editor shown", () => windowInfo(editorId).mapState === "IsViewable");
+start(...WINDOW_MANAGERS[WM]);
+await until(`${WM} on the display`, () => /window id # 0x/.test(run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")), 20000);
 await until(`${WM} managing the editor`, () => /=/.test(run("xprop", "-id", editorId, "_NET_FRAME_EXTENTS")), 20000);
 const panel = start(PANEL, [String(PRIMARY.x), String(PRIMARY.height - PANEL_HEIGHT), String(PRIMARY.width), String(PANEL_HEIGHT)]);
 await until("the panel", () => panel.out().includes("ready"));
@@ -103,9 +107,21 @@ const at = (point, info = petInfo()) => [String(info.x + point.x), String(info.y
 const inside = (r, area) => r.x >= area.x && r.y >= area.y && r.x + r.width <= area.x + area.width && r.y + r.height <= area.y + area.height;
 const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
+/**
+ * Moves the pointer over `point` of the pet once its window takes the pointer there. The
+ * window's input shape follows the drawing a moment later (after a resize, say), and a press
+ * outside it goes to what lies beneath: under openbox a right press on the bare desktop opens
+ * the root menu, which then holds the pointer.
+ */
+async function pointAt(point) {
+  await until(`the pet taking the pointer at ${point.x}, ${point.y}`, () =>
+    run(INPUT_SHAPE, pet, String(point.x), String(point.y)) === "in", 3000);
+  xdotool("mousemove", ...at(point));
+}
+
 /** A press on the pet at `point`, dragged by (dx, dy) in steps, and released. */
 async function drag(point, dx, dy) {
-  xdotool("mousemove", ...at(point));
+  await pointAt(point);
   await sleep(150);
   const mark = app.mark();
   xdotool("mousedown", "1");
@@ -121,14 +137,24 @@ async function drag(point, dx, dy) {
   xdotool("mouseup", "1");
 }
 
+/**
+ * The pet's window once `holds` holds of it, as xwininfo reads it. A window manager applies a
+ * window's new size and its new place in steps of their own, so the whole of what is asserted
+ * is waited for: one side reaching its value says nothing of the others.
+ */
+async function petWhen(what, holds, timeoutMs = 8000) {
+  let info = petInfo();
+  try {
+    return await until(what, () => holds((info = petInfo())) && info, timeoutMs);
+  } catch (error) {
+    throw new Error(`${error.message} (it is ${info.width} × ${info.height} at ${info.x}, ${info.y})`);
+  }
+}
+
 /** Puts the pet where the page asks, as a stored place would, and waits for it to be there. */
 async function putPet(x, y) {
   await app.eval("main", `return await window.__MIMBLE__.invoke('window_set_position', {x: ${x}, y: ${y}});`);
-  try {
-    await until(`the pet at ${x}, ${y}`, () => petInfo().x === x && petInfo().y === y);
-  } catch (error) {
-    throw new Error(`${error.message} (it is at ${petInfo().x}, ${petInfo().y})`);
-  }
+  await petWhen(`the pet at ${x}, ${y}`, (i) => i.x === x && i.y === y);
 }
 
 /** A client window under the pet, once the pet is raised above it again. */
@@ -167,7 +193,7 @@ await scenario(`${WM}: pressing, dragging and patting the pet leave the focus wi
   await running();
   const petId = String(Number(pet));
   await until("the editor focused", () => focusedWindow() === editorId);
-  xdotool("mousemove", ...at(BODY));
+  await pointAt(BODY);
   await sleep(100);
   xdotool("click", "1");
   await sleep(400);
@@ -184,7 +210,7 @@ await scenario(`${WM}: pressing, dragging and patting the pet leave the focus wi
   const typed = editor.keys();
   xdotool("key", "x");
   await until("the key in the editor", () => editor.keys() > typed, 3000);
-  xdotool("mousemove", ...at(BODY));
+  await pointAt(BODY);
   await sleep(100);
   xdotool("click", "3");
   await app.loaded("dashboard");
@@ -255,7 +281,7 @@ await scenario(`${WM}: clicks and the wheel on an empty corner reach the window 
     assertEqual(app.since(mark, (e) => e.k === "dom" && e.type === "mousedown").length, 0, "presses on the pet's page");
     const onBody = below.presses();
     const bodyMark = app.mark();
-    xdotool("mousemove", ...at({ x: 150, y: 180 }));
+    await pointAt({ x: 150, y: 180 });
     await sleep(100);
     xdotool("click", "1");
     await until("the press on the pet's page", () => app.since(bodyMark, (e) => e.k === "dom" && e.type === "mousedown").length > 0, 3000);
@@ -275,15 +301,14 @@ await scenario(`${WM}: hiding and showing, and a restart, keep the pet where it 
     await until("hidden", () => petInfo().mapState === "IsUnMapped");
     xdotool("key", "ctrl+alt+h");
     await until("shown", () => petInfo().mapState === "IsViewable");
-    await sleep(300);
-    assertEqual([petInfo().x, petInfo().y], [820, 360], `the place after hide and show ${i + 1}`);
+    await petWhen(`the place after hide and show ${i + 1}`, (info) => info.x === 820 && info.y === 360, 3000);
   }
   // The place is kept once the window settles there.
   await until("the place stored", () => app.eval("main",
     "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places.some((p) => p.x === 820 && p.y === 360);"), 3000);
   await stopApp();
   await startApp();
-  assertEqual([petInfo().x, petInfo().y], [820, 360], "the place after a restart");
+  await petWhen("the place after a restart", (info) => info.x === 820 && info.y === 360, 3000);
   assert(!(await app.eval("main", "return !!document.querySelector('.mb-first-hint');")), "no first-start note");
 });
 
@@ -291,23 +316,23 @@ await scenario(`${WM}: Ctrl + wheel keeps the point under the pointer; at 250 % 
   await running();
   await putPet(700, 300);
   const pointer = at(HEAD).map(Number);
-  xdotool("mousemove", ...pointer.map(String));
+  await pointAt(HEAD);
   await sleep(100);
   for (let notch = 1; notch <= 3; notch++) {
     const before = petInfo();
     xdotool("keydown", "ctrl");
     xdotool("click", "5");
     xdotool("keyup", "ctrl");
-    const after = await until(`notch ${notch}`, () => petInfo().width < before.width && petInfo(), 3000);
-    // The scene point under the pointer is the same fraction of the window as before.
+    // Smaller, and the scene point under the pointer the same fraction of the window as before.
     const fx = (pointer[0] - before.x) / before.width;
     const fy = (pointer[1] - before.y) / before.height;
-    assert(Math.abs(after.x + fx * after.width - pointer[0]) <= 1 && Math.abs(after.y + fy * after.height - pointer[1]) <= 1,
-      `the pointer still over the same point after notch ${notch}: ${JSON.stringify({ before, after, pointer })}`);
+    await petWhen(`notch ${notch}, the pointer still over the same point (${JSON.stringify({ before, pointer })})`, (after) =>
+      after.width < before.width &&
+      Math.abs(after.x + fx * after.width - pointer[0]) <= 1 && Math.abs(after.y + fy * after.height - pointer[1]) <= 1, 3000);
   }
   // Near the bottom-right corner of the work area, grown to the largest size.
   await putPet(1500, 650);
-  xdotool("mousemove", ...at(BODY));
+  await pointAt(BODY);
   await sleep(100);
   for (let notch = 0; notch < 22; notch++) {
     xdotool("keydown", "ctrl");
@@ -315,8 +340,7 @@ await scenario(`${WM}: Ctrl + wheel keeps the point under the pointer; at 250 % 
     xdotool("keyup", "ctrl");
     await sleep(60);
   }
-  const largest = await until("the pet at 250 %", () => petInfo().width === 905 && petInfo(), 5000);
-  assert(inside(largest, WORK_AREA), `inside the work area: ${JSON.stringify(largest)}`);
+  await petWhen("the pet at 250 %, inside the work area", (largest) => largest.width === 905 && inside(largest, WORK_AREA), 5000);
   await app.eval("main", "const s = JSON.parse(localStorage.getItem('mimble.settings.v3')); s.scale = 1; window.__MIMBLE__.emit('settings-changed', s); return 1;");
   await until("back at 100 %", () => petInfo().width === 362);
 });
@@ -325,7 +349,7 @@ await scenario(`${WM}: the dashboard opens beside the pet, on the pet's monitor`
   await running();
   for (const place of [{ x: 2600, y: 400 }, { x: 300, y: 600 }]) {
     await putPet(place.x, place.y);
-    xdotool("mousemove", ...at(BODY));
+    await pointAt(BODY);
     await sleep(100);
     xdotool("click", "3");
     const dashboard = await until("the dashboard window", () => windowsByRole().dashboard?.[0]);
