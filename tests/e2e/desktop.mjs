@@ -142,7 +142,7 @@ async function drag(point, dx, dy) {
  * window's new size and its new place in steps of their own, so the whole of what is asserted
  * is waited for: one side reaching its value says nothing of the others.
  */
-async function petWhen(what, holds, timeoutMs = 8000) {
+async function petWhen(what, holds, timeoutMs) {
   let info = petInfo();
   try {
     return await until(what, () => holds((info = petInfo())) && info, timeoutMs);
