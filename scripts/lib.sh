@@ -11,6 +11,9 @@ PACKAGE_DIR="$ROOT/build"
 
 say() { printf 'mimble: %s\n' "$*" >&2; }
 
+# The test layers, in the order scripts/test runs them all; scripts/setup knows what each needs.
+TEST_LAYERS=(host pages browser windows e2e wayland package)
+
 as_root() {
   if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
 }
@@ -21,15 +24,24 @@ configure() {
   cmake -S "$ROOT" -B "$1" -G Ninja -DCMAKE_BUILD_TYPE="$2" -DMIMBLE_TESTS="$3" >/dev/null
 }
 
-# build_host DIR TYPE TESTS: configures DIR when it is not yet so (see configure) and builds
-# it, which also builds and embeds the pages.
+# build_host DIR TYPE TESTS [TARGET]: configures DIR when it is not yet so (see configure) and
+# builds it, or only its TARGET, which also builds and embeds the pages.
 build_host() {
   local dir="$1" type="$2" tests="$3" cache="$1/CMakeCache.txt"
   if [ ! -f "$cache" ] || ! grep -q "^CMAKE_BUILD_TYPE:STRING=$type\$" "$cache" ||
     ! grep -q "^MIMBLE_TESTS:BOOL=$tests\$" "$cache"; then
     configure "$dir" "$type" "$tests"
   fi
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "$(nproc)" ${4:+--target "$4"}
+}
+
+# build_program DIR TYPE: the program alone, in DIR (see build_host), for the tests that run
+# it. DIR keeps its host tests when it has them; a fresh DIR gets none, so that building the
+# program needs no test libraries.
+build_program() {
+  local tests=OFF
+  if grep -q "^MIMBLE_TESTS:BOOL=ON\$" "$1/CMakeCache.txt" 2>/dev/null; then tests=ON; fi
+  build_host "$1" "$2" "$tests" mimble
 }
 
 # Configure (once) and cross-build the Windows host and its tests with mingw-w64.

@@ -45,6 +45,16 @@ function keyFaceFill(page: Page, id: string): Promise<string | null> {
   }, id);
 }
 
+/** A box of these whole pixels, give or take half a pixel. */
+function near(x: number, y: number, width: number, height: number) {
+  return {
+    x: expect.closeTo(x, 0),
+    y: expect.closeTo(y, 0),
+    width: expect.closeTo(width, 0),
+    height: expect.closeTo(height, 0),
+  };
+}
+
 interface Offset {
   x: number;
   y: number;
@@ -104,12 +114,6 @@ describe("embed page in Chromium", () => {
       // The box's place and both its sides follow a resize separately, so the whole box is
       // what is waited for: one side reaching its size says nothing about the other.
       const box = () => pet.scene.boundingBox();
-      const near = (x: number, y: number, width: number, height: number) => ({
-        x: expect.closeTo(x, 0),
-        y: expect.closeTo(y, 0),
-        width: expect.closeTo(width, 0),
-        height: expect.closeTo(height, 0),
-      });
       // The page opens 1000 × 900: the width is the tighter side.
       const fit = 1000 / SCENE_WIDTH;
       await expect.poll(box).toEqual(near(0, (900 - SCENE_HEIGHT * fit) / 2, 1000, SCENE_HEIGHT * fit));
@@ -172,8 +176,10 @@ describe("embed page in Chromium", () => {
     const pet = await openPage({ clock: true, path: `${EMBED}&animal=dog` });
     try {
       const page = pet.page;
-      // A frame the size of the scene: a frame point is then the scene point under it.
+      // A frame the size of the scene: a frame point is then the scene point under it, once
+      // the page has refitted the scene to the frame's new size.
       await page.setViewportSize({ width: SCENE_WIDTH, height: SCENE_HEIGHT });
+      await expect.poll(() => pet.scene.boundingBox()).toEqual(near(0, 0, SCENE_WIDTH, SCENE_HEIGHT));
       await page.clock.runFor(200);
       const before = await pupilOffsets(page);
       expect(before).toHaveLength(2);

@@ -44,8 +44,6 @@ const WINDOW_MANAGERS = {
   xfwm4: ["xfwm4", ["--compositor=on", "--sm-client-disable"]],
 };
 assert(WINDOW_MANAGERS[WM], `MIMBLE_E2E_WM must name one of ${Object.keys(WINDOW_MANAGERS)}`);
-start(...WINDOW_MANAGERS[WM]);
-await until(`${WM} on the display`, () => /window id # 0x/.test(run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")), 20000);
 
 // An X client that reports its pointer buttons on standard output (xev), at a place.
 function client(name, x, y, width, height) {
@@ -64,10 +62,16 @@ function client(name, x, y, width, height) {
   };
 }
 
-// The program the user types in, holding the focus. Once the window manager has framed it,
-// it manages the display, and the panel can reserve its place.
+// The program the user types in, holding the focus. It is shown before the window manager
+// starts, which takes over the windows it finds: a window that asks to be shown while the
+// window manager is starting up can be left unshown and unmanaged (openbox, now and then).
+// Once the window manager has framed it, it manages the display, and the panel can reserve
+// its place.
 const editor = client("editor", 60, 60, 700, 500);
 const editorId = String(Number(await editor.id()));
+await until("the editor shown", () => windowInfo(editorId).mapState === "IsViewable");
+start(...WINDOW_MANAGERS[WM]);
+await until(`${WM} on the display`, () => /window id # 0x/.test(run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK")), 20000);
 await until(`${WM} managing the editor`, () => /=/.test(run("xprop", "-id", editorId, "_NET_FRAME_EXTENTS")), 20000);
 const panel = start(PANEL, [String(PRIMARY.x), String(PRIMARY.height - PANEL_HEIGHT), String(PRIMARY.width), String(PANEL_HEIGHT)]);
 await until("the panel", () => panel.out().includes("ready"));
@@ -104,9 +108,21 @@ const at = (point, info = petInfo()) => [String(info.x + point.x), String(info.y
 const inside = (r, area) => r.x >= area.x && r.y >= area.y && r.x + r.width <= area.x + area.width && r.y + r.height <= area.y + area.height;
 const overlaps = (a, b) => a.x < b.x + b.width && b.x < a.x + a.width && a.y < b.y + b.height && b.y < a.y + a.height;
 
+/**
+ * Moves the pointer over `point` of the pet once its window takes the pointer there. The
+ * window's input shape follows the drawing a moment later (after a resize, say), and a press
+ * outside it goes to what lies beneath: under openbox a right press on the bare desktop opens
+ * the root menu, which then holds the pointer.
+ */
+async function pointAt(point) {
+  await until(`the pet taking the pointer at ${point.x}, ${point.y}`, () =>
+    run(INPUT_SHAPE, pet, String(point.x), String(point.y)) === "in");
+  xdotool("mousemove", ...at(point));
+}
+
 /** A press on the pet at `point`, dragged by (dx, dy) in steps, and released. */
 async function drag(point, dx, dy) {
-  xdotool("mousemove", ...at(point));
+  await pointAt(point);
   await sleep(150);
   const mark = app.mark();
   xdotool("mousedown", "1");
@@ -122,14 +138,24 @@ async function drag(point, dx, dy) {
   xdotool("mouseup", "1");
 }
 
+/**
+ * The pet's window once `holds` holds of it, as xwininfo reads it. A window manager applies a
+ * window's new size and its new place in steps of their own, so the whole of what is asserted
+ * is waited for: one side reaching its value says nothing of the others.
+ */
+async function petWhen(what, holds, timeoutMs) {
+  let info = petInfo();
+  try {
+    return await until(what, () => holds((info = petInfo())) && info, timeoutMs);
+  } catch (error) {
+    throw new Error(`${error.message} (it is ${info.width} × ${info.height} at ${info.x}, ${info.y})`);
+  }
+}
+
 /** Puts the pet where the page asks, as a stored place would, and waits for it to be there. */
 async function putPet(x, y) {
   await app.eval("main", `return await window.__MIMBLE__.invoke('window_set_position', {x: ${x}, y: ${y}});`);
-  try {
-    await until(`the pet at ${x}, ${y}`, () => petInfo().x === x && petInfo().y === y);
-  } catch (error) {
-    throw new Error(`${error.message} (it is at ${petInfo().x}, ${petInfo().y})`);
-  }
+  await petWhen(`the pet at ${x}, ${y}`, (i) => i.x === x && i.y === y);
 }
 
 // A new window's web process starts slowly on a busy machine.
@@ -188,7 +214,7 @@ await scenario(`${WM}: pressing, dragging and patting the pet leave the focus wi
   await running();
   const petId = String(Number(pet));
   await until("the editor focused", () => focusedWindow() === editorId);
-  xdotool("mousemove", ...at(BODY));
+  await pointAt(BODY);
   await sleep(100);
   xdotool("click", "1");
   await sleep(400);
@@ -205,12 +231,12 @@ await scenario(`${WM}: pressing, dragging and patting the pet leave the focus wi
   const typed = editor.keys();
   xdotool("key", "x");
   await until("the key in the editor", () => editor.keys() > typed);
-  xdotool("mousemove", ...at(BODY));
+  await pointAt(BODY);
   await sleep(100);
   xdotool("click", "3");
   try {
     const { dashboard } = await shownDashboard();
-    await until("the dashboard focused", () => focusedWindow() === String(Number(dashboard)), 5000);
+    await until("the dashboard focused", () => focusedWindow() === String(Number(dashboard)));
     assert(focusedWindow() !== petId, "the pet never has the focus");
   } finally {
     await closeDashboard();
@@ -237,7 +263,7 @@ await scenario(`${WM}: ten drags in a row each move the pet`, async () => {
 await scenario(`${WM}: a pat lands on the head where it is drawn while the cat leans for the mouse`, async () => {
   await running();
   await putPet(800, 400);
-  await until("awake, eyes open", async () => (await eyes()) === "open", 5000);
+  await until("awake, eyes open", async () => (await eyes()) === "open");
   // The mouse moving: the paw goes to the drawn mouse and the cat leans over.
   xdotool("mousemove", "400", "300");
   for (let i = 0; i < 12; i++) {
@@ -256,7 +282,7 @@ await scenario(`${WM}: a pat lands on the head where it is drawn while the cat l
       const p = new DOMPoint(170, 250 + (95.14 - 250) / 0.87).matrixTransform(g.getCTM());
       return { x: Math.round(p.x), y: Math.round(p.y) - 25 };`);
     return Math.abs(head.x - 170) > 20 && run(INPUT_SHAPE, pet, String(head.x), String(head.y)) === "in" && head;
-  }, 5000);
+  });
   xdotool("mousemove", ...at(crown));
   xdotool("click", "1");
   await until("the pat's happy eyes", async () => (await eyes()) === "happy", 2000);
@@ -277,7 +303,7 @@ await scenario(`${WM}: clicks and the wheel on an empty corner reach the window 
     assertEqual(app.since(mark, (e) => e.k === "dom" && e.type === "mousedown").length, 0, "presses on the pet's page");
     const onBody = below.presses();
     const bodyMark = app.mark();
-    xdotool("mousemove", ...at({ x: 150, y: 180 }));
+    await pointAt({ x: 150, y: 180 });
     await sleep(100);
     xdotool("click", "1");
     await until("the press on the pet's page", () => app.since(bodyMark, (e) => e.k === "dom" && e.type === "mousedown").length > 0);
@@ -297,15 +323,14 @@ await scenario(`${WM}: hiding and showing, and a restart, keep the pet where it 
     await until("hidden", () => petInfo().mapState === "IsUnMapped");
     xdotool("key", "ctrl+alt+h");
     await until("shown", () => petInfo().mapState === "IsViewable");
-    await sleep(300);
-    assertEqual([petInfo().x, petInfo().y], [820, 360], `the place after hide and show ${i + 1}`);
+    await petWhen(`the place after hide and show ${i + 1}`, (info) => info.x === 820 && info.y === 360);
   }
   // The place is kept once the window settles there.
   await until("the place stored", () => app.eval("main",
     "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places.some((p) => p.x === 820 && p.y === 360);"));
   await stopApp();
   await startApp();
-  assertEqual([petInfo().x, petInfo().y], [820, 360], "the place after a restart");
+  await petWhen("the place after a restart", (info) => info.x === 820 && info.y === 360);
   assert(!(await app.eval("main", "return !!document.querySelector('.mb-first-hint');")), "no first-start note");
 });
 
@@ -313,23 +338,23 @@ await scenario(`${WM}: Ctrl + wheel keeps the point under the pointer; at 250 % 
   await running();
   await putPet(700, 300);
   const pointer = at(HEAD).map(Number);
-  xdotool("mousemove", ...pointer.map(String));
+  await pointAt(HEAD);
   await sleep(100);
   for (let notch = 1; notch <= 3; notch++) {
     const before = petInfo();
     xdotool("keydown", "ctrl");
     xdotool("click", "5");
     xdotool("keyup", "ctrl");
-    const after = await until(`notch ${notch}`, () => petInfo().width < before.width && petInfo());
-    // The scene point under the pointer is the same fraction of the window as before.
+    // Smaller, and the scene point under the pointer the same fraction of the window as before.
     const fx = (pointer[0] - before.x) / before.width;
     const fy = (pointer[1] - before.y) / before.height;
-    assert(Math.abs(after.x + fx * after.width - pointer[0]) <= 1 && Math.abs(after.y + fy * after.height - pointer[1]) <= 1,
-      `the pointer still over the same point after notch ${notch}: ${JSON.stringify({ before, after, pointer })}`);
+    await petWhen(`notch ${notch}, the pointer still over the same point (${JSON.stringify({ before, pointer })})`, (after) =>
+      after.width < before.width &&
+      Math.abs(after.x + fx * after.width - pointer[0]) <= 1 && Math.abs(after.y + fy * after.height - pointer[1]) <= 1);
   }
   // Near the bottom-right corner of the work area, grown to the largest size.
   await putPet(1500, 650);
-  xdotool("mousemove", ...at(BODY));
+  await pointAt(BODY);
   await sleep(100);
   for (let notch = 0; notch < 22; notch++) {
     xdotool("keydown", "ctrl");
@@ -337,8 +362,7 @@ await scenario(`${WM}: Ctrl + wheel keeps the point under the pointer; at 250 % 
     xdotool("keyup", "ctrl");
     await sleep(60);
   }
-  const largest = await until("the pet at 250 %", () => petInfo().width === 905 && petInfo(), 5000);
-  assert(inside(largest, WORK_AREA), `inside the work area: ${JSON.stringify(largest)}`);
+  await petWhen("the pet at 250 %, inside the work area", (largest) => largest.width === 905 && inside(largest, WORK_AREA));
   await app.eval("main", "const s = JSON.parse(localStorage.getItem('mimble.settings.v3')); s.scale = 1; window.__MIMBLE__.emit('settings-changed', s); return 1;");
   await until("back at 100 %", () => petInfo().width === 362);
 });
@@ -347,7 +371,7 @@ await scenario(`${WM}: the dashboard opens beside the pet, on the pet's monitor`
   await running();
   for (const place of [{ x: 2600, y: 400 }, { x: 300, y: 600 }]) {
     await putPet(place.x, place.y);
-    xdotool("mousemove", ...at(BODY));
+    await pointAt(BODY);
     await sleep(100);
     xdotool("click", "3");
     try {
@@ -399,7 +423,7 @@ await scenario(`${WM}: dead keys show the accent they stand for`, async () => {
       await app.probe("key", [AD06, 0]);
       const down = await until("the key", () => app.pageEvents(mark, "main", "pet-input").find((p) => p.type === "keyDown"));
       return down.label === "Z";
-    }, 5000);
+    });
     const mark = app.mark();
     // By place, as a German keyboard has them: left of 1 (^) and right of ß (´), each then
     // ended with a space. xdotool would look the accents up in a keymap of its own.
@@ -425,7 +449,7 @@ await scenario(`${WM}: when the pet's monitor goes, the pet comes onto the one l
   try {
     run("xrandr", "--output", "DUMMY1", "--off");
     run("xrandr");
-    await until("the pet on the primary monitor", () => inside(petInfo(), WORK_AREA), 5000);
+    await until("the pet on the primary monitor", () => inside(petInfo(), WORK_AREA));
     // Put back on the second monitor, remembered there, which is gone at the next start.
     run("xrandr", "--output", "DUMMY1", "--mode", "desk", "--pos", "1920x0");
     run("xrandr");

@@ -37,13 +37,69 @@ const watcher = startWatcher();
 await until("the stand-in tray host", () => watcher.lines().includes("ready"));
 const other = startOtherClient();
 
-let app = new App();
+let app;
 const service = () => trayService(watcher, app);
 let pet;
 
+// The scenarios up to "Quit Mimble" share one program, started by the first of them that runs,
+// so that each one runs alone (MIMBLE_E2E_ONLY) as well as after the others: each asks, with
+// the helpers below, for what it needs of it.
+
+// The program running, its pet drawn and its tray item registered.
+let started;
+async function running() {
+  if (!app?.running) {
+    app = new App();
+    started = (async () => {
+      await app.loaded("main");
+      pet = await until("the pet window", () => windowsByRole().main?.[0]);
+      await mappedWindow(pet);
+      await until("the pet drawn", () => app.eval("main", "return !!document.querySelector('.scene .mb-drawing');"));
+      await until("tray registration", service);
+    })();
+  }
+  await started;
+}
+
+// Its dashboard open, as activating the tray item opens it.
+async function dashboardOpen() {
+  await running();
+  if (windowsByRole().dashboard) return;
+  const mark = app.mark();
+  activate(service());
+  await until("the dashboard page", () => app.since(mark).some((e) => e.k === "loaded" && e.label === "dashboard"), 20000);
+  await until("the dashboard window", () => windowsByRole().dashboard);
+}
+
+// Its pet in the top-left corner of the screen, where the scenarios that measure from there
+// put it (no window manager here moves it again).
+async function petAtOrigin() {
+  xdotool("windowmove", pet, "0", "0");
+  await until("back at the origin", () => windowInfo(pet).x === 0 && windowInfo(pet).y === 0);
+}
+
+// The scenarios after "Quit Mimble" start programs of their own, on the same bus and with the
+// same data: the shared one, left running, would take their starts over.
+async function ended() {
+  await app?.stop();
+}
+
+// Ends the shared program as the user does, from the tray; what it exited with, or null when
+// it did not.
+async function quitFromTray() {
+  await sleep(300);  // let a storage write just made settle as a user's would
+  menuEvent(service(), menuItemId(service(), "Quit Mimble"));
+  return Promise.race([app.exited, sleep(8000).then(() => null)]);
+}
+// The setting that a restart is to find, and whether the shared program has saved it.
+let settingSaved = false;
+async function saveSetting() {
+  await app.eval("main", "localStorage.setItem('mimble.e2e.shared', 'from-main'); return true;");
+  settingSaved = true;
+}
+
 await scenario("start-up: the pet window is shown above others, undecorated, transparent, off the taskbar", async () => {
-  await app.loaded("main");
-  pet = await until("the pet window", () => windowsByRole().main?.[0]);
+  await running();
   const info = await mappedWindow(pet);
   const mapped = app.poll().find((e) => e.k === "map" && e.role === "main");
   assertEqual([mapped.width, mapped.height], [362, 322], "pet window size when shown");
@@ -70,6 +126,7 @@ await scenario("start-up: the pet window is shown above others, undecorated, tra
 });
 
 await scenario("a key typed while another client has the focus reaches the page as pet-input", async () => {
+  await running();
   const otherId = await until("the other client's window", () => {
     try { return xdotool("search", "--name", "^other-client$").split("\n")[0]; } catch { return null; }
   });
@@ -94,6 +151,7 @@ await scenario("a key typed while another client has the focus reaches the page 
 });
 
 await scenario("the page's style sheet applies in the real web view: the pet's cursor and a styled keycap", async () => {
+  await running();
   assertEqual(await app.eval("main", "return getComputedStyle(document.querySelector('.pet-root')).cursor;"), "grab",
     "the pet root's cursor");
   xdotool("key", "q");
@@ -113,6 +171,7 @@ await scenario("the page's style sheet applies in the real web view: the pet's c
 });
 
 await scenario("at rest the pet breathes and sways its tail on screen; asleep the sleep marks rise", async () => {
+  await running();
   // What the scene has drawn, sampled over 1.5 s: each motion takes several distinct steps.
   const sample = (selector, read) => app.eval("main", `
     const seen = new Set();
@@ -135,6 +194,7 @@ await scenario("at rest the pet breathes and sways its tail on screen; asleep th
 });
 
 await scenario("a held key repeats, through a tap of Shift, and ends with one keyUp", async () => {
+  await running();
   const mark = app.mark();
   xdotool("keydown", "b");
   await sleep(900);
@@ -157,6 +217,7 @@ await scenario("a held key repeats, through a tap of Shift, and ends with one ke
 });
 
 await scenario("a key released while another client has grabbed the keyboard is released on the page", async () => {
+  await running();
   const mark = app.mark();
   const keyA = () => app.since(mark, (e) => e.k === "event" && e.label === "main" && e.event === "pet-input" &&
     e.payload.code === "KeyA");
@@ -179,6 +240,7 @@ await scenario("a key released while another client has grabbed the keyboard is 
 });
 
 await scenario("a keypad key held across a Num Lock change is released with its own code", async () => {
+  await running();
   const KP7 = 79; // keypad 7 / Home in Xvfb's keymap
   const mark = app.mark();
   const keypad = () => app.pageEvents(mark, "main", "pet-input").filter((p) => p.code === "Kp7" || p.code === "Home");
@@ -197,6 +259,7 @@ await scenario("a keypad key held across a Num Lock change is released with its 
 });
 
 await scenario("a relative mouse move arrives as move with screen coordinates", async () => {
+  await running();
   xdotool("mousemove", "700", "500");
   await sleep(50);
   const mark = app.mark();
@@ -216,6 +279,7 @@ await scenario("a relative mouse move arrives as move with screen coordinates", 
 });
 
 await scenario("pointer and window positions count from the same primary monitor, followed while running", async () => {
+  await running();
   // What the page sees at (700, 500) and where it is told its window lies, against the
   // window's position on the root.
   const seen = async () => {
@@ -246,6 +310,7 @@ await scenario("pointer and window positions count from the same primary monitor
 });
 
 await scenario("Ctrl+Alt+H hides the pet window and shows it again; pet-hidden reaches the page", async () => {
+  await running();
   let mark = app.mark();
   xdotool("key", "ctrl+alt+h");
   await until("the window unmapped", () => windowInfo(pet).mapState === "IsUnMapped");
@@ -277,6 +342,7 @@ async function clickReachesPet(expected) {
 }
 
 await scenario("Ctrl+Alt+L makes the pet click-through and back, with the tray's check mark", async () => {
+  await running();
   assert(await clickReachesPet(true), "a click reaches the pet page before locking");
   let mark = app.mark();
   xdotool("key", "ctrl+alt+l");
@@ -291,6 +357,7 @@ await scenario("Ctrl+Alt+L makes the pet click-through and back, with the tray's
 });
 
 await scenario("window operations from the page: size checks and set size", async () => {
+  await running();
   const refused = await app.eval("main",
     "try { await window.__MIMBLE__.invoke('window_set_size', {width: 1e9, height: 100}); return 'resolved'; } catch (e) { return e; }");
   assert(typeof refused === "string" && refused.includes("window_set_size") && refused.includes("width"), `error text: ${refused}`);
@@ -308,8 +375,7 @@ await scenario("window operations from the page: size checks and set size", asyn
   xdotool("windowmove", pet, "300", "200");
   const moved = await until("window-moved", () => app.pageEvents(mark, "main", "window-moved").at(-1));
   assertEqual({ x: moved.x, y: moved.y }, { x: 300, y: 200 }, "window-moved position");
-  xdotool("windowmove", pet, "0", "0");
-  await until("back at the origin", () => windowInfo(pet).x === 0 && windowInfo(pet).y === 0);
+  await petAtOrigin();
   // A press on the page that asks for a drag: the window follows the pointer until release.
   await app.eval("main", `document.addEventListener("mousedown", () => window.__MIMBLE__.invoke("window_start_drag"), { once: true, capture: true }); return true;`);
   xdotool("mousemove", String(BODY.x), String(BODY.y));
@@ -328,6 +394,7 @@ await scenario("window operations from the page: size checks and set size", asyn
 });
 
 await scenario("every call a page makes is answered: too deep, too large, half a surrogate pair", async () => {
+  await running();
   const answers = await app.eval("main", `
     const answer = (p) => p.then((v) => ({ ok: v }), (e) => ({ error: String(e) }));
     let deep = 0; for (let i = 0; i < 2000; i++) deep = [deep];
@@ -348,6 +415,7 @@ await scenario("every call a page makes is answered: too deep, too large, half a
 });
 
 await scenario("page script posting to the host's handlers itself is not heard", async () => {
+  await running();
   const mark = app.mark();
   const pull = await app.eval("main", `
     window.webkit.messageHandlers.mimble.postMessage(JSON.stringify({t: 'invoke', id: 99, cmd: 'set_hidden', args: {hidden: true}}));
@@ -361,6 +429,7 @@ await scenario("page script posting to the host's handlers itself is not heard",
 });
 
 await scenario("the tray menu hides, shows and locks the pet; a right click opens no dashboard", async () => {
+  await running();
   gdbus("--dest", service(), "--object-path", "/StatusNotifierItem", "--method", "org.kde.StatusNotifierItem.ContextMenu", "--", "0", "0");
   await sleep(500);
   assertEqual(windowsByRole().dashboard, undefined, "dashboard after a right click");
@@ -382,6 +451,8 @@ await scenario("the tray menu hides, shows and locks the pet; a right click open
 
 let dashboard;
 await scenario("activating the tray item opens the dashboard; a second activation focuses the same window", async () => {
+  await running();
+  await petAtOrigin();
   activate(service());
   await app.loaded("dashboard");
   dashboard = await until("the dashboard window", () => windowsByRole().dashboard?.[0]);
@@ -412,8 +483,9 @@ await scenario("activating the tray item opens the dashboard; a second activatio
 });
 
 await scenario("a setting saved in one window is read by the other", async () => {
+  await dashboardOpen();
   const mark = app.mark();
-  await app.eval("main", "localStorage.setItem('mimble.e2e.shared', 'from-main'); return true;");
+  await saveSetting();
   // Local storage reaches the other window's process shortly after the write.
   await until("the value read by the dashboard", async () =>
     (await app.eval("dashboard", "return localStorage.getItem('mimble.e2e.shared');")) === "from-main", 3000);
@@ -426,6 +498,7 @@ await scenario("a setting saved in one window is read by the other", async () =>
 });
 
 await scenario("the dashboard window shows the dashboard; the dog, a size and a demo chosen there reach the pet", async () => {
+  await dashboardOpen();
   const page = await app.eval("dashboard", "return [!!document.querySelector('.mb .mb-top .mb-animals'), !!document.querySelector('.pet-root')];");
   assertEqual(page, [true, false], "[dashboard page, pet view] in the dashboard window");
   const petClass = () => app.eval("main", "return document.querySelector('.mb-pet')?.getAttribute('class') ?? '';");
@@ -459,6 +532,7 @@ await scenario("the dashboard window shows the dashboard; the dog, a size and a 
 });
 
 await scenario("navigations away from the app origin and new windows are refused", async () => {
+  await dashboardOpen();
   await app.eval("main", "location.href = 'https://elsewhere.invalid/'; return true;");
   await app.eval("main", "const a = document.createElement('a'); a.href = 'https://elsewhere.invalid/x'; a.target = '_blank'; document.body.append(a); a.click(); return window.open('https://elsewhere.invalid/') === null;");
   await sleep(700);
@@ -480,6 +554,7 @@ function mappedTopLevels() {
 }
 
 await scenario("the web view's context menu never appears", async () => {
+  await running();
   // The page's own handlers may cancel the menu themselves; hide the click from them so
   // that only the host decides.
   await app.eval("main", `window.addEventListener("contextmenu", (e) => e.stopImmediatePropagation(), { capture: true, once: true }); window.addEventListener("mousedown", (e) => { if (e.button === 2) e.stopImmediatePropagation(); }, { capture: true, once: true }); window.addEventListener("pointerdown", (e) => { if (e.button === 2) e.stopImmediatePropagation(); }, { capture: true, once: true }); return true;`);
@@ -513,6 +588,7 @@ function webProcesses(root) {
 }
 
 await scenario("closing the dashboard leaves the pet running and ends the dashboard's web process", async () => {
+  await dashboardOpen();
   const before = webProcesses(app.proc.pid).length;
   await app.probe("close", ["dashboard"]);
   await until("the dashboard window gone", () => windowsByRole().dashboard === undefined, 5000);
@@ -524,26 +600,47 @@ await scenario("closing the dashboard leaves the pet running and ends the dashbo
 });
 
 await scenario("\"Quit Mimble\" ends the program with exit code 0", async () => {
-  await sleep(300);  // let the storage write above settle as a user's would
-  menuEvent(service(), menuItemId(service(), "Quit Mimble"));
-  const exit = await Promise.race([app.exited, sleep(8000).then(() => null)]);
+  await running();
+  const exit = await quitFromTray();
   assert(exit, "the program did not exit");
   assertEqual(exit, { code: 0, signal: null }, "exit status");
   await app.stop();
 });
 
 await scenario("the saved setting survives a restart", async () => {
+  // What the scenarios before leave: the setting saved, and the program quit.
+  if (!settingSaved) {
+    await running();
+    await saveSetting();
+  }
+  if (app.running) assert(await quitFromTray(), "the program that saved the setting did not quit");
+  await app.stop();
   app = new App();
   await app.loaded("main");
   assertEqual(await app.eval("main", "return localStorage.getItem('mimble.e2e.shared');"), "from-main", "value after restart");
   await app.stop();
 });
 
+/** How many bus daemons (dbus-daemon, dbus-launch) run with `variable` in their environment. */
+function busDaemonsWith(variable) {
+  const pids = run("sh", "-c", "pgrep -x 'dbus-daemon|dbus-launch' || true").split("\n").filter(Boolean);
+  return pids.filter((pid) => {
+    try {
+      return readFileSync(`/proc/${pid}/environ`, "utf8").split("\0").includes(variable);
+    } catch {
+      return false;
+    }
+  }).length;
+}
+
 await scenario("without a session bus (so without any tray host) the program still runs and starts none", async () => {
-  // An autolaunched bus leaves a dbus-launch and a dbus-daemon behind.
-  const daemons = () => run("sh", "-c", "(pgrep -x dbus-daemon; pgrep -x dbus-launch) | wc -l");
-  const before = daemons();
+  await ended();
+  // An autolaunched bus leaves a dbus-launch and a dbus-daemon behind, in the environment of
+  // the program that started them. Only those count: the daemons of other sessions on this
+  // machine come and go meanwhile.
   const runtime = join(WORK, "runtime-without-bus");
+  const daemons = () => busDaemonsWith(`XDG_RUNTIME_DIR=${runtime}`);
+  const before = daemons();
   mkdirSync(runtime, { recursive: true, mode: 0o700 });
   const bare = new App({ DBUS_SESSION_BUS_ADDRESS: null, XDG_RUNTIME_DIR: runtime });
   try {
@@ -567,6 +664,7 @@ await scenario("without a session bus (so without any tray host) the program sti
 });
 
 await scenario("without a session bus a second start runs a pet of its own and keeps its settings apart", async () => {
+  await ended();
   const runtime = join(WORK, "runtime-without-bus");
   mkdirSync(runtime, { recursive: true, mode: 0o700 });
   const noBus = { DBUS_SESSION_BUS_ADDRESS: null, XDG_RUNTIME_DIR: runtime, XDG_DATA_HOME: join(WORK, "data-two-copies") };
@@ -600,6 +698,7 @@ await scenario("without a session bus a second start runs a pet of its own and k
 });
 
 await scenario("a data folder that cannot be written: the user is told where, and the pet runs", async () => {
+  await ended();
   const data = join(WORK, "data-blocked");
   mkdirSync(data, { recursive: true });
   writeFileSync(join(data, "mimble"), "a file where the folder should be");
@@ -615,6 +714,7 @@ await scenario("a data folder that cannot be written: the user is told where, an
 });
 
 await scenario("the pet comes back after every crash of its web process, five in a row", async () => {
+  await ended();
   const crashing = new App();
   try {
     await crashing.loaded("main");
@@ -635,6 +735,7 @@ await scenario("the pet comes back after every crash of its web process, five in
 });
 
 await scenario("the dashboard's 'Start with my computer' writes a launcher entry that starts this program, and removes it", async () => {
+  await ended();
   // A program path with every character the entry's quoting has to get right ("%" aside,
   // which desktops cannot start from an entry: the switch refuses it).
   const folder = join(WORK, `it's a "pet" $HOME \`x\` \\ here`);
@@ -671,6 +772,7 @@ await scenario("the dashboard's 'Start with my computer' writes a launcher entry
   }
 });
 
+await ended();
 other.kill();
 watcher.proc.kill();
 finish(app);

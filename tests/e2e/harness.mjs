@@ -115,10 +115,17 @@ export class App {
     return until(`the ${label} page`, () => this.poll().find((e) => e.k === "loaded" && e.label === label), 20000);
   }
 
+  get running() {
+    return this.proc.exitCode === null && this.proc.signalCode === null;
+  }
+
+  // Also for a program that has ended by itself, as often as asked.
   async stop() {
-    if (this.proc.exitCode === null && this.proc.signalCode === null) this.proc.kill("SIGTERM");
+    if (this.running) this.proc.kill("SIGTERM");
     await this.exited;
+    if (this.cmd === undefined) return;
     closeSync(this.cmd);
+    this.cmd = undefined;
   }
 }
 

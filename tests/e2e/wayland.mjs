@@ -54,11 +54,16 @@ await until("the stand-in tray host", () => watcher.lines().includes("ready"));
 const app = new App();
 const service = () => trayService(watcher, app);
 let pet;
+// The pet window once its page has loaded, found by the first scenario that asks, so that each
+// one runs alone (MIMBLE_E2E_ONLY) as well as after the others.
+async function petWindow() {
+  await app.loaded("main");
+  pet ??= await until("the pet window on the session's X server", () => windowsByRole().main?.[0], 20000);
+  return pet;
+}
 
 await scenario("the pet is a window on XWayland that the compositor keeps above, off the taskbar, at its size", async () => {
-  await app.loaded("main");
-  pet = await until("the pet window on the session's X server", () => windowsByRole().main?.[0], 20000);
-  const info = await mappedWindow(pet);
+  const info = await mappedWindow(await petWindow());
   assertEqual([info.width, info.height], [362, 322], "pet window size");
   const state = run("xprop", "-id", pet, "_NET_WM_STATE");
   for (const flag of ["_NET_WM_STATE_ABOVE", "_NET_WM_STATE_SKIP_TASKBAR"]) {
@@ -67,6 +72,7 @@ await scenario("the pet is a window on XWayland that the compositor keeps above,
 });
 
 await scenario("with no input device to read, the user is told how to fix it: on standard error, the tray and the dashboard", async () => {
+  await petWindow();
   const fix = "sudo usermod -aG input $USER";
   await until("the line on standard error", () => app.stderr.includes(fix));
   assertEqual(app.stderr.split("\n").filter((line) => line.includes(fix)).length, 1, "said once");
@@ -81,6 +87,7 @@ await scenario("with no input device to read, the user is told how to fix it: on
 });
 
 await scenario("keys typed into the session's X programs still reach the pet", async () => {
+  await petWindow();
   const mark = app.mark();
   xdotool("key", "a");
   await until("the key on the page", () =>
@@ -88,6 +95,7 @@ await scenario("keys typed into the session's X programs still reach the pet", a
 });
 
 await scenario("click-through takes the pet's input shape away, and gives it back", async () => {
+  await petWindow();
   // What is drawn takes the pointer: several rectangles within the window, not all of it;
   // the body does, an empty corner does not.
   const drawnShape = () =>
