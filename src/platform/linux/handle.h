@@ -6,7 +6,7 @@
 #include <memory>
 #include <utility>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // A unique handle with a free function known at compile time.
 template <typename T, auto Free>
@@ -126,4 +126,4 @@ private:
   guint id_ = 0;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

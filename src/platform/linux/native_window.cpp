@@ -9,7 +9,7 @@
 #include "platform/linux/desktop_monitors.h"
 #include "platform/linux/x11_monitors.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 gboolean paint_transparent(GtkWidget*, cairo_t* cr, gpointer) {
@@ -467,4 +467,4 @@ gboolean NativeWindow::on_button(GtkWidget*, GdkEventButton* event, gpointer sel
   return FALSE;  // the page sees every press and release
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -16,7 +16,7 @@
 #include "core/input/monitor_origin.h"
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 class NativeWindow final : public Window {
 public:
@@ -105,4 +105,4 @@ private:
   std::vector<SignalConnection> connections_;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

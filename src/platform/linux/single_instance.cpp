@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 std::unique_ptr<SingleInstance> SingleInstance::claim(const std::string& app_id) {
   auto app = GRef<GApplication>::adopt(g_application_new(app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
@@ -33,4 +33,4 @@ void SingleInstance::activated(GApplication*, gpointer self) {
   if (instance.on_activate_) instance.on_activate_();
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -11,7 +11,7 @@
 
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 class SingleInstance {
 public:
@@ -37,4 +37,4 @@ private:
   std::function<void()> on_activate_;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

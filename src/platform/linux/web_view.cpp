@@ -1,9 +1,9 @@
 #include "platform/linux/web_view.h"
 
 #include "platform/linux/app_origin.h"
-#include "platform/linux/webkit_bridge.h"
+#include "platform/linux/bridge_transport.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 gboolean refuse_context_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
@@ -27,7 +27,7 @@ void WebView::connect(gpointer instance, const char* signal, GCallback callback)
 }
 
 Result<std::unique_ptr<WebView>> WebView::create(const WindowConfig& config, std::string_view bridge_script,
-                                                 WebRuntime& runtime, WindowEvents& events,
+                                                 WebEnvironment& runtime, WindowEvents& events,
                                                  PageChannel& channel) {
   std::unique_ptr<WebView> self(new WebView(events, channel));
   // Each web view has its own content manager (its own bridge with its own label); the web
@@ -187,4 +187,4 @@ void WebView::on_web_process_terminated(WebKitWebView* web_view, WebKitWebProces
   if (view->events_.page_failed()) webkit_web_view_reload(web_view);
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

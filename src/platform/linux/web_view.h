@@ -16,16 +16,16 @@
 #include "core/bridge/page_channel.h"
 #include "core/bridge/page_view.h"
 #include "platform/linux/handle.h"
-#include "platform/linux/web_runtime.h"
+#include "platform/linux/web_environment.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 class WebView final : public PageView {
 public:
   // The view, loading the page of `config` with `bridge_script` injected. The widget is
   // floating until a container takes it.
   static Result<std::unique_ptr<WebView>> create(const WindowConfig& config, std::string_view bridge_script,
-                                                 WebRuntime& runtime, WindowEvents& events, PageChannel& channel);
+                                                 WebEnvironment& runtime, WindowEvents& events, PageChannel& channel);
   ~WebView() override;
   WebView(const WebView&) = delete;
   WebView& operator=(const WebView&) = delete;
@@ -62,4 +62,4 @@ private:
   std::vector<SignalConnection> connections_;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -2,14 +2,14 @@
 // Mimble's windows on Linux: a GTK window (native_window.h) filled by a WebKitGTK web view
 // (web_view.h) of the one shared web runtime, and GTK's main loop.
 #include "core/app/window.h"
-#include "platform/linux/web_runtime.h"
+#include "platform/linux/web_environment.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
-class GtkWindowSystem final : public WindowSystem {
+class NativeWindowSystem final : public WindowSystem {
 public:
   // UI thread, after gtk_init. `runtime` outlives the system.
-  GtkWindowSystem(WebRuntime& runtime, UiThread ui) : runtime_(runtime), ui_(ui) {}
+  NativeWindowSystem(WebEnvironment& runtime, UiThread ui) : runtime_(runtime), ui_(ui) {}
 
   UiThread ui_thread() const override { return ui_; }
   const BridgeTransport& bridge_transport() const override;
@@ -20,9 +20,9 @@ public:
   bool end_loop(int exit_code) override;
 
 private:
-  WebRuntime& runtime_;
+  WebEnvironment& runtime_;
   UiThread ui_;
   int exit_code_ = 0;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -2,7 +2,7 @@
 
 #include "platform/windows/resource_ids.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 HICON load(int size_metric_x, int size_metric_y) {
@@ -26,4 +26,4 @@ bool has_app_icon() {
                        RT_GROUP_ICON) != nullptr;
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -8,7 +8,7 @@
 #include "platform/windows/app_origin.h"
 #include "platform/windows/text.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 AppResponse refusal(int status, std::wstring reason) {
@@ -44,4 +44,4 @@ ComPtr<webview2::ICoreWebView2WebResourceResponse> make_response(webview2::ICore
   return made;
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -6,7 +6,7 @@
 #include "platform/windows/handle.h"
 #include "platform/windows/webview2.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 // What the host answers for one request: status, reason, headers (CRLF-separated, as the
 // web view takes them) and body. Pure apart from the bundle it reads.
@@ -22,4 +22,4 @@ AppResponse app_response(std::wstring_view uri, std::wstring_view method);
 ComPtr<webview2::ICoreWebView2WebResourceResponse> make_response(webview2::ICoreWebView2Environment& environment,
                                                                  const AppResponse& response);
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

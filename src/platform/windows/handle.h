@@ -8,7 +8,7 @@
 #include <type_traits>
 #include <utility>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 template <typename H, auto Free>
 struct FreeWith {
@@ -84,4 +84,4 @@ private:
   T* object_ = nullptr;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

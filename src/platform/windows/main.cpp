@@ -3,9 +3,9 @@
 #include <iostream>
 
 #include "core/app/startup.h"
-#include "platform/windows/windows_app.h"
+#include "platform/windows/native_app.h"
 
 int main() {
-  mimble::windows_shell::WindowsApp app;
+  mimble::win32::NativeApp app;
   return mimble::run_mimble(app, std::cerr);
 }

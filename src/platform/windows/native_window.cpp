@@ -12,7 +12,7 @@
 #include "platform/windows/text.h"
 #include "platform/windows/window_style.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"MimbleWindow";
@@ -352,4 +352,4 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

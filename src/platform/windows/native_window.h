@@ -15,7 +15,7 @@
 #include "core/app/placement.h"
 #include "core/app/window.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 class NativeWindow final : public Window {
 public:
@@ -87,4 +87,4 @@ private:
   Hooks hooks_;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -4,7 +4,7 @@
 
 #include "platform/windows/com_callback.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 using webview2::ICoreWebView2Environment;
 
@@ -71,4 +71,4 @@ void WebEnvironment::started(HRESULT error, ICoreWebView2Environment* made) {
   for (auto& ready : std::exchange(waiting_, {})) ready(current_.get());
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

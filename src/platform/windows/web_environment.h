@@ -12,7 +12,7 @@
 #include "platform/windows/webview2.h"
 #include "platform/windows/webview2_loader.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 class WebEnvironment {
 public:
@@ -42,4 +42,4 @@ private:
 
 std::string hresult_text(HRESULT error);
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

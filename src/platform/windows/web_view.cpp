@@ -7,7 +7,7 @@
 #include "platform/windows/com_callback.h"
 #include "platform/windows/text.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 using namespace webview2;
@@ -285,4 +285,4 @@ void CALLBACK WebView::on_wake(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   if (auto* self = static_cast<WebView*>(GetPropW(hwnd, kViewProperty))) self->channel_.woken();
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -24,7 +24,7 @@
 #include "platform/windows/web_environment.h"
 #include "platform/windows/webview2.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 class WebView final : public PageView {
 public:
@@ -75,4 +75,4 @@ private:
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

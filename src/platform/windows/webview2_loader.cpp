@@ -4,7 +4,7 @@
 
 #include "platform/windows/program_path.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 using GetVersionString = HRESULT(STDAPICALLTYPE*)(LPCWSTR browser_folder, LPWSTR* version);
@@ -108,4 +108,4 @@ HRESULT WebViewRuntime::create_environment(const std::wstring& user_data_folder,
   return E_UNEXPECTED;
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -13,7 +13,7 @@
 #include "platform/windows/handle.h"
 #include "platform/windows/webview2.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 // EdgeUpdate's client ids of the runtime's channels, in the order they are preferred.
 inline constexpr const wchar_t* kWebViewChannels[] = {
@@ -51,4 +51,4 @@ private:
   std::wstring path_;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -4,12 +4,12 @@
 #include "core/app/window.h"
 #include "platform/windows/web_environment.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
-class Win32WindowSystem final : public WindowSystem {
+class NativeWindowSystem final : public WindowSystem {
 public:
   // UI thread. `environments` outlives the system; none (tests): the windows hold no web view.
-  Win32WindowSystem(UiThread ui, WebEnvironment* environments) : ui_(ui), environments_(environments) {}
+  NativeWindowSystem(UiThread ui, WebEnvironment* environments) : ui_(ui), environments_(environments) {}
 
   UiThread ui_thread() const override { return ui_; }
   const BridgeTransport& bridge_transport() const override;
@@ -24,4 +24,4 @@ private:
   WebEnvironment* environments_;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

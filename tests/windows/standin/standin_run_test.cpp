@@ -300,7 +300,7 @@ TEST_F(StandInRuntime, TheTrayIconsClickOpensTheDashboardAgainOnceItWasClosed) {
   await(mark, kind("closed", "dashboard"), "the dashboard's view closed with its window");
   const HWND icon = FindWindowW(L"MimbleNotifyIcon", nullptr);
   ASSERT_NE(icon, nullptr);
-  constexpr UINT kIconMessage = WM_APP + 2;  // the icon's callback message (notify_icon.cpp)
+  constexpr UINT kIconMessage = WM_APP + 2;  // the icon's callback message (tray_icon.cpp)
   PostMessageW(icon, kIconMessage, 0, MAKELPARAM(WM_LBUTTONDOWN, 1));
   PostMessageW(icon, kIconMessage, 0, MAKELPARAM(WM_LBUTTONUP, 1));
   await(mark, kind("loaded", "dashboard"), "the dashboard opened by the icon");

@@ -6,8 +6,8 @@
 // the top frame: child frames get no bridge.
 #include "core/bridge/script.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
-const BridgeTransport& webview2_bridge_transport();
+const BridgeTransport& bridge_transport();
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -5,17 +5,17 @@
 
 #include "core/app/ui_thread.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
-class MessageWindowQueue final : public UiQueue {
+class MainLoopQueue final : public UiQueue {
 public:
   // On the UI thread. Fails (throws std::system_error) only when the system cannot create a
   // window.
-  MessageWindowQueue();
+  MainLoopQueue();
   // Tasks still queued are destroyed without running.
-  ~MessageWindowQueue() override;
-  MessageWindowQueue(const MessageWindowQueue&) = delete;
-  MessageWindowQueue& operator=(const MessageWindowQueue&) = delete;
+  ~MainLoopQueue() override;
+  MainLoopQueue(const MainLoopQueue&) = delete;
+  MainLoopQueue& operator=(const MainLoopQueue&) = delete;
 
   void enqueue(std::function<void()> task) override;
 
@@ -24,4 +24,4 @@ private:
   HWND window_ = nullptr;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -12,14 +12,14 @@
 
 #include "platform/windows/handle.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 // The window's class: the installer looks for it by this name.
-inline constexpr wchar_t kRunningCopyClass[] = L"MimbleRunningCopy";
+inline constexpr wchar_t kSingleInstanceClass[] = L"MimbleRunningCopy";
 // What a later start sends it.
 inline constexpr UINT kLaterStartMessage = WM_APP + 7;
 
-class RunningCopy {
+class SingleInstance {
 public:
   struct Handlers {
     std::function<void()> later_start;
@@ -29,16 +29,16 @@ public:
   // This copy's claim when it is the first in the session, or null when another copy runs and
   // has been asked to open its dashboard (or is starting and cannot be asked yet): either way
   // this start is done.
-  static std::unique_ptr<RunningCopy> claim();
-  ~RunningCopy();
-  RunningCopy(const RunningCopy&) = delete;
-  RunningCopy& operator=(const RunningCopy&) = delete;
+  static std::unique_ptr<SingleInstance> claim();
+  ~SingleInstance();
+  SingleInstance(const SingleInstance&) = delete;
+  SingleInstance& operator=(const SingleInstance&) = delete;
 
   void set_later_start(std::function<void()> handler) { handlers_.later_start = std::move(handler); }
   void set_quit(std::function<void()> handler) { handlers_.quit = std::move(handler); }
 
 private:
-  RunningCopy() = default;
+  SingleInstance() = default;
   static LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
 
   Handle<HANDLE, CloseHandle> mutex_;
@@ -46,4 +46,4 @@ private:
   Handlers handlers_;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -11,7 +11,7 @@
 #include "core/base/result.h"
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // The folder the web views keep local storage (the settings) in: $XDG_DATA_HOME/mimble.
 std::string data_folder();
@@ -20,17 +20,17 @@ std::string data_folder();
 // folder, settings_lock.h).
 enum class Storage { Kept, UntilQuit };
 
-class WebRuntime {
+class WebEnvironment {
 public:
   // UI thread, after gtk_init. Fails with the reason as text.
-  static Result<std::unique_ptr<WebRuntime>> create(Storage storage = Storage::Kept);
+  static Result<std::unique_ptr<WebEnvironment>> create(Storage storage = Storage::Kept);
 
   WebKitWebContext* context() const { return context_.get(); }
 
 private:
-  WebRuntime() = default;
+  WebEnvironment() = default;
   GRef<WebKitWebsiteDataManager> data_manager_;
   GRef<WebKitWebContext> context_;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -13,7 +13,7 @@
 
 #include "core/app/autostart.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 inline constexpr wchar_t kRunKey[] = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
 inline constexpr wchar_t kStartupApprovedKey[] =
@@ -28,12 +28,12 @@ Result<std::wstring> run_command(std::wstring_view program);
 // first byte is even for on (2) and odd for switched off (3).
 bool approved(const std::vector<unsigned char>& mark);
 
-class RunKeyAutostart final : public Autostart {
+class NativeAutostart final : public Autostart {
 public:
   // The entry under `root` (the user's hive, or a test's key) starts `program`.
-  RunKeyAutostart(HKEY root, std::wstring program) : root_(root), program_(std::move(program)) {}
+  NativeAutostart(HKEY root, std::wstring program) : root_(root), program_(std::move(program)) {}
   // The signed-in user's entry, starting the program now running.
-  static RunKeyAutostart for_this_program();
+  static NativeAutostart for_this_program();
 
   Result<bool> enabled() override;
   Result<> set_enabled(bool on) override;
@@ -43,4 +43,4 @@ private:
   std::wstring program_;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -8,12 +8,12 @@
 #include "core/app/host_state.h"
 #include "core/app/tray_menu.h"
 #include "platform/windows/app_icon.h"
-#include "platform/windows/notify_icon.h"
+#include "platform/windows/tray_icon.h"
 #include "platform/windows/text.h"
-#include "platform/windows/tray_menu_win.h"
+#include "platform/windows/tray_menu.h"
 #include "testing/recording_shell.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 using Calls = std::vector<std::string>;
@@ -116,7 +116,7 @@ protected:
     TrayHandlers handlers;
     handlers.on_menu = [this](std::string_view id) { on_menu_event(state, shell, id); };
     handlers.on_tray = [this](const TrayEvent& event) { on_tray_event(state, event); };
-    auto created = NotifyIcon::create(app_icon_small(), L"Mimble", std::move(handlers));
+    auto created = TrayIcon::create(app_icon_small(), L"Mimble", std::move(handlers));
     if (!created) FAIL() << created.error();
     icon = std::move(*created);
   }
@@ -127,7 +127,7 @@ protected:
 
   test::RecordingShell shell;
   HostState state{shell};
-  std::unique_ptr<NotifyIcon> icon;
+  std::unique_ptr<TrayIcon> icon;
 };
 
 TEST_F(NotifyIconTest, LeftReleaseOpensTheDashboardNothingElseDoes) {
@@ -173,4 +173,4 @@ TEST_F(NotifyIconTest, IconComesBackWhenTheTaskbarIsCreatedAgain) {
 }
 
 }  // namespace
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

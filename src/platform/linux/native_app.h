@@ -11,17 +11,17 @@
 #include "platform/linux/main_loop_queue.h"
 #include "platform/linux/settings_lock.h"
 #include "platform/linux/single_instance.h"
-#include "platform/linux/sni_tray.h"
-#include "platform/linux/web_runtime.h"
+#include "platform/linux/tray_icon.h"
+#include "platform/linux/web_environment.h"
 #include "platform/linux/window_system.h"
-#include "platform/linux/xdg_autostart.h"
+#include "platform/linux/native_autostart.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
-class LinuxApp final : public StartupPlatform {
+class NativeApp final : public StartupPlatform {
 public:
   // On the thread that becomes the UI thread.
-  LinuxApp();
+  NativeApp();
 
   // One copy per desktop session, over the session bus (single_instance.h).
   bool hand_over_to_running_copy() override;
@@ -41,12 +41,12 @@ private:
   std::unique_ptr<SingleInstance> instance_;     // none when this start handed over
   std::unique_ptr<SettingsLock> settings_lock_;  // held until the process ends
   AppIcon icon_;
-  std::unique_ptr<WebRuntime> runtime_;
-  std::unique_ptr<GtkWindowSystem> windows_;
-  std::unique_ptr<SniTray> tray_;  // none without a session bus
-  XdgAutostart autostart_ = XdgAutostart::for_this_program();
+  std::unique_ptr<WebEnvironment> runtime_;
+  std::unique_ptr<NativeWindowSystem> windows_;
+  std::unique_ptr<TrayIcon> tray_;  // none without a session bus
+  NativeAutostart autostart_ = NativeAutostart::for_this_program();
   bool wayland_session_ = false;
   std::vector<Notice> notices_;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

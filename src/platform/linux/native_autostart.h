@@ -6,14 +6,14 @@
 
 #include "core/app/autostart.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
-class XdgAutostart final : public Autostart {
+class NativeAutostart final : public Autostart {
 public:
   // The entry in `folder` starts `program`.
-  XdgAutostart(std::string folder, std::string program);
+  NativeAutostart(std::string folder, std::string program);
   // The user's autostart folder, starting the program now running.
-  static XdgAutostart for_this_program();
+  static NativeAutostart for_this_program();
 
   Result<bool> enabled() override;
   Result<> set_enabled(bool on) override;
@@ -24,4 +24,4 @@ private:
   std::string path_;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

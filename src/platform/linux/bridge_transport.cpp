@@ -1,8 +1,8 @@
-#include "platform/linux/webkit_bridge.h"
+#include "platform/linux/bridge_transport.h"
 
 #include <string>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 std::string handler(std::string_view name) {
@@ -45,9 +45,9 @@ BridgeTransport make_transport() {
 
 }  // namespace
 
-const BridgeTransport& webkit_bridge_transport() {
+const BridgeTransport& bridge_transport() {
   static const BridgeTransport transport = make_transport();
   return transport;
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

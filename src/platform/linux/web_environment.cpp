@@ -1,8 +1,8 @@
-#include "platform/linux/web_runtime.h"
+#include "platform/linux/web_environment.h"
 
-#include "platform/linux/app_scheme.h"
+#include "platform/linux/app_resources.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 void refuse_download(WebKitWebContext*, WebKitDownload* download, gpointer) {
@@ -17,8 +17,8 @@ std::string data_folder() {
   return folder.get();
 }
 
-Result<std::unique_ptr<WebRuntime>> WebRuntime::create(Storage storage) {
-  std::unique_ptr<WebRuntime> runtime(new WebRuntime());
+Result<std::unique_ptr<WebEnvironment>> WebEnvironment::create(Storage storage) {
+  std::unique_ptr<WebEnvironment> runtime(new WebEnvironment());
   // Local storage lives in the web view's own store under $XDG_DATA_HOME/mimble; the host
   // itself writes nothing.
   if (storage == Storage::Kept) {
@@ -36,9 +36,9 @@ Result<std::unique_ptr<WebRuntime>> WebRuntime::create(Storage storage) {
   WebKitWebContext* context = runtime->context_.get();
   // Two small local pages: no page cache or disk cache to speak of is worth its memory.
   webkit_web_context_set_cache_model(context, WEBKIT_CACHE_MODEL_DOCUMENT_VIEWER);
-  register_app_scheme(context);
+  serve_app_resources(context);
   g_signal_connect(context, "download-started", G_CALLBACK(refuse_download), nullptr);
   return runtime;
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -1,4 +1,4 @@
-#include "platform/windows/run_key_autostart.h"
+#include "platform/windows/native_autostart.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 #include "platform/windows/program_path.h"
 #include "platform/windows/text.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 Failure registry_error(const char* what, LSTATUS status) {
@@ -32,9 +32,9 @@ Result<std::wstring> run_command(std::wstring_view program) {
 
 bool approved(const std::vector<unsigned char>& mark) { return mark.empty() || mark[0] % 2 == 0; }
 
-RunKeyAutostart RunKeyAutostart::for_this_program() { return RunKeyAutostart(HKEY_CURRENT_USER, program_path()); }
+NativeAutostart NativeAutostart::for_this_program() { return NativeAutostart(HKEY_CURRENT_USER, program_path()); }
 
-Result<bool> RunKeyAutostart::enabled() {
+Result<bool> NativeAutostart::enabled() {
   DWORD bytes = 0;
   LSTATUS status = RegGetValueW(root_, kRunKey, kRunValue, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND,
                                 nullptr, nullptr, &bytes);
@@ -51,7 +51,7 @@ Result<bool> RunKeyAutostart::enabled() {
   return approved(mark);
 }
 
-Result<> RunKeyAutostart::set_enabled(bool on) {
+Result<> NativeAutostart::set_enabled(bool on) {
   // Any mark of Task Manager's goes: on is on, and off is the entry's absence.
   const LSTATUS unmarked = RegDeleteKeyValueW(root_, kStartupApprovedKey, kRunValue);
   if (unmarked != ERROR_SUCCESS && unmarked != ERROR_FILE_NOT_FOUND) {
@@ -81,4 +81,4 @@ Result<> RunKeyAutostart::set_enabled(bool on) {
   return {};
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -1,4 +1,4 @@
-#include "platform/linux/xdg_autostart.h"
+#include "platform/linux/native_autostart.h"
 
 #include <glib.h>
 #include <glib/gstdio.h>
@@ -9,7 +9,7 @@
 #include "platform/linux/autostart_entry.h"
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 Failure from(GError* error, const std::string& what) {
@@ -20,21 +20,21 @@ Failure from(GError* error, const std::string& what) {
 
 }  // namespace
 
-XdgAutostart::XdgAutostart(std::string folder, std::string program)
+NativeAutostart::NativeAutostart(std::string folder, std::string program)
     : folder_(std::move(folder)), program_(std::move(program)) {
   const GCharPtr path(g_build_filename(folder_.c_str(), autostart_file_name().c_str(), nullptr));
   path_ = path.get();
 }
 
-XdgAutostart XdgAutostart::for_this_program() {
+NativeAutostart NativeAutostart::for_this_program() {
   const GCharPtr folder(g_build_filename(g_get_user_config_dir(), "autostart", nullptr));
   // The program the user is running, wherever it was started from; an empty path (no /proc)
   // makes set_enabled fail with a reason instead of writing an entry that starts nothing.
   const GCharPtr program(g_file_read_link("/proc/self/exe", nullptr));
-  return XdgAutostart(folder.get(), program ? program.get() : "");
+  return NativeAutostart(folder.get(), program ? program.get() : "");
 }
 
-Result<bool> XdgAutostart::enabled() {
+Result<bool> NativeAutostart::enabled() {
   gchar* contents = nullptr;
   gsize length = 0;
   GError* error = nullptr;
@@ -49,7 +49,7 @@ Result<bool> XdgAutostart::enabled() {
   return autostart_entry_enabled(std::string_view(contents, length));
 }
 
-Result<> XdgAutostart::set_enabled(bool on) {
+Result<> NativeAutostart::set_enabled(bool on) {
   if (!on) {
     if (g_unlink(path_.c_str()) != 0 && errno != ENOENT) {
       return fail("cannot remove " + path_ + ": " + std::strerror(errno));
@@ -69,4 +69,4 @@ Result<> XdgAutostart::set_enabled(bool on) {
   return {};
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

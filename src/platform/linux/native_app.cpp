@@ -1,4 +1,4 @@
-#include "platform/linux/linux_app.h"
+#include "platform/linux/native_app.h"
 
 #include <gtk/gtk.h>
 #include <unistd.h>
@@ -18,7 +18,7 @@
 #include "platform/linux/single_instance.h"
 #include "platform/linux/storage_check.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 void use_icon_for_windows(const AppIcon& icon) {
@@ -41,19 +41,19 @@ bool x_server_reachable() {
 
 }  // namespace
 
-LinuxApp::LinuxApp() : ui_(queue_) {}
+NativeApp::NativeApp() : ui_(queue_) {}
 
-bool LinuxApp::hand_over_to_running_copy() {
+bool NativeApp::hand_over_to_running_copy() {
   forgo_private_session_bus();
   instance_ = SingleInstance::claim(std::string(kApp.identifier));
   return !instance_;
 }
 
-void LinuxApp::on_later_start(std::function<void()> later_start) {
+void NativeApp::on_later_start(std::function<void()> later_start) {
   if (instance_) instance_->on_activate(std::move(later_start));
 }
 
-Result<WindowSystem*> LinuxApp::open_shell() {
+Result<WindowSystem*> NativeApp::open_shell() {
   const DisplayChoice display =
       choose_display({g_getenv("WAYLAND_DISPLAY"), g_getenv("XDG_SESSION_TYPE"), g_getenv("GDK_BACKEND")});
   wayland_session_ = display.wayland_session;
@@ -77,7 +77,7 @@ Result<WindowSystem*> LinuxApp::open_shell() {
     std::cerr << "mimble: another running Mimble keeps its settings in " << folder
               << "; this one's changes last only until it quits\n";
   }
-  auto runtime = WebRuntime::create(settings_lock_->busy() ? Storage::UntilQuit : Storage::Kept);
+  auto runtime = WebEnvironment::create(settings_lock_->busy() ? Storage::UntilQuit : Storage::Kept);
   if (!runtime) return runtime.failure();
   runtime_ = std::move(*runtime);
   if (const auto storage = check_storage(folder); !storage) {
@@ -86,18 +86,18 @@ Result<WindowSystem*> LinuxApp::open_shell() {
     notices_.push_back({kNoticeSettings, "Settings cannot be saved in " + folder + " (" + storage.error() + ");",
                         "make that folder writable, or changes last only until Mimble quits."});
   }
-  windows_ = std::make_unique<GtkWindowSystem>(*runtime_, ui_);
+  windows_ = std::make_unique<NativeWindowSystem>(*runtime_, ui_);
   return windows_.get();
 }
 
-Result<Tray*> LinuxApp::create_tray(TrayHandlers handlers) {
-  auto tray = SniTray::create(icon_, std::move(handlers));
+Result<Tray*> NativeApp::create_tray(TrayHandlers handlers) {
+  auto tray = TrayIcon::create(icon_, std::move(handlers));
   if (!tray) return tray.failure();
   tray_ = std::move(*tray);
   return static_cast<Tray*>(tray_.get());
 }
 
-std::unique_ptr<InputHook> LinuxApp::input_hook() {
+std::unique_ptr<InputHook> NativeApp::input_hook() {
   // The X server of a Wayland session hears only what is typed into its own programs: the
   // kernel's devices hear everything. Where they cannot be read, the X server is still better
   // than nothing.
@@ -113,9 +113,9 @@ std::unique_ptr<InputHook> LinuxApp::input_hook() {
   return std::make_unique<X11InputHook>();
 }
 
-std::vector<Notice> LinuxApp::notices() const { return notices_; }
+std::vector<Notice> NativeApp::notices() const { return notices_; }
 
-void LinuxApp::when_tray_shown(std::function<void()> then) {
+void NativeApp::when_tray_shown(std::function<void()> then) {
   if (tray_) {
     tray_->when_ready(std::move(then));
   } else {
@@ -123,11 +123,11 @@ void LinuxApp::when_tray_shown(std::function<void()> then) {
   }
 }
 
-void LinuxApp::close_tray() {
+void NativeApp::close_tray() {
   tray_.reset();
 }
 
-int LinuxApp::end(int exit_code) {
+int NativeApp::end(int exit_code) {
   // Let GTK finish closing the windows, then leave without running the static destructors
   // under the listener thread, which never stops.
   // (A start that handed over to the running copy never opened GTK.)
@@ -138,4 +138,4 @@ int LinuxApp::end(int exit_code) {
   _exit(exit_code);
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -1,15 +1,15 @@
-#include "platform/windows/notify_icon.h"
+#include "platform/windows/tray_icon.h"
 
 #include <shellapi.h>
 #include <windowsx.h>
 
 #include <cwchar>
 
-#include "platform/windows/hidden_window.h"
+#include "platform/windows/message_window.h"
 #include "platform/windows/text.h"
-#include "platform/windows/tray_menu_win.h"
+#include "platform/windows/tray_menu.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 constexpr UINT kIconId = 1;
@@ -46,10 +46,10 @@ TrayNotification classify_tray_notification(UINT notification) {
   }
 }
 
-Result<std::unique_ptr<NotifyIcon>> NotifyIcon::create(HICON icon, std::wstring tooltip, TrayHandlers handlers) {
+Result<std::unique_ptr<TrayIcon>> TrayIcon::create(HICON icon, std::wstring tooltip, TrayHandlers handlers) {
   if (!icon) return fail("the application icon cannot be loaded");
 
-  std::unique_ptr<NotifyIcon> tray(new NotifyIcon());
+  std::unique_ptr<TrayIcon> tray(new TrayIcon());
   tray->icon_ = icon;
   tray->title_ = tooltip;
   tray->tooltip_ = std::move(tooltip);
@@ -67,7 +67,7 @@ Result<std::unique_ptr<NotifyIcon>> NotifyIcon::create(HICON icon, std::wstring 
   return tray;
 }
 
-NotifyIcon::~NotifyIcon() {
+TrayIcon::~TrayIcon() {
   if (!window_) return;
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
@@ -78,7 +78,7 @@ NotifyIcon::~NotifyIcon() {
   DestroyWindow(window_);
 }
 
-bool NotifyIcon::add() {
+bool TrayIcon::add() {
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
   data.hWnd = window_;
@@ -92,11 +92,11 @@ bool NotifyIcon::add() {
   return Shell_NotifyIconW(NIM_SETVERSION, &data) != FALSE;
 }
 
-void NotifyIcon::set_checked(std::string_view item_id, bool checked) {
+void TrayIcon::set_checked(std::string_view item_id, bool checked) {
   set_tray_item_checked(menu_.get(), item_id, checked);
 }
 
-void NotifyIcon::set_trouble(std::string text) {
+void TrayIcon::set_trouble(std::string text) {
   std::wstring tooltip = text.empty() ? title_ : title_ + L"\n" + widen(text);
   if (tooltip == tooltip_) return;
   tooltip_ = std::move(tooltip);
@@ -109,11 +109,11 @@ void NotifyIcon::set_trouble(std::string text) {
   Shell_NotifyIconW(NIM_MODIFY, &data);
 }
 
-void NotifyIcon::choose(UINT command) {
+void TrayIcon::choose(UINT command) {
   if (const auto id = tray_item_id(command); id && handlers_.on_menu) handlers_.on_menu(*id);
 }
 
-void NotifyIcon::show_menu(POINT anchor) {
+void TrayIcon::show_menu(POINT anchor) {
   // The menu closes when the user clicks elsewhere only if its window is in the foreground.
   SetForegroundWindow(window_);
   const UINT align = GetSystemMetrics(SM_MENUDROPALIGNMENT) ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
@@ -124,8 +124,8 @@ void NotifyIcon::show_menu(POINT anchor) {
   choose(command);
 }
 
-LRESULT CALLBACK NotifyIcon::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* self = reinterpret_cast<NotifyIcon*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+LRESULT CALLBACK TrayIcon::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* self = reinterpret_cast<TrayIcon*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
   if (message == kCallbackMessage) {
     const TrayNotification what = classify_tray_notification(LOWORD(lparam));
@@ -141,4 +141,4 @@ LRESULT CALLBACK NotifyIcon::window_proc(HWND hwnd, UINT message, WPARAM wparam,
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

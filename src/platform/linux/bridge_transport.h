@@ -7,12 +7,12 @@
 
 #include "core/bridge/script.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 inline constexpr std::string_view kMessageHandlerName = "mimble";
 inline constexpr std::string_view kPullHandlerName = "mimblePull";
 
 // The bridge's transport over these two handlers.
-const BridgeTransport& webkit_bridge_transport();
+const BridgeTransport& bridge_transport();
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

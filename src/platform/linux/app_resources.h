@@ -3,8 +3,8 @@
 // selects a bundle entry: nothing reaches the file system.
 #include <webkit2/webkit2.h>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
-void register_app_scheme(WebKitWebContext* context);
+void serve_app_resources(WebKitWebContext* context);
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -1,4 +1,4 @@
-#include "platform/linux/app_scheme.h"
+#include "platform/linux/app_resources.h"
 
 #include <gio/gio.h>
 
@@ -8,7 +8,7 @@
 #include "platform/linux/app_origin.h"
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 void finish_not_found(WebKitURISchemeRequest* request, const char* why) {
@@ -52,7 +52,7 @@ void serve(WebKitURISchemeRequest* request, gpointer) {
 
 }  // namespace
 
-void register_app_scheme(WebKitWebContext* context) {
+void serve_app_resources(WebKitWebContext* context) {
   webkit_web_context_register_uri_scheme(context, kAppScheme, serve, nullptr, nullptr);
   WebKitSecurityManager* security = webkit_web_context_get_security_manager(context);
   // A secure context (local storage, module scripts) whose requests, including Vite's
@@ -61,4 +61,4 @@ void register_app_scheme(WebKitWebContext* context) {
   webkit_security_manager_register_uri_scheme_as_cors_enabled(security, kAppScheme);
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -1,4 +1,4 @@
-#include "platform/windows/windows_app.h"
+#include "platform/windows/native_app.h"
 
 #include <windows.h>
 #include <objbase.h>
@@ -13,20 +13,20 @@
 #include "platform/windows/missing_runtime.h"
 #include "platform/windows/text.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
-WindowsApp::WindowsApp() : ui_(queue_) {}
+NativeApp::NativeApp() : ui_(queue_) {}
 
-bool WindowsApp::hand_over_to_running_copy() {
-  running_ = RunningCopy::claim();
+bool NativeApp::hand_over_to_running_copy() {
+  running_ = SingleInstance::claim();
   return !running_;
 }
 
-void WindowsApp::on_later_start(std::function<void()> later_start) {
+void NativeApp::on_later_start(std::function<void()> later_start) {
   if (running_) running_->set_later_start(std::move(later_start));
 }
 
-Result<WindowSystem*> WindowsApp::open_shell() {
+Result<WindowSystem*> NativeApp::open_shell() {
   // The id the Start-menu shortcut carries (the installer's), so the two count as one app.
   SetCurrentProcessExplicitAppUserModelID(widen(kApp.identifier).c_str());
   // WebView2 lives in a single-threaded apartment.
@@ -37,7 +37,7 @@ Result<WindowSystem*> WindowsApp::open_shell() {
     return runtime.failure();
   }
   runtime_ = std::make_unique<WebViewRuntime>(std::move(*runtime));
-  auto folder = web_data_folder();
+  auto folder = data_folder();
   if (!folder) return folder.failure();
   auto environment = WebEnvironment::start(*runtime_, std::move(*folder));
   if (!environment) {
@@ -45,34 +45,34 @@ Result<WindowSystem*> WindowsApp::open_shell() {
     return environment.failure();
   }
   environment_ = std::move(*environment);
-  windows_ = std::make_unique<Win32WindowSystem>(ui_, environment_.get());
+  windows_ = std::make_unique<NativeWindowSystem>(ui_, environment_.get());
   return windows_.get();
 }
 
-Result<Tray*> WindowsApp::create_tray(TrayHandlers handlers) {
+Result<Tray*> NativeApp::create_tray(TrayHandlers handlers) {
   // Asked to end (by the installer) the program ends as the tray's Quit ends it.
   if (running_) running_->set_quit([on_menu = handlers.on_menu] { on_menu(kMenuQuit); });
-  auto tray = NotifyIcon::create(app_icon_small(), widen(kTrayTooltip), std::move(handlers));
+  auto tray = TrayIcon::create(app_icon_small(), widen(kTrayTooltip), std::move(handlers));
   if (!tray) return tray.failure();
   tray_ = std::move(*tray);
   return static_cast<Tray*>(tray_.get());
 }
 
-std::unique_ptr<InputHook> WindowsApp::input_hook() { return std::make_unique<WinInputHook>(); }
+std::unique_ptr<InputHook> NativeApp::input_hook() { return std::make_unique<WinInputHook>(); }
 
 // Shell_NotifyIcon has shown the icon by the time it returns.
-void WindowsApp::when_tray_shown(std::function<void()> then) { then(); }
+void NativeApp::when_tray_shown(std::function<void()> then) { then(); }
 
-void WindowsApp::close_tray() {
+void NativeApp::close_tray() {
   if (running_) running_->set_quit(nullptr);
   tray_.reset();
 }
 
-int WindowsApp::end(int exit_code) {
+int NativeApp::end(int exit_code) {
   // Leave without running the static destructors under the listener thread, which never
   // stops.
   std::fflush(nullptr);
   ExitProcess(static_cast<UINT>(exit_code));
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -12,8 +12,8 @@
 namespace mimble {
 namespace {
 
-using windows_shell::narrow;
-using windows_shell::widen;
+using win32::narrow;
+using win32::widen;
 
 // u_strToUpper of ICU's C API: (dest, capacity, src, length, locale, error code).
 using ToUpper = int32_t(__cdecl*)(wchar_t*, int32_t, const wchar_t*, int32_t, const char*, int*);

@@ -4,10 +4,10 @@
 // that broadcasts and FindWindow reach them). UI thread.
 #include <windows.h>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 // Registers `class_name` with `proc` (once per process) and creates the window: message-only
 // when `parent` is HWND_MESSAGE, otherwise a hidden top-level popup. Null when either fails.
 HWND create_hidden_window(const wchar_t* class_name, WNDPROC proc, HWND parent = nullptr);
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

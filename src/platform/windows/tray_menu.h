@@ -8,7 +8,7 @@
 
 #include "platform/windows/handle.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 // The menu with every item of the tray menu, enabled and checked as at start. Empty when the
 // system cannot create it.
@@ -23,4 +23,4 @@ std::optional<std::string_view> tray_item_id(UINT command);
 // Sets the check mark of an item (the lock item's). False when the menu does not hold it.
 bool set_tray_item_checked(HMENU menu, std::string_view item_id, bool checked);
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -1,11 +1,11 @@
-#include "platform/windows/tray_menu_win.h"
+#include "platform/windows/tray_menu.h"
 
 #include <string>
 
 #include "core/app/tray_menu.h"
 #include "platform/windows/text.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 MenuHandle build_tray_menu() {
   MenuHandle menu(CreatePopupMenu());
@@ -47,4 +47,4 @@ bool set_tray_item_checked(HMENU menu, std::string_view item_id, bool checked) {
          static_cast<DWORD>(-1);
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -8,20 +8,20 @@
 
 #include "core/app/startup.h"
 #include "core/app/ui_thread.h"
-#include "platform/windows/notify_icon.h"
-#include "platform/windows/run_key_autostart.h"
-#include "platform/windows/running_copy.h"
-#include "platform/windows/ui_queue.h"
+#include "platform/windows/tray_icon.h"
+#include "platform/windows/native_autostart.h"
+#include "platform/windows/single_instance.h"
+#include "platform/windows/main_loop_queue.h"
 #include "platform/windows/web_environment.h"
 #include "platform/windows/webview2_loader.h"
 #include "platform/windows/window_system.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
-class WindowsApp final : public StartupPlatform {
+class NativeApp final : public StartupPlatform {
 public:
   // On the thread that becomes the UI thread.
-  WindowsApp();
+  NativeApp();
 
   bool hand_over_to_running_copy() override;
   void on_later_start(std::function<void()> later_start) override;
@@ -37,14 +37,14 @@ public:
   [[noreturn]] int end(int exit_code) override;
 
 private:
-  MessageWindowQueue queue_;
+  MainLoopQueue queue_;
   UiThread ui_;
-  std::unique_ptr<RunningCopy> running_;  // none when this start handed over
-  RunKeyAutostart autostart_ = RunKeyAutostart::for_this_program();
+  std::unique_ptr<SingleInstance> running_;  // none when this start handed over
+  NativeAutostart autostart_ = NativeAutostart::for_this_program();
   std::unique_ptr<WebViewRuntime> runtime_;
   std::unique_ptr<WebEnvironment> environment_;
-  std::unique_ptr<Win32WindowSystem> windows_;
-  std::unique_ptr<NotifyIcon> tray_;
+  std::unique_ptr<NativeWindowSystem> windows_;
+  std::unique_ptr<TrayIcon> tray_;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "platform/windows/handle.h"
-#include "platform/windows/run_key_autostart.h"
+#include "platform/windows/native_autostart.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
-TEST(RunKeyAutostart, TheCommandIsTheWholePathInQuotes) {
+TEST(NativeAutostart, TheCommandIsTheWholePathInQuotes) {
   const std::pair<std::wstring, std::wstring> good[] = {
       {L"C:\\Program Files\\Mimble\\mimble.exe", L"\"C:\\Program Files\\Mimble\\mimble.exe\""},
       {L"C:\\Users\\Zoë & Co (1)\\AppData\\Local\\Programs\\Mimble\\mimble.exe",
@@ -23,7 +23,7 @@ TEST(RunKeyAutostart, TheCommandIsTheWholePathInQuotes) {
   }
 }
 
-TEST(RunKeyAutostart, TaskManagersMarkSaysOnWhenEven) {
+TEST(NativeAutostart, TaskManagersMarkSaysOnWhenEven) {
   const std::pair<std::vector<unsigned char>, bool> cases[] = {
       {{}, true}, {{2, 0, 0, 0}, true}, {{6}, true}, {{3, 0, 0, 0, 1, 2, 3, 4}, false}, {{7}, false}};
   for (const auto& [mark, on] : cases) EXPECT_EQ(approved(mark), on);
@@ -53,7 +53,7 @@ protected:
 };
 
 TEST_F(RunKeyTest, OnWritesTheValueOffRemovesItAndTheStateIsReadEachTime) {
-  RunKeyAutostart autostart(root_.get(), L"C:\\Users\\Ann Lee\\Programs\\Mimble\\mimble.exe");
+  NativeAutostart autostart(root_.get(), L"C:\\Users\\Ann Lee\\Programs\\Mimble\\mimble.exe");
   EXPECT_EQ(autostart.enabled().value(), false);
   ASSERT_TRUE(autostart.set_enabled(true).ok());
   EXPECT_EQ(value(kRunKey), L"\"C:\\Users\\Ann Lee\\Programs\\Mimble\\mimble.exe\"");
@@ -81,10 +81,10 @@ TEST_F(RunKeyTest, OnWritesTheValueOffRemovesItAndTheStateIsReadEachTime) {
 }
 
 TEST_F(RunKeyTest, AProgramPathNoCommandCanCarryWritesNothing) {
-  RunKeyAutostart autostart(root_.get(), L"");
+  NativeAutostart autostart(root_.get(), L"");
   EXPECT_FALSE(autostart.set_enabled(true).ok());
   EXPECT_EQ(value(kRunKey), L"<none>");
 }
 
 }  // namespace
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

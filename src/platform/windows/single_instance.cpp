@@ -1,12 +1,12 @@
-#include "platform/windows/running_copy.h"
+#include "platform/windows/single_instance.h"
 
 #include <string>
 
 #include "core/app/app.h"
-#include "platform/windows/hidden_window.h"
+#include "platform/windows/message_window.h"
 #include "platform/windows/text.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 // The first copy creates its window a moment after the mutex: a later start that comes in
@@ -19,7 +19,7 @@ std::wstring mutex_name() { return L"Local\\" + widen(kApp.identifier) + L".runn
 
 void ask_the_running_copy() {
   for (int waited = 0; waited <= kWaitForWindowMs; waited += kPollMs) {
-    if (HWND window = FindWindowW(kRunningCopyClass, nullptr)) {
+    if (HWND window = FindWindowW(kSingleInstanceClass, nullptr)) {
       // The dashboard it opens may take the foreground, which only the program the user is
       // working with (this start) may hand on.
       DWORD process = 0;
@@ -35,8 +35,8 @@ void ask_the_running_copy() {
 
 }  // namespace
 
-std::unique_ptr<RunningCopy> RunningCopy::claim() {
-  std::unique_ptr<RunningCopy> self(new RunningCopy());
+std::unique_ptr<SingleInstance> SingleInstance::claim() {
+  std::unique_ptr<SingleInstance> self(new SingleInstance());
   const std::wstring name = mutex_name();
   self->mutex_.reset(CreateMutexW(nullptr, FALSE, name.c_str()));
   if (self->mutex_ && GetLastError() == ERROR_ALREADY_EXISTS) {
@@ -44,20 +44,20 @@ std::unique_ptr<RunningCopy> RunningCopy::claim() {
     return nullptr;
   }
   // Without the mutex (the system refused it) this copy runs on its own, as it would alone.
-  self->window_ = create_hidden_window(kRunningCopyClass, window_proc);
+  self->window_ = create_hidden_window(kSingleInstanceClass, window_proc);
   if (self->window_) SetWindowLongPtrW(self->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self.get()));
   return self;
 }
 
-RunningCopy::~RunningCopy() {
+SingleInstance::~SingleInstance() {
   if (window_) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);
   }
 }
 
-LRESULT CALLBACK RunningCopy::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* self = reinterpret_cast<RunningCopy*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
+LRESULT CALLBACK SingleInstance::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
+  auto* self = reinterpret_cast<SingleInstance*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
   if (self && message == kLaterStartMessage) {
     if (self->handlers_.later_start) self->handlers_.later_start();
     return 0;
@@ -70,4 +70,4 @@ LRESULT CALLBACK RunningCopy::window_proc(HWND hwnd, UINT message, WPARAM wparam
   return DefWindowProcW(hwnd, message, wparam, lparam);
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -18,19 +18,19 @@
 #include "platform/linux/app_icon.h"
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 inline constexpr const char* kItemObjectPath = "/StatusNotifierItem";
 inline constexpr const char* kMenuObjectPath = "/MenuBar";
 
-class SniTray final : public Tray {
+class TrayIcon final : public Tray {
 public:
   // Builds the menu and the item. Without a session bus there can be no tray host: the tray
   // is then left out (nullptr) and the program runs without it. Other failures are errors.
-  static Result<std::unique_ptr<SniTray>> create(const AppIcon& icon, TrayHandlers handlers);
-  ~SniTray() override;
-  SniTray(const SniTray&) = delete;
-  SniTray& operator=(const SniTray&) = delete;
+  static Result<std::unique_ptr<TrayIcon>> create(const AppIcon& icon, TrayHandlers handlers);
+  ~TrayIcon() override;
+  TrayIcon(const TrayIcon&) = delete;
+  TrayIcon& operator=(const TrayIcon&) = delete;
 
   // Tray
   void set_checked(std::string_view item_id, bool checked) override;
@@ -41,7 +41,7 @@ public:
   void when_ready(std::function<void()> ready);
 
 private:
-  SniTray() = default;
+  TrayIcon() = default;
   Result<> build_menu();
   Result<> export_item(const AppIcon& icon);
   void register_with_watcher();
@@ -81,4 +81,4 @@ private:
   guint watch_id_ = 0;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -1,8 +1,8 @@
-#include "platform/windows/webview2_bridge.h"
+#include "platform/windows/bridge_transport.h"
 
 #include <string>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 // The web view's channel of the top frame, captured before any page script runs.
@@ -32,9 +32,9 @@ BridgeTransport make_transport() {
 
 }  // namespace
 
-const BridgeTransport& webview2_bridge_transport() {
+const BridgeTransport& bridge_transport() {
   static const BridgeTransport transport = make_transport();
   return transport;
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

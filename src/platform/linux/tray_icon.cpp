@@ -1,4 +1,4 @@
-#include "platform/linux/sni_tray.h"
+#include "platform/linux/tray_icon.h"
 
 #include <libdbusmenu-glib/client.h>
 #include <libdbusmenu-glib/menuitem.h>
@@ -8,7 +8,7 @@
 
 #include "core/app/app.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 constexpr const char* kItemInterface = "org.kde.StatusNotifierItem";
@@ -82,29 +82,29 @@ GVariant* empty_pixmaps() { return g_variant_new_array(G_VARIANT_TYPE("(iiay)"),
 
 }  // namespace
 
-Result<std::unique_ptr<SniTray>> SniTray::create(const AppIcon& icon, TrayHandlers handlers) {
-  std::unique_ptr<SniTray> tray(new SniTray());
+Result<std::unique_ptr<TrayIcon>> TrayIcon::create(const AppIcon& icon, TrayHandlers handlers) {
+  std::unique_ptr<TrayIcon> tray(new TrayIcon());
   tray->handlers_ = std::move(handlers);
   GError* error = nullptr;
   tray->bus_ = GRef<GDBusConnection>::adopt(g_bus_get_sync(G_BUS_TYPE_SESSION, nullptr, &error));
   if (!tray->bus_) {
     // No session bus, so no tray host can exist: run without the tray.
     g_clear_error(&error);
-    return std::unique_ptr<SniTray>();
+    return std::unique_ptr<TrayIcon>();
   }
   if (auto menu = tray->build_menu(); !menu) return menu.failure();
   if (auto item = tray->export_item(icon); !item) return item.failure();
   return tray;
 }
 
-SniTray::~SniTray() {
+TrayIcon::~TrayIcon() {
   g_cancellable_cancel(cancel_.get());
   if (watch_id_) g_bus_unwatch_name(watch_id_);
   if (name_id_) g_bus_unown_name(name_id_);
   if (object_id_ && bus_) g_dbus_connection_unregister_object(bus_.get(), object_id_);
 }
 
-Result<> SniTray::build_menu() {
+Result<> TrayIcon::build_menu() {
   menu_server_ = GRef<DbusmenuServer>::adopt(dbusmenu_server_new(kMenuObjectPath));
   menu_root_ = GRef<DbusmenuMenuitem>::adopt(dbusmenu_menuitem_new_with_id(0));
   if (!menu_server_ || !menu_root_) return fail("cannot create the tray menu");
@@ -139,7 +139,7 @@ Result<> SniTray::build_menu() {
   return {};
 }
 
-Result<> SniTray::export_item(const AppIcon& icon) {
+Result<> TrayIcon::export_item(const AppIcon& icon) {
   GError* error = nullptr;
   introspection_.reset(g_dbus_node_info_new_for_xml(kIntrospection, &error));
   if (!introspection_) {
@@ -170,35 +170,35 @@ Result<> SniTray::export_item(const AppIcon& icon) {
   return {};
 }
 
-void SniTray::register_with_watcher() {
+void TrayIcon::register_with_watcher() {
   g_dbus_connection_call(bus_.get(), kWatcherName, kWatcherPath, kWatcherName,
                          "RegisterStatusNotifierItem", g_variant_new("(s)", bus_name_.c_str()),
                          nullptr, G_DBUS_CALL_FLAGS_NONE, kReadyTimeoutMs, cancel_.get(),
                          on_registered, this);
 }
 
-void SniTray::on_registered(GObject* bus, GAsyncResult* result, gpointer self) {
+void TrayIcon::on_registered(GObject* bus, GAsyncResult* result, gpointer self) {
   GError* error = nullptr;
   GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, &error);
   if (reply) g_variant_unref(reply);
   const bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
   g_clear_error(&error);
   // Registered or refused, the tray host has answered; a cancelled call has no owner left.
-  if (!cancelled) static_cast<SniTray*>(self)->become_ready();
+  if (!cancelled) static_cast<TrayIcon*>(self)->become_ready();
 }
 
-void SniTray::on_watcher_vanished(GDBusConnection*, const char*, gpointer self) {
-  static_cast<SniTray*>(self)->become_ready();  // no tray host to wait for
+void TrayIcon::on_watcher_vanished(GDBusConnection*, const char*, gpointer self) {
+  static_cast<TrayIcon*>(self)->become_ready();  // no tray host to wait for
 }
 
-gboolean SniTray::on_ready_timeout(gpointer self) {
-  auto* tray = static_cast<SniTray*>(self);
+gboolean TrayIcon::on_ready_timeout(gpointer self) {
+  auto* tray = static_cast<TrayIcon*>(self);
   tray->ready_timeout_.ended();
   tray->become_ready();
   return G_SOURCE_REMOVE;
 }
 
-void SniTray::become_ready() {
+void TrayIcon::become_ready() {
   if (ready_) return;
   ready_ = true;
   ready_timeout_.cancel();
@@ -206,7 +206,7 @@ void SniTray::become_ready() {
   for (auto& ready : waiting) ready();
 }
 
-void SniTray::when_ready(std::function<void()> ready) {
+void TrayIcon::when_ready(std::function<void()> ready) {
   if (ready_) {
     ready();
   } else {
@@ -214,7 +214,7 @@ void SniTray::when_ready(std::function<void()> ready) {
   }
 }
 
-void SniTray::set_trouble(std::string text) {
+void TrayIcon::set_trouble(std::string text) {
   if (text == trouble_) return;
   trouble_ = std::move(text);
   if (bus_ && object_id_) {
@@ -223,7 +223,7 @@ void SniTray::set_trouble(std::string text) {
   }
 }
 
-void SniTray::set_checked(std::string_view item_id, bool checked) {
+void TrayIcon::set_checked(std::string_view item_id, bool checked) {
   const auto it = items_.find(item_id);
   if (it == items_.end()) return;
   dbusmenu_menuitem_property_set_int(it->second.get(), DBUSMENU_MENUITEM_PROP_TOGGLE_STATE,
@@ -231,16 +231,16 @@ void SniTray::set_checked(std::string_view item_id, bool checked) {
                                              : DBUSMENU_MENUITEM_TOGGLE_STATE_UNCHECKED);
 }
 
-void SniTray::on_item_activated(DbusmenuMenuitem* item, guint, gpointer self) {
-  auto* tray = static_cast<SniTray*>(self);
+void TrayIcon::on_item_activated(DbusmenuMenuitem* item, guint, gpointer self) {
+  auto* tray = static_cast<TrayIcon*>(self);
   const auto* id = static_cast<const char*>(g_object_get_data(G_OBJECT(item), "mimble-id"));
   if (id && tray->handlers_.on_menu) tray->handlers_.on_menu(id);
 }
 
-void SniTray::on_method_call(GDBusConnection*, const char*, const char*, const char*,
+void TrayIcon::on_method_call(GDBusConnection*, const char*, const char*, const char*,
                              const char* method, GVariant*, GDBusMethodInvocation* invocation,
                              gpointer self) {
-  auto* tray = static_cast<SniTray*>(self);
+  auto* tray = static_cast<TrayIcon*>(self);
   // Reply first: the handler may open a window, and the tray host should not wait for that.
   g_dbus_method_invocation_return_value(invocation, nullptr);
   if (!tray->handlers_.on_tray) return;
@@ -259,9 +259,9 @@ void SniTray::on_method_call(GDBusConnection*, const char*, const char*, const c
   tray->handlers_.on_tray(event);
 }
 
-GVariant* SniTray::on_get_property(GDBusConnection*, const char*, const char*, const char*,
+GVariant* TrayIcon::on_get_property(GDBusConnection*, const char*, const char*, const char*,
                                    const char* property, GError** error, gpointer self) {
-  auto* tray = static_cast<SniTray*>(self);
+  auto* tray = static_cast<TrayIcon*>(self);
   const std::string title(kApp.product_name);
   const std::string id(kTrayId);
   const std::string tooltip(kTrayTooltip);
@@ -288,8 +288,8 @@ GVariant* SniTray::on_get_property(GDBusConnection*, const char*, const char*, c
   return nullptr;
 }
 
-void SniTray::on_watcher_appeared(GDBusConnection*, const char*, const char*, gpointer self) {
-  static_cast<SniTray*>(self)->register_with_watcher();
+void TrayIcon::on_watcher_appeared(GDBusConnection*, const char*, const char*, gpointer self) {
+  static_cast<TrayIcon*>(self)->register_with_watcher();
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

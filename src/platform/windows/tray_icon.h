@@ -15,7 +15,7 @@
 #include "core/app/tray_menu.h"
 #include "platform/windows/handle.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 // What a notification of the icon (the low word of the callback's lParam, version 4) means:
 // a tray event for the core's handler, the request for the context menu, or nothing.
@@ -25,13 +25,13 @@ struct TrayNotification {
 };
 TrayNotification classify_tray_notification(UINT notification);
 
-class NotifyIcon final : public Tray {
+class TrayIcon final : public Tray {
 public:
   // Fails with the reason when the window, the menu or the icon cannot be created.
-  static Result<std::unique_ptr<NotifyIcon>> create(HICON icon, std::wstring tooltip, TrayHandlers handlers);
-  ~NotifyIcon() override;
-  NotifyIcon(const NotifyIcon&) = delete;
-  NotifyIcon& operator=(const NotifyIcon&) = delete;
+  static Result<std::unique_ptr<TrayIcon>> create(HICON icon, std::wstring tooltip, TrayHandlers handlers);
+  ~TrayIcon() override;
+  TrayIcon(const TrayIcon&) = delete;
+  TrayIcon& operator=(const TrayIcon&) = delete;
 
   // Tray
   void set_checked(std::string_view item_id, bool checked) override;
@@ -45,7 +45,7 @@ public:
   void choose(UINT command);
 
 private:
-  NotifyIcon() = default;
+  TrayIcon() = default;
   bool add();
   void show_menu(POINT anchor);
   static LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
@@ -59,4 +59,4 @@ private:
   UINT taskbar_created_ = 0;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

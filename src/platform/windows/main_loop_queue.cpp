@@ -1,11 +1,11 @@
-#include "platform/windows/ui_queue.h"
+#include "platform/windows/main_loop_queue.h"
 
 #include <memory>
 #include <system_error>
 
-#include "platform/windows/hidden_window.h"
+#include "platform/windows/message_window.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 constexpr UINT kRunTask = WM_APP + 1;
@@ -15,7 +15,7 @@ using Task = std::function<void()>;
 
 }  // namespace
 
-MessageWindowQueue::MessageWindowQueue() {
+MainLoopQueue::MainLoopQueue() {
   window_ = create_hidden_window(kClassName, window_proc, HWND_MESSAGE);
   if (!window_) {
     throw std::system_error(static_cast<int>(GetLastError()), std::system_category(),
@@ -23,7 +23,7 @@ MessageWindowQueue::MessageWindowQueue() {
   }
 }
 
-MessageWindowQueue::~MessageWindowQueue() {
+MainLoopQueue::~MainLoopQueue() {
   MSG message;
   while (PeekMessageW(&message, window_, kRunTask, kRunTask, PM_REMOVE)) {
     delete reinterpret_cast<Task*>(message.lParam);
@@ -31,13 +31,13 @@ MessageWindowQueue::~MessageWindowQueue() {
   DestroyWindow(window_);
 }
 
-void MessageWindowQueue::enqueue(std::function<void()> task) {
+void MainLoopQueue::enqueue(std::function<void()> task) {
   auto owned = std::make_unique<Task>(std::move(task));
   // When the message cannot be posted the task is destroyed here, without running.
   if (PostMessageW(window_, kRunTask, 0, reinterpret_cast<LPARAM>(owned.get()))) owned.release();
 }
 
-LRESULT CALLBACK MessageWindowQueue::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT CALLBACK MainLoopQueue::window_proc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == kRunTask) {
     const std::unique_ptr<Task> task(reinterpret_cast<Task*>(lparam));
     (*task)();
@@ -46,4 +46,4 @@ LRESULT CALLBACK MessageWindowQueue::window_proc(HWND window, UINT message, WPAR
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

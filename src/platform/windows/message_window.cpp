@@ -1,6 +1,6 @@
-#include "platform/windows/hidden_window.h"
+#include "platform/windows/message_window.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 HWND create_hidden_window(const wchar_t* class_name, WNDPROC proc, HWND parent) {
   WNDCLASSEXW window_class{};
@@ -13,4 +13,4 @@ HWND create_hidden_window(const wchar_t* class_name, WNDPROC proc, HWND parent) 
   return CreateWindowExW(0, class_name, L"", style, 0, 0, 0, 0, parent, nullptr, GetModuleHandleW(nullptr), nullptr);
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32
