@@ -110,7 +110,7 @@ TEST(TrayNotifications, WhatEachMeans) {
 }
 
 // The icon's messages and the menu's choices, as the system would deliver them.
-class NotifyIconTest : public testing::Test {
+class TrayIconTest : public testing::Test {
 protected:
   void SetUp() override {
     TrayHandlers handlers;
@@ -121,7 +121,7 @@ protected:
     icon = std::move(*created);
   }
   void notify(UINT notification) {
-    SendMessageW(icon->window(), WM_APP + 2, 0, MAKELPARAM(notification, 1));
+    SendMessageW(icon->hwnd(), WM_APP + 2, 0, MAKELPARAM(notification, 1));
     pump();
   }
 
@@ -130,7 +130,7 @@ protected:
   std::unique_ptr<TrayIcon> icon;
 };
 
-TEST_F(NotifyIconTest, LeftReleaseOpensTheDashboardNothingElseDoes) {
+TEST_F(TrayIconTest, LeftReleaseOpensTheDashboardNothingElseDoes) {
   for (UINT notification : {WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_RBUTTONUP, WM_MBUTTONUP, WM_LBUTTONDBLCLK,
                             WM_MOUSEMOVE, NIN_SELECT}) {
     notify(notification);
@@ -140,7 +140,7 @@ TEST_F(NotifyIconTest, LeftReleaseOpensTheDashboardNothingElseDoes) {
   EXPECT_EQ(shell.calls, Calls{"dashboard_create dashboard 980x700"});
 }
 
-TEST_F(NotifyIconTest, MenuChoicesRunTheHostsOperations) {
+TEST_F(TrayIconTest, MenuChoicesRunTheHostsOperations) {
   const std::pair<std::string_view, Calls> cases[] = {
       {kMenuDashboard, {"dashboard_create dashboard 980x700"}},
       {kMenuShow, {"pet_show", "pet_set_keep_above true", "emit pet-hidden false"}},
@@ -159,16 +159,16 @@ TEST_F(NotifyIconTest, MenuChoicesRunTheHostsOperations) {
   EXPECT_EQ(shell.calls, Calls{});
 }
 
-TEST_F(NotifyIconTest, IconComesBackWhenTheTaskbarIsCreatedAgain) {
+TEST_F(TrayIconTest, IconComesBackWhenTheTaskbarIsCreatedAgain) {
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
-  data.hWnd = icon->window();
+  data.hWnd = icon->hwnd();
   data.uID = 1;
   data.uFlags = NIF_TIP;
   wcscpy(data.szTip, L"Mimble");
   ASSERT_TRUE(Shell_NotifyIconW(NIM_DELETE, &data));  // as when Explorer restarts
   EXPECT_FALSE(Shell_NotifyIconW(NIM_MODIFY, &data));
-  SendMessageW(icon->window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+  SendMessageW(icon->hwnd(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
   EXPECT_TRUE(Shell_NotifyIconW(NIM_MODIFY, &data));
 }
 

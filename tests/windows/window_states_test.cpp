@@ -326,7 +326,10 @@ TEST(Shell, HostOperationsChangeThePetWindow) {
   SendMessageW(dashboard, WM_CLOSE, 0, 0);
   pump();
   EXPECT_FALSE(shell.dashboard_exists());
-  EXPECT_TRUE(shell.pet_exists());
+  // The pet is still there, and still the shell's.
+  EXPECT_TRUE(IsWindow(pet));
+  shell.pet_hide();
+  EXPECT_FALSE(IsWindowVisible(pet));
 }
 
 // The message loop ends with exit code 0 when the tray's "Quit Mimble" asks it to, and when

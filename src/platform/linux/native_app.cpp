@@ -8,6 +8,7 @@
 
 #include <X11/Xlib.h>
 
+#include "platform/linux/data_folder.h"
 #include "platform/linux/display_session.h"
 #include "platform/linux/input/evdev_input_hook.h"
 #include "platform/linux/input/libinput_seat.h"
@@ -50,7 +51,7 @@ bool NativeApp::hand_over_to_running_copy() {
 }
 
 void NativeApp::on_later_start(std::function<void()> later_start) {
-  if (instance_) instance_->on_activate(std::move(later_start));
+  if (instance_) instance_->on_later_start(std::move(later_start));
 }
 
 Result<WindowSystem*> NativeApp::open_shell() {
@@ -77,16 +78,16 @@ Result<WindowSystem*> NativeApp::open_shell() {
     std::cerr << "mimble: another running Mimble keeps its settings in " << folder
               << "; this one's changes last only until it quits\n";
   }
-  auto runtime = WebEnvironment::create(settings_lock_->busy() ? Storage::UntilQuit : Storage::Kept);
-  if (!runtime) return runtime.failure();
-  runtime_ = std::move(*runtime);
+  auto environment = WebEnvironment::create(settings_lock_->busy() ? Storage::UntilQuit : Storage::Kept);
+  if (!environment) return environment.failure();
+  environment_ = std::move(*environment);
   if (const auto storage = check_storage(folder); !storage) {
     std::cerr << "mimble: settings cannot be saved in " << folder << ": " << storage.error()
               << "; changes last only until Mimble quits\n";
     notices_.push_back({kNoticeSettings, "Settings cannot be saved in " + folder + " (" + storage.error() + ");",
                         "make that folder writable, or changes last only until Mimble quits."});
   }
-  windows_ = std::make_unique<NativeWindowSystem>(*runtime_, ui_);
+  windows_ = std::make_unique<NativeWindowSystem>(*environment_, ui_);
   return windows_.get();
 }
 

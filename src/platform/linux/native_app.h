@@ -1,5 +1,5 @@
 #pragma once
-// The start-up primitives on Linux: GTK and the shared web runtime (on the X server, also in a
+// The start-up primitives on Linux: GTK and the shared web environment (on the X server, also in a
 // Wayland session), the StatusNotifierItem tray, the input hook (the X server's, or the
 // kernel's devices in a Wayland session), and the end of the process.
 #include <memory>
@@ -9,12 +9,12 @@
 #include "core/app/ui_thread.h"
 #include "platform/linux/app_icon.h"
 #include "platform/linux/main_loop_queue.h"
+#include "platform/linux/native_autostart.h"
 #include "platform/linux/settings_lock.h"
 #include "platform/linux/single_instance.h"
 #include "platform/linux/tray_icon.h"
 #include "platform/linux/web_environment.h"
 #include "platform/linux/window_system.h"
-#include "platform/linux/native_autostart.h"
 
 namespace mimble::gtk {
 
@@ -41,7 +41,7 @@ private:
   std::unique_ptr<SingleInstance> instance_;     // none when this start handed over
   std::unique_ptr<SettingsLock> settings_lock_;  // held until the process ends
   AppIcon icon_;
-  std::unique_ptr<WebEnvironment> runtime_;
+  std::unique_ptr<WebEnvironment> environment_;
   std::unique_ptr<NativeWindowSystem> windows_;
   std::unique_ptr<TrayIcon> tray_;  // none without a session bus
   NativeAutostart autostart_ = NativeAutostart::for_this_program();

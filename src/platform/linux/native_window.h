@@ -58,7 +58,6 @@ public:
 
 private:
   NativeWindow(const WindowConfig& config, WindowEvents& events);
-  void connect(gpointer instance, const char* signal, GCallback callback);
   void apply_size_hints(int width, int height, std::optional<LogicalSize> min_size);
   void place(const WindowConfig& config, std::optional<PhysicalRect> pet);
   // The outer frame in GDK's logical root coordinates, as shown or as last shown.
@@ -72,11 +71,11 @@ private:
   void watch_for_release();
   void release_press();
 
-  static void on_destroy(GtkWidget*, gpointer self);
-  static gboolean on_configure(GtkWidget*, GdkEventConfigure*, gpointer self);
-  static void on_monitors_changed(GdkScreen*, gpointer self);
-  static gboolean on_button(GtkWidget*, GdkEventButton*, gpointer self);
-  static gboolean on_release_watch(gpointer self);
+  void on_destroy(GtkWidget*);
+  gboolean on_configure(GtkWidget*, GdkEventConfigure*);
+  void on_monitors_changed(GdkScreen*);
+  gboolean on_button(GtkWidget*, GdkEventButton* event);
+  gboolean on_release_watch();
 
   bool resizable_;
   bool decorated_;

@@ -1,27 +1,26 @@
 #pragma once
-// The tray icon as a StatusNotifierItem on the session bus (GDBus), with its menu exported by
-// libdbusmenu-glib. A left click arrives as Activate and a right click shows the exported
-// menu, so the two stay apart. Without a tray host on the bus the item simply waits for one.
-// UI thread.
+// The tray icon as a StatusNotifierItem on the session bus (GDBus): the item's properties
+// (icon, tooltip, menu) and the clicks the tray host reports, with its menu exported beside it
+// (tray_menu.h) and its registration with the host (tray_host.h). A left click arrives as
+// Activate and a right click shows the exported menu, so the two stay apart. Without a tray
+// host on the bus the item simply waits for one. UI thread.
 #include <gio/gio.h>
-#include <libdbusmenu-glib/server.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
-#include "core/base/result.h"
 #include "core/app/tray_menu.h"
+#include "core/base/result.h"
 #include "platform/linux/app_icon.h"
 #include "platform/linux/handle.h"
+#include "platform/linux/tray_host.h"
+#include "platform/linux/tray_menu.h"
 
 namespace mimble::gtk {
 
 inline constexpr const char* kItemObjectPath = "/StatusNotifierItem";
-inline constexpr const char* kMenuObjectPath = "/MenuBar";
 
 class TrayIcon final : public Tray {
 public:
@@ -42,43 +41,23 @@ public:
 
 private:
   TrayIcon() = default;
-  Result<> build_menu();
   Result<> export_item(const AppIcon& icon);
-  void register_with_watcher();
 
-  static void on_item_activated(DbusmenuMenuitem* item, guint timestamp, gpointer self);
-  static void on_method_call(GDBusConnection*, const char* sender, const char* path,
-                             const char* interface, const char* method, GVariant* parameters,
-                             GDBusMethodInvocation* invocation, gpointer self);
-  static GVariant* on_get_property(GDBusConnection*, const char* sender, const char* path,
-                                   const char* interface, const char* property, GError** error,
-                                   gpointer self);
-  static void on_watcher_appeared(GDBusConnection*, const char* name, const char* owner,
-                                  gpointer self);
-  static void on_watcher_vanished(GDBusConnection*, const char* name, gpointer self);
-  static void on_registered(GObject* bus, GAsyncResult* result, gpointer self);
-  static gboolean on_ready_timeout(gpointer self);
-  void become_ready();
+  void on_method_call(GDBusConnection*, const char* sender, const char* path, const char* interface,
+                      const char* method, GVariant* parameters, GDBusMethodInvocation* invocation);
+  GVariant* on_get_property(GDBusConnection*, const char* sender, const char* path, const char* interface,
+                            const char* property, GError** error);
 
   TrayHandlers handlers_;
   GRef<GDBusConnection> bus_;
-  std::string bus_name_;
-  GRef<DbusmenuServer> menu_server_;
-  GRef<DbusmenuMenuitem> menu_root_;
-  std::map<std::string, GRef<DbusmenuMenuitem>, std::less<>> items_;
-  std::vector<SignalConnection> item_signals_;
+  std::unique_ptr<TrayMenu> menu_;
   Handle<GDBusNodeInfo, g_dbus_node_info_unref> introspection_;
   Handle<GVariant, g_variant_unref> icon_pixmaps_;
   std::string icon_name_;
   std::string trouble_;
-  bool ready_ = false;
-  std::vector<std::function<void()>> waiting_;
-  Timeout ready_timeout_;
-  // Answers of the tray host arriving after this object is gone are dropped.
-  GRef<GCancellable> cancel_ = GRef<GCancellable>::adopt(g_cancellable_new());
   guint object_id_ = 0;
   guint name_id_ = 0;
-  guint watch_id_ = 0;
+  std::unique_ptr<TrayHostRegistration> host_;
 };
 
 }  // namespace mimble::gtk

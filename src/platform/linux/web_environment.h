@@ -1,20 +1,16 @@
 #pragma once
-// The one web context both windows share (so they share local storage), persisted under the
-// user's data directory, with the app scheme serving the embedded page bundle and every
-// download refused.
+// The one web context both windows share (so they share local storage), persisted in the
+// data folder (data_folder.h), with the app origin served from the embedded page bundle
+// (app_resources.h) and every download refused.
 #include <webkit2/webkit2.h>
 
 #include <memory>
-#include <string>
 
 #include "core/app/app.h"
 #include "core/base/result.h"
 #include "platform/linux/handle.h"
 
 namespace mimble::gtk {
-
-// The folder the web views keep local storage (the settings) in: $XDG_DATA_HOME/mimble.
-std::string data_folder();
 
 // Where local storage goes: the data folder, or memory only (another running copy owns the
 // folder, settings_lock.h).

@@ -15,7 +15,7 @@ Result<WindowParts> NativeWindowSystem::create_window(const WindowConfig& config
                                                    std::optional<PhysicalRect> pet) {
   auto window = NativeWindow::create(config, events, pet);
   if (!window) return window.failure();
-  auto view = WebView::create(config, bridge_script, runtime_, events, channel);
+  auto view = WebView::create(config, bridge_script, environment_, events, channel);
   if (!view) return view.failure();
   (*window)->fill_with((*view)->widget());
   (*window)->show_as_configured(config);

@@ -1,6 +1,6 @@
 #pragma once
 // Mimble's windows on Linux: a GTK window (native_window.h) filled by a WebKitGTK web view
-// (web_view.h) of the one shared web runtime, and GTK's main loop.
+// (web_view.h) of the one shared web environment, and GTK's main loop.
 #include "core/app/window.h"
 #include "platform/linux/web_environment.h"
 
@@ -8,8 +8,8 @@ namespace mimble::gtk {
 
 class NativeWindowSystem final : public WindowSystem {
 public:
-  // UI thread, after gtk_init. `runtime` outlives the system.
-  NativeWindowSystem(WebEnvironment& runtime, UiThread ui) : runtime_(runtime), ui_(ui) {}
+  // UI thread, after gtk_init. `environment` outlives the system.
+  NativeWindowSystem(WebEnvironment& environment, UiThread ui) : environment_(environment), ui_(ui) {}
 
   UiThread ui_thread() const override { return ui_; }
   const BridgeTransport& bridge_transport() const override;
@@ -20,7 +20,7 @@ public:
   bool end_loop(int exit_code) override;
 
 private:
-  WebEnvironment& runtime_;
+  WebEnvironment& environment_;
   UiThread ui_;
   int exit_code_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <objbase.h>
 
 #include <memory>
+#include <string>
 #include <type_traits>
 #include <utility>
 
@@ -36,6 +37,11 @@ using OwnedWinEventHook = Handle<HWINEVENTHOOK, UnhookWinEvent>;
 template <typename T>
 using CoTaskMem = Handle<T*, CoTaskMemFree>;
 using CoString = CoTaskMem<wchar_t>;
+// The text of a string a COM method handed out, which is freed here; empty for none.
+inline std::wstring take_text(LPWSTR text) {
+  const CoString owned(text);
+  return text ? std::wstring(text) : std::wstring();
+}
 
 // One reference to a COM object.
 template <typename T>

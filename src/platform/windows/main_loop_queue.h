@@ -4,24 +4,22 @@
 #include <windows.h>
 
 #include "core/app/ui_thread.h"
+#include "platform/windows/message_window.h"
 
 namespace mimble::win32 {
 
-class MainLoopQueue final : public UiQueue {
+class MainLoopQueue final : public UiQueue, private MessageWindow {
 public:
   // On the UI thread. Fails (throws std::system_error) only when the system cannot create a
   // window.
   MainLoopQueue();
   // Tasks still queued are destroyed without running.
   ~MainLoopQueue() override;
-  MainLoopQueue(const MainLoopQueue&) = delete;
-  MainLoopQueue& operator=(const MainLoopQueue&) = delete;
 
   void enqueue(std::function<void()> task) override;
 
 private:
-  static LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
-  HWND window_ = nullptr;
+  LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override;
 };
 
 }  // namespace mimble::win32

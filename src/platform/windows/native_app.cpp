@@ -18,12 +18,12 @@ namespace mimble::win32 {
 NativeApp::NativeApp() : ui_(queue_) {}
 
 bool NativeApp::hand_over_to_running_copy() {
-  running_ = SingleInstance::claim();
-  return !running_;
+  instance_ = SingleInstance::claim();
+  return !instance_;
 }
 
 void NativeApp::on_later_start(std::function<void()> later_start) {
-  if (running_) running_->set_later_start(std::move(later_start));
+  if (instance_) instance_->on_later_start(std::move(later_start));
 }
 
 Result<WindowSystem*> NativeApp::open_shell() {
@@ -51,7 +51,7 @@ Result<WindowSystem*> NativeApp::open_shell() {
 
 Result<Tray*> NativeApp::create_tray(TrayHandlers handlers) {
   // Asked to end (by the installer) the program ends as the tray's Quit ends it.
-  if (running_) running_->set_quit([on_menu = handlers.on_menu] { on_menu(kMenuQuit); });
+  if (instance_) instance_->on_quit([on_menu = handlers.on_menu] { on_menu(kMenuQuit); });
   auto tray = TrayIcon::create(app_icon_small(), widen(kTrayTooltip), std::move(handlers));
   if (!tray) return tray.failure();
   tray_ = std::move(*tray);
@@ -64,7 +64,7 @@ std::unique_ptr<InputHook> NativeApp::input_hook() { return std::make_unique<Win
 void NativeApp::when_tray_shown(std::function<void()> then) { then(); }
 
 void NativeApp::close_tray() {
-  if (running_) running_->set_quit(nullptr);
+  if (instance_) instance_->on_quit(nullptr);
   tray_.reset();
 }
 

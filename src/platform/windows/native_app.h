@@ -39,7 +39,7 @@ public:
 private:
   MainLoopQueue queue_;
   UiThread ui_;
-  std::unique_ptr<SingleInstance> running_;  // none when this start handed over
+  std::unique_ptr<SingleInstance> instance_;  // none when this start handed over
   NativeAutostart autostart_ = NativeAutostart::for_this_program();
   std::unique_ptr<WebViewRuntime> runtime_;
   std::unique_ptr<WebEnvironment> environment_;

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "core/app/app.h"
-#include "platform/windows/message_window.h"
 #include "platform/windows/text.h"
 
 namespace mimble::win32 {
@@ -43,31 +42,23 @@ std::unique_ptr<SingleInstance> SingleInstance::claim() {
     ask_the_running_copy();
     return nullptr;
   }
-  // Without the mutex (the system refused it) this copy runs on its own, as it would alone.
-  self->window_ = create_hidden_window(kSingleInstanceClass, window_proc);
-  if (self->window_) SetWindowLongPtrW(self->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self.get()));
+  // Without the mutex (the system refused it) this copy runs on its own, as it would alone;
+  // without the window, no later start can reach it.
+  (void)self->create_hidden_window(kSingleInstanceClass, Reach::Broadcasts);
   return self;
 }
 
-SingleInstance::~SingleInstance() {
-  if (window_) {
-    SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-    DestroyWindow(window_);
-  }
-}
-
-LRESULT CALLBACK SingleInstance::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* self = reinterpret_cast<SingleInstance*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (self && message == kLaterStartMessage) {
-    if (self->handlers_.later_start) self->handlers_.later_start();
+LRESULT SingleInstance::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == kLaterStartMessage) {
+    if (handlers_.later_start) handlers_.later_start();
     return 0;
   }
-  if (self && message == WM_CLOSE) {
+  if (message == WM_CLOSE) {
     // Never destroyed by a request from outside: the program ends as from the tray.
-    if (self->handlers_.quit) self->handlers_.quit();
+    if (handlers_.quit) handlers_.quit();
     return 0;
   }
-  return DefWindowProcW(hwnd, message, wparam, lparam);
+  return default_handling(message, wparam, lparam);
 }
 
 }  // namespace mimble::win32

@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "platform/windows/handle.h"
+#include "platform/windows/message_window.h"
 
 namespace mimble::win32 {
 
@@ -19,7 +20,7 @@ inline constexpr wchar_t kSingleInstanceClass[] = L"MimbleRunningCopy";
 // What a later start sends it.
 inline constexpr UINT kLaterStartMessage = WM_APP + 7;
 
-class SingleInstance {
+class SingleInstance final : private MessageWindow {
 public:
   struct Handlers {
     std::function<void()> later_start;
@@ -30,19 +31,17 @@ public:
   // has been asked to open its dashboard (or is starting and cannot be asked yet): either way
   // this start is done.
   static std::unique_ptr<SingleInstance> claim();
-  ~SingleInstance();
-  SingleInstance(const SingleInstance&) = delete;
-  SingleInstance& operator=(const SingleInstance&) = delete;
 
-  void set_later_start(std::function<void()> handler) { handlers_.later_start = std::move(handler); }
-  void set_quit(std::function<void()> handler) { handlers_.quit = std::move(handler); }
+  // What a later start asks of this copy; until it is set, such a request does nothing.
+  void on_later_start(std::function<void()> handler) { handlers_.later_start = std::move(handler); }
+  // What a request from outside to end the program does (nullptr: nothing).
+  void on_quit(std::function<void()> handler) { handlers_.quit = std::move(handler); }
 
 private:
   SingleInstance() = default;
-  static LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
+  LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override;
 
   Handle<HANDLE, CloseHandle> mutex_;
-  HWND window_ = nullptr;
   Handlers handlers_;
 };
 

@@ -5,7 +5,6 @@
 
 #include <cwchar>
 
-#include "platform/windows/message_window.h"
 #include "platform/windows/text.h"
 #include "platform/windows/tray_menu.h"
 
@@ -58,30 +57,28 @@ Result<std::unique_ptr<TrayIcon>> TrayIcon::create(HICON icon, std::wstring tool
   if (!tray->menu_) return fail("cannot create the tray menu");
   tray->taskbar_created_ = RegisterWindowMessageW(L"TaskbarCreated");
   // Hidden and top-level, so that broadcasts reach it.
-  tray->window_ = create_hidden_window(kClassName, window_proc);
-  if (!tray->window_) return fail("cannot create the tray icon's window");
-  SetWindowLongPtrW(tray->window_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(tray.get()));
+  if (auto created = tray->create_hidden_window(kClassName, Reach::Broadcasts); !created) {
+    return fail("cannot create the tray icon's window: " + created.error());
+  }
   // The broadcast reaches a process of another integrity level only when let through.
-  ChangeWindowMessageFilterEx(tray->window_, tray->taskbar_created_, MSGFLT_ALLOW, nullptr);
+  ChangeWindowMessageFilterEx(tray->hwnd(), tray->taskbar_created_, MSGFLT_ALLOW, nullptr);
   if (!tray->add()) return fail("cannot add the tray icon");
   return tray;
 }
 
 TrayIcon::~TrayIcon() {
-  if (!window_) return;
+  if (!hwnd()) return;
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
-  data.hWnd = window_;
+  data.hWnd = hwnd();
   data.uID = kIconId;
   Shell_NotifyIconW(NIM_DELETE, &data);
-  SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
-  DestroyWindow(window_);
 }
 
 bool TrayIcon::add() {
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
-  data.hWnd = window_;
+  data.hWnd = hwnd();
   data.uID = kIconId;
   data.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP | NIF_SHOWTIP;
   data.uCallbackMessage = kCallbackMessage;
@@ -102,7 +99,7 @@ void TrayIcon::set_trouble(std::string text) {
   tooltip_ = std::move(tooltip);
   NOTIFYICONDATAW data{};
   data.cbSize = sizeof data;
-  data.hWnd = window_;
+  data.hWnd = hwnd();
   data.uID = kIconId;
   data.uFlags = NIF_TIP | NIF_SHOWTIP;
   wcsncpy(data.szTip, tooltip_.c_str(), ARRAYSIZE(data.szTip) - 1);
@@ -115,30 +112,28 @@ void TrayIcon::choose(UINT command) {
 
 void TrayIcon::show_menu(POINT anchor) {
   // The menu closes when the user clicks elsewhere only if its window is in the foreground.
-  SetForegroundWindow(window_);
+  SetForegroundWindow(hwnd());
   const UINT align = GetSystemMetrics(SM_MENUDROPALIGNMENT) ? TPM_RIGHTALIGN : TPM_LEFTALIGN;
   const auto command = static_cast<UINT>(TrackPopupMenuEx(
       menu_.get(), TPM_RETURNCMD | TPM_NONOTIFY | TPM_RIGHTBUTTON | TPM_BOTTOMALIGN | align,
-      anchor.x, anchor.y, window_, nullptr));
-  PostMessageW(window_, WM_NULL, 0, 0);
+      anchor.x, anchor.y, hwnd(), nullptr));
+  PostMessageW(hwnd(), WM_NULL, 0, 0);
   choose(command);
 }
 
-LRESULT CALLBACK TrayIcon::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* self = reinterpret_cast<TrayIcon*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
+LRESULT TrayIcon::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == kCallbackMessage) {
     const TrayNotification what = classify_tray_notification(LOWORD(lparam));
-    if (what.event && self->handlers_.on_tray) self->handlers_.on_tray(*what.event);
-    if (what.open_menu) self->show_menu(POINT{GET_X_LPARAM(wparam), GET_Y_LPARAM(wparam)});
+    if (what.event && handlers_.on_tray) handlers_.on_tray(*what.event);
+    if (what.open_menu) show_menu(POINT{GET_X_LPARAM(wparam), GET_Y_LPARAM(wparam)});
     return 0;
   }
-  if (message == self->taskbar_created_ && self->taskbar_created_ != 0) {
+  if (message == taskbar_created_ && taskbar_created_ != 0) {
     // Explorer started again with an empty notification area.
-    self->add();
+    add();
     return 0;
   }
-  return DefWindowProcW(hwnd, message, wparam, lparam);
+  return default_handling(message, wparam, lparam);
 }
 
 }  // namespace mimble::win32

@@ -14,6 +14,7 @@
 #include "core/base/result.h"
 #include "core/app/tray_menu.h"
 #include "platform/windows/handle.h"
+#include "platform/windows/message_window.h"
 
 namespace mimble::win32 {
 
@@ -25,7 +26,7 @@ struct TrayNotification {
 };
 TrayNotification classify_tray_notification(UINT notification);
 
-class TrayIcon final : public Tray {
+class TrayIcon final : public Tray, private MessageWindow {
 public:
   // Fails with the reason when the window, the menu or the icon cannot be created.
   static Result<std::unique_ptr<TrayIcon>> create(HICON icon, std::wstring tooltip, TrayHandlers handlers);
@@ -39,7 +40,8 @@ public:
   void set_trouble(std::string text) override;
 
   HMENU menu() const { return menu_.get(); }
-  HWND window() const { return window_; }
+  // The hidden window that receives the icon's notifications.
+  using MessageWindow::hwnd;
 
   // Runs an item as a choice from the menu would (what the menu calls once it closes).
   void choose(UINT command);
@@ -48,9 +50,8 @@ private:
   TrayIcon() = default;
   bool add();
   void show_menu(POINT anchor);
-  static LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
+  LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override;
 
-  HWND window_ = nullptr;
   MenuHandle menu_;
   HICON icon_ = nullptr;
   std::wstring title_;    // the tooltip's first line

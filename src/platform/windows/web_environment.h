@@ -40,6 +40,4 @@ private:
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
-std::string hresult_text(HRESULT error);
-
 }  // namespace mimble::win32
