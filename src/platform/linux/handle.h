@@ -141,7 +141,6 @@ public:
     if (id_) g_source_remove(id_);
     id_ = 0;
   }
-  bool active() const { return id_ != 0; }
 
 private:
   static gboolean fire(gpointer self) {

@@ -27,7 +27,6 @@ public:
   NativeWindow(const NativeWindow&) = delete;
   NativeWindow& operator=(const NativeWindow&) = delete;
 
-  GtkWindow* gtk_window() const { return window_; }
   // `content` fills the window; its presses are the ones a drag may continue.
   void fill_with(GtkWidget* content);
   // Shown as the configuration asks, once it holds its content.

@@ -8,7 +8,5 @@ namespace mimble::win32 {
 // Shared icons: loaded once by the system, never destroyed.
 HICON app_icon_large();
 HICON app_icon_small();
-// Whether the program's own icon is there (it is in mimble.exe).
-bool has_app_icon();
 
 }  // namespace mimble::win32

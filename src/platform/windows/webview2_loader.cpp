@@ -72,7 +72,6 @@ Result<WebViewRuntime> WebViewRuntime::find() {
     const CoString owned(version);
     if (FAILED(found) || !version || !*version) return fail("no WebView2 runtime is installed");
     runtime.version_ = version;
-    runtime.path_ = loader;
     return runtime;
   }
 
@@ -90,7 +89,6 @@ Result<WebViewRuntime> WebViewRuntime::find() {
           runtime.module_.get(), "CreateWebViewEnvironmentWithOptionsInternal");
       if (!runtime.client_entry_) continue;
       runtime.version_ = runtime_version(*folder);
-      runtime.path_ = dll;
       return runtime;
     }
   }
