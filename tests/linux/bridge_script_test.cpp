@@ -16,7 +16,7 @@ namespace mimble {
 namespace {
 
 constexpr std::string_view kKey = "a1b2c3d4e5f6";
-const BridgeTransport& kWebKit = gtk::bridge_transport();
+const BridgeTransport kWebKit = gtk::bridge_transport();
 
 // A transport that posts into `posted` and keeps the bridge's `take` in `hostTake`, as one
 // whose host pushes its messages (WebView2's) would.

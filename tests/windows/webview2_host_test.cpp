@@ -60,7 +60,7 @@ TEST(AppResources, AnswersFromTheBundle) {
 }
 
 TEST(BridgeTransport, TopFrameOnlyAndKeyAloneAsksForMessages) {
-  const BridgeTransport& transport = bridge_transport();
+  const BridgeTransport transport = bridge_transport();
   for (const std::string* part : {&transport.post, &transport.receive}) {
     EXPECT_NE(part->find("window === window.top"), std::string::npos);
     EXPECT_NE(part->find("window.chrome.webview"), std::string::npos);

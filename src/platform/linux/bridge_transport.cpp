@@ -10,7 +10,9 @@ std::string handler(std::string_view name) {
          script_string(name) + "]";
 }
 
-BridgeTransport make_transport() {
+}  // namespace
+
+BridgeTransport bridge_transport() {
   BridgeTransport transport;
   transport.post = "(() => {\n    const channel = " + handler(kMessageHandlerName) +
                    ";\n    return channel && channel.postMessage.bind(channel);\n  })()";
@@ -40,13 +42,6 @@ BridgeTransport make_transport() {
       next();
     };
   })())JS";
-  return transport;
-}
-
-}  // namespace
-
-const BridgeTransport& bridge_transport() {
-  static const BridgeTransport transport = make_transport();
   return transport;
 }
 

@@ -13,6 +13,6 @@ inline constexpr std::string_view kMessageHandlerName = "mimble";
 inline constexpr std::string_view kPullHandlerName = "mimblePull";
 
 // The bridge's transport over these two handlers.
-const BridgeTransport& bridge_transport();
+BridgeTransport bridge_transport();
 
 }  // namespace mimble::gtk

@@ -4,7 +4,8 @@
 #include <glib-object.h>
 
 #include <memory>
-#include <utility>
+
+#include "core/base/shared_ref.h"
 
 namespace mimble::gtk {
 
@@ -19,37 +20,12 @@ template <typename T, auto Free>
 using Handle = std::unique_ptr<T, FreeWith<T, Free>>;
 
 // One strong reference to a GObject.
-template <typename T>
-class GRef {
-public:
-  GRef() = default;
-  // Takes over a reference the caller owns (a constructor's or a "transfer full" result).
-  static GRef adopt(T* object) { return GRef(object); }
-  // Adds a reference of its own (for "transfer none" results).
-  static GRef share(T* object) {
-    if (object) g_object_ref(object);
-    return GRef(object);
-  }
-  GRef(const GRef& other) : object_(other.object_) {
-    if (object_) g_object_ref(object_);
-  }
-  GRef(GRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-  GRef& operator=(GRef other) noexcept {
-    std::swap(object_, other.object_);
-    return *this;
-  }
-  ~GRef() {
-    if (object_) g_object_unref(object_);
-  }
-
-  T* get() const { return object_; }
-  explicit operator bool() const { return object_ != nullptr; }
-  void reset() { *this = GRef(); }
-
-private:
-  explicit GRef(T* object) : object_(object) {}
-  T* object_ = nullptr;
+struct GObjectCount {
+  static void add(gpointer object) { g_object_ref(object); }
+  static void release(gpointer object) { g_object_unref(object); }
 };
+template <typename T>
+using GRef = SharedRef<T, GObjectCount>;
 
 // g_free'd strings and other g_malloc'd memory.
 using GCharPtr = Handle<char, g_free>;

@@ -4,11 +4,8 @@
 
 #include "platform/linux/native_window.h"
 #include "platform/linux/web_view.h"
-#include "platform/linux/bridge_transport.h"
 
 namespace mimble::gtk {
-
-const BridgeTransport& NativeWindowSystem::bridge_transport() const { return gtk::bridge_transport(); }
 
 Result<WindowParts> NativeWindowSystem::create_window(const WindowConfig& config, std::string_view bridge_script,
                                                    WindowEvents& events, PageChannel& channel,

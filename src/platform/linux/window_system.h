@@ -2,6 +2,7 @@
 // Mimble's windows on Linux: a GTK window (native_window.h) filled by a WebKitGTK web view
 // (web_view.h) of the one shared web environment, and GTK's main loop.
 #include "core/app/window.h"
+#include "platform/linux/bridge_transport.h"
 #include "platform/linux/web_environment.h"
 
 namespace mimble::gtk {
@@ -12,7 +13,7 @@ public:
   NativeWindowSystem(WebEnvironment& environment, UiThread ui) : environment_(environment), ui_(ui) {}
 
   UiThread ui_thread() const override { return ui_; }
-  const BridgeTransport& bridge_transport() const override;
+  const BridgeTransport& bridge_transport() const override { return transport_; }
   Result<WindowParts> create_window(const WindowConfig& config, std::string_view bridge_script,
                                     WindowEvents& events, PageChannel& channel,
                                     std::optional<PhysicalRect> pet) override;
@@ -22,6 +23,7 @@ public:
 private:
   WebEnvironment& environment_;
   UiThread ui_;
+  const BridgeTransport transport_ = gtk::bridge_transport();
   int exit_code_ = 0;
 };
 

@@ -9,7 +9,9 @@ namespace {
 constexpr const char* kChannel =
     "(window === window.top && window.chrome && window.chrome.webview) || undefined";
 
-BridgeTransport make_transport() {
+}  // namespace
+
+BridgeTransport bridge_transport() {
   BridgeTransport transport;
   transport.post = std::string("(() => {\n    const channel = ") + kChannel +
                    ";\n    return channel && channel.postMessage.bind(channel);\n  })()";
@@ -27,13 +29,6 @@ BridgeTransport make_transport() {
       post(key);
     };
   })())JS";
-  return transport;
-}
-
-}  // namespace
-
-const BridgeTransport& bridge_transport() {
-  static const BridgeTransport transport = make_transport();
   return transport;
 }
 

@@ -8,6 +8,6 @@
 
 namespace mimble::win32 {
 
-const BridgeTransport& bridge_transport();
+BridgeTransport bridge_transport();
 
 }  // namespace mimble::win32

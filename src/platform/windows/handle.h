@@ -7,7 +7,8 @@
 #include <memory>
 #include <string>
 #include <type_traits>
-#include <utility>
+
+#include "core/base/shared_ref.h"
 
 namespace mimble::win32 {
 
@@ -44,50 +45,25 @@ inline std::wstring take_text(LPWSTR text) {
 }
 
 // One reference to a COM object.
-template <typename T>
-class ComPtr {
-public:
-  ComPtr() = default;
-  // Takes over a reference the caller owns (an out parameter's).
-  static ComPtr adopt(T* object) { return ComPtr(object); }
-  // Adds a reference of its own (a parameter handed to a callback).
-  static ComPtr share(T* object) {
-    if (object) object->AddRef();
-    return ComPtr(object);
+struct ComCount {
+  template <typename T>
+  static void add(T* object) {
+    object->AddRef();
   }
-  ComPtr(const ComPtr& other) : object_(other.object_) {
-    if (object_) object_->AddRef();
+  template <typename T>
+  static void release(T* object) {
+    object->Release();
   }
-  ComPtr(ComPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-  ComPtr& operator=(ComPtr other) noexcept {
-    std::swap(object_, other.object_);
-    return *this;
-  }
-  ~ComPtr() {
-    if (object_) object_->Release();
-  }
-
-  T* get() const { return object_; }
-  T* operator->() const { return object_; }
-  explicit operator bool() const { return object_ != nullptr; }
-  void reset() { *this = ComPtr(); }
-  // For out parameters: releases what is held and hands out the slot.
-  T** put() {
-    reset();
-    return &object_;
-  }
-
-  // The same object as another interface, or empty when it does not offer it.
-  template <typename U>
-  ComPtr<U> as(const GUID& iid) const {
-    U* other = nullptr;
-    if (!object_ || FAILED(object_->QueryInterface(iid, reinterpret_cast<void**>(&other)))) return {};
-    return ComPtr<U>::adopt(other);
-  }
-
-private:
-  explicit ComPtr(T* object) : object_(object) {}
-  T* object_ = nullptr;
 };
+template <typename T>
+using ComPtr = SharedRef<T, ComCount>;
+
+// The same object as another interface, or empty when it does not offer it.
+template <typename U, typename T>
+ComPtr<U> query(T* object, const GUID& iid) {
+  U* other = nullptr;
+  if (!object || FAILED(object->QueryInterface(iid, reinterpret_cast<void**>(&other)))) return {};
+  return ComPtr<U>::adopt(other);
+}
 
 }  // namespace mimble::win32

@@ -24,12 +24,11 @@ HRESULT apply_web_view_rules(ICoreWebView2& view, ICoreWebView2Controller& contr
   settings->put_AreHostObjectsAllowed(FALSE);
   settings->put_IsWebMessageEnabled(TRUE);
   // Reload, find, print, history and the like are the browser's, not the pet's.
-  if (auto settings3 = settings.as<ICoreWebView2Settings3>(IID_ICoreWebView2Settings3)) {
+  if (auto settings3 = query<ICoreWebView2Settings3>(settings.get(), IID_ICoreWebView2Settings3)) {
     settings3->put_AreBrowserAcceleratorKeysEnabled(FALSE);
   }
   if (config.transparent) {
-    if (auto controller2 = ComPtr<ICoreWebView2Controller>::share(&controller)
-                               .as<ICoreWebView2Controller2>(IID_ICoreWebView2Controller2)) {
+    if (auto controller2 = query<ICoreWebView2Controller2>(&controller, IID_ICoreWebView2Controller2)) {
       controller2->put_DefaultBackgroundColor(Color{0, 0, 0, 0});
     }
   }
@@ -49,7 +48,7 @@ HRESULT apply_web_view_rules(ICoreWebView2& view, ICoreWebView2Controller& contr
         return S_OK;
       });
   view.add_NewWindowRequested(new_window.get(), &token);
-  if (auto view4 = ComPtr<ICoreWebView2>::share(&view).as<ICoreWebView2_4>(IID_ICoreWebView2_4)) {
+  if (auto view4 = query<ICoreWebView2_4>(&view, IID_ICoreWebView2_4)) {
     auto download = event_handler<ICoreWebView2DownloadStartingEventArgs>(
         IID_DownloadStartingEventHandler, [](ICoreWebView2*, ICoreWebView2DownloadStartingEventArgs* args) {
           if (args) {

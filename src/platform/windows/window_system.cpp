@@ -5,11 +5,8 @@
 
 #include "platform/windows/native_window.h"
 #include "platform/windows/web_view.h"
-#include "platform/windows/bridge_transport.h"
 
 namespace mimble::win32 {
-
-const BridgeTransport& NativeWindowSystem::bridge_transport() const { return win32::bridge_transport(); }
 
 Result<WindowParts> NativeWindowSystem::create_window(const WindowConfig& config, std::string_view bridge_script,
                                                      WindowEvents& events, PageChannel& channel,
