@@ -1,6 +1,7 @@
 #pragma once
 // Ownership of C handles from GLib, GTK, WebKit and X11: each is wrapped the moment it is
-// obtained, so every path releases it exactly once.
+// obtained, so every path releases it exactly once. Signal connections and timeouts are
+// handles too, and their handlers are member functions of the owner they end with.
 #include <glib-object.h>
 
 #include <memory>
@@ -39,7 +40,9 @@ struct OwnerCallback;
 template <typename C, typename R, typename... Args, R (C::*Handler)(Args...)>
 struct OwnerCallback<Handler> {
   using Owner = C;
-  static R call(Args... args, gpointer owner) noexcept { return (static_cast<C*>(owner)->*Handler)(args...); }
+  static R call(Args... args, gpointer owner) noexcept {
+    return (static_cast<C*>(owner)->*Handler)(args...);
+  }
 };
 template <auto Handler>
 inline constexpr auto owner_callback = &OwnerCallback<Handler>::call;

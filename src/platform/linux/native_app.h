@@ -1,6 +1,6 @@
 #pragma once
-// The start-up primitives on Linux: GTK and the shared web environment (on the X server, also in a
-// Wayland session), the StatusNotifierItem tray, the input hook (the X server's, or the
+// The start-up primitives on Linux: GTK and the shared web environment (on the X server, also
+// in a Wayland session), the StatusNotifierItem tray, the input hook (the X server's, or the
 // kernel's devices in a Wayland session), and the end of the process.
 #include <memory>
 #include <vector>

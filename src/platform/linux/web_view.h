@@ -1,8 +1,9 @@
 #pragma once
 // One web view that shows a page of the app origin with the page bridge injected, under the
-// security rules every web view of Mimble follows (web_view_rules.h). It carries the page's texts to the page's channel
-// and the host's batches back, and reloads a page whose web process crashed while the shell's
-// budget allows. It fills a window of its own (native_window.h). UI thread only.
+// security rules every web view of Mimble follows (web_view_rules.h). It carries the page's
+// texts to the page's channel and the host's batches back, and reloads a page whose web
+// process crashed while the shell's budget allows. It fills a window of its own
+// (native_window.h). UI thread only.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 

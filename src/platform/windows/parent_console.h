@@ -11,8 +11,8 @@
 // typed there are the prompt's, and Mimble ignores them.
 namespace mimble::win32 {
 
-// Once, before anything is written: when standard error leads nowhere and a console started this
-// process, std::cerr writes to that console from now on. True when it does.
+// Once, before anything is written: when standard error leads nowhere and a console started
+// this process, std::cerr writes to that console from now on. True when it does.
 bool use_parent_console();
 
 }  // namespace mimble::win32

@@ -87,6 +87,7 @@ HRESULT WebView::set_up() {
   if (HRESULT served = serve_app_resources(*view_.get(), environment_); FAILED(served)) return served;
 
   EventRegistrationToken token{};
+  // The view's own navigations, kept to the app origin like its frames'.
   auto navigation = event_handler<ICoreWebView2NavigationStartingEventArgs>(
       IID_NavigationStartingEventHandler, [alive, this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
         if (!args) return S_OK;
