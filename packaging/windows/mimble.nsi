@@ -29,7 +29,7 @@ ManifestDPIAware true
 !define RUN_KEY "Software\Microsoft\Windows\CurrentVersion\Run"
 !define APPROVED_KEY "Software\Microsoft\Windows\CurrentVersion\Explorer\StartupApproved\Run"
 !define RUN_VALUE "Mimble"
-; The window a running Mimble keeps for a later start and for this (running_copy.h).
+; The window a running Mimble keeps for a later start and for this (single_instance.h).
 !define RUNNING_CLASS "MimbleRunningCopy"
 !define WEBVIEW2_CLIENT "{F3017226-FE2A-4295-8BDF-00C3A9A7E4C5}"
 !define WEBVIEW2_PAGE "https://developer.microsoft.com/microsoft-edge/webview2/"
@@ -123,7 +123,7 @@ Section "${PRODUCT}" SecProgram
 SectionEnd
 
 Section "Start ${PRODUCT} when I sign in" SecSignIn
-  ; The program writes the same value from its dashboard's switch (run_key_autostart.h).
+  ; The program writes the same value from its dashboard's switch (native_autostart.h).
   WriteRegStr HKCU "${RUN_KEY}" "${RUN_VALUE}" "$\"$INSTDIR\mimble.exe$\""
 SectionEnd
 

@@ -10,9 +10,9 @@
 
 #include "platform/linux/autostart_entry.h"
 #include "platform/linux/handle.h"
-#include "platform/linux/xdg_autostart.h"
+#include "platform/linux/native_autostart.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 // The program a desktop runs for an entry's text: the Exec value unescaped as a string
@@ -116,7 +116,7 @@ protected:
 };
 
 TEST_F(XdgAutostartTest, OnWritesTheEntryOffRemovesItAndTheStateIsReadEachTime) {
-  XdgAutostart autostart(folder, "/opt/My Pet/mimble");
+  NativeAutostart autostart(folder, "/opt/My Pet/mimble");
   EXPECT_EQ(autostart.enabled().value(), false);
   ASSERT_TRUE(autostart.set_enabled(true).ok());
   EXPECT_EQ(autostart.enabled().value(), true);
@@ -132,15 +132,15 @@ TEST_F(XdgAutostartTest, OnWritesTheEntryOffRemovesItAndTheStateIsReadEachTime) 
 
 TEST_F(XdgAutostartTest, AFolderThatCannotBeMadeAndAProgramThatCannotBeNamedAreErrors) {
   ASSERT_TRUE(g_file_set_contents((root + "/config").c_str(), "a file where the folder goes", -1, nullptr));
-  const auto blocked = XdgAutostart(folder, "/usr/bin/mimble").set_enabled(true);
+  const auto blocked = NativeAutostart(folder, "/usr/bin/mimble").set_enabled(true);
   ASSERT_FALSE(blocked.ok());
   EXPECT_NE(blocked.error().find(folder), std::string::npos) << blocked.error();
   g_unlink((root + "/config").c_str());
 
-  const auto unnamed = XdgAutostart(folder, "").set_enabled(true);
+  const auto unnamed = NativeAutostart(folder, "").set_enabled(true);
   ASSERT_FALSE(unnamed.ok());
   EXPECT_FALSE(g_file_test(entry.c_str(), G_FILE_TEST_EXISTS));
 }
 
 }  // namespace
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

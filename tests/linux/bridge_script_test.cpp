@@ -10,13 +10,13 @@
 #include "core/bridge/outbox.h"
 #include "core/bridge/protocol.h"
 #include "core/bridge/script.h"
-#include "platform/linux/webkit_bridge.h"
+#include "platform/linux/bridge_transport.h"
 
 namespace mimble {
 namespace {
 
 constexpr std::string_view kKey = "a1b2c3d4e5f6";
-const BridgeTransport& kWebKit = linux_shell::webkit_bridge_transport();
+const BridgeTransport kWebKit = gtk::bridge_transport();
 
 // A transport that posts into `posted` and keeps the bridge's `take` in `hostTake`, as one
 // whose host pushes its messages (WebView2's) would.

@@ -16,7 +16,7 @@
 #include "platform/linux/single_instance.h"
 #include "platform/linux/storage_check.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 class TempDir {
@@ -115,4 +115,4 @@ TEST(StorageCheck, SaysWhySettingsCannotBeKept) {
 }
 
 }  // namespace
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

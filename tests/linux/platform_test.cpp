@@ -4,7 +4,7 @@
 
 #include "platform/linux/app_origin.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 TEST(AppOrigin, OnlyAppMainIsTheAppOrigin) {
@@ -20,11 +20,11 @@ TEST(AppOrigin, OnlyAppMainIsTheAppOrigin) {
 }
 
 }  // namespace
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk
 
 #include "platform/linux/app_icon.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 TEST(AppIcon, TheEmbeddedImagesLoadSmallestFirst) {
@@ -41,7 +41,7 @@ TEST(AppIcon, TheEmbeddedImagesLoadSmallestFirst) {
 }
 
 }  // namespace
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk
 
 #include <unistd.h>
 
@@ -50,7 +50,7 @@ TEST(AppIcon, TheEmbeddedImagesLoadSmallestFirst) {
 
 #include "platform/linux/painting.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 TEST(Painting, OnlyARenderNodeCountsAsAGpu) {
@@ -68,11 +68,11 @@ TEST(Painting, OnlyARenderNodeCountsAsAGpu) {
 }
 
 }  // namespace
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk
 
 #include "platform/linux/display_session.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 TEST(DisplaySession, AWaylandSessionPutsTheWindowsOnXWaylandUnlessTheUserChose) {
@@ -99,4 +99,4 @@ TEST(DisplaySession, AWaylandSessionPutsTheWindowsOnXWaylandUnlessTheUserChose) 
 }
 
 }  // namespace
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

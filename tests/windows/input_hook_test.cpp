@@ -36,11 +36,11 @@ struct Hooks {
   test::LoggingSink sink{hook_log};
 
   Hooks() {
-    if (auto started = start_listener(state, shell, std::make_unique<windows_shell::WinInputHook>()); !started) {
+    if (auto started = start_listener(state, shell, std::make_unique<win32::WinInputHook>()); !started) {
       pet_log.add("listener not started: " + started.error());
     }
     std::thread([this] {
-      windows_shell::WinInputHook hook;
+      win32::WinInputHook hook;
       const HookFailure failure = hook.run(sink);
       hook_log.add(listener_failure_line(failure));
     }).detach();
@@ -243,7 +243,7 @@ TEST_F(InputHookTest, ADeadKeyShowsItsAccentAndTheLetterAfterItCarriesIt) {
 std::vector<HWND> listener_windows() {
   std::vector<HWND> windows;
   for (HWND window = nullptr;
-       (window = FindWindowExW(HWND_MESSAGE, window, windows_shell::kListenerWindowClass,
+       (window = FindWindowExW(HWND_MESSAGE, window, win32::kListenerWindowClass,
                                nullptr));) {
     windows.push_back(window);
   }

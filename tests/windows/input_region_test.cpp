@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 std::string text(const PointerInput& input) {
@@ -47,4 +47,4 @@ TEST(InputRegion, FromThePagesRectanglesAndClickThrough) {
 }
 
 }  // namespace
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

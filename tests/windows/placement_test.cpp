@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 TEST(Placement, AnInnerSizeShrinksToFitTheAreaFramed) {
@@ -38,4 +38,4 @@ TEST(Placement, LogicalToPhysicalPixelsAndRectangles) {
 }
 
 }  // namespace
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

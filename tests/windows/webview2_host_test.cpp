@@ -8,11 +8,11 @@
 #include "core/bridge/script.h"
 #include "platform/windows/app_origin.h"
 #include "platform/windows/app_resources.h"
-#include "platform/windows/webview2_bridge.h"
+#include "platform/windows/bridge_transport.h"
 #include "platform/windows/missing_runtime.h"
 #include "platform/windows/webview2_loader.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 TEST(AppOrigin, OnlyTheAppOriginItself) {
@@ -60,7 +60,7 @@ TEST(AppResources, AnswersFromTheBundle) {
 }
 
 TEST(BridgeTransport, TopFrameOnlyAndKeyAloneAsksForMessages) {
-  const BridgeTransport& transport = webview2_bridge_transport();
+  const BridgeTransport transport = bridge_transport();
   for (const std::string* part : {&transport.post, &transport.receive}) {
     EXPECT_NE(part->find("window === window.top"), std::string::npos);
     EXPECT_NE(part->find("window.chrome.webview"), std::string::npos);
@@ -95,4 +95,4 @@ TEST(WebViewRuntime, MissingRuntimeIsReportedWithInstructions) {
 }
 
 }  // namespace
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -13,7 +13,7 @@
 #include "platform/windows/placement.h"
 #include "window_testing.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 using namespace test;
@@ -178,4 +178,4 @@ TEST(Dashboard, WithoutAPetCentredOnThePrimaryWorkArea) {
 }
 
 }  // namespace
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -16,12 +16,12 @@
 #include "platform/windows/handle.h"
 #include "platform/windows/native_window.h"
 #include "platform/windows/placement.h"
-#include "platform/windows/ui_queue.h"
+#include "platform/windows/main_loop_queue.h"
 #include "platform/windows/window_style.h"
 #include "platform/windows/window_system.h"
 #include "window_testing.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 using namespace test;
@@ -29,7 +29,7 @@ using namespace test;
 // The real Windows windows, with the last one made for each label kept at hand.
 struct KeptWindows final : WindowSystem {
   explicit KeptWindows(UiThread ui) : windows(ui, {}) {}
-  Win32WindowSystem windows;
+  NativeWindowSystem windows;
   std::map<std::string, NativeWindow*, std::less<>> made;
 
   HWND hwnd(std::string_view label) const { return made.find(label)->second->hwnd(); }
@@ -287,7 +287,7 @@ TEST(Dashboard, ClosingDestroysItAndTellsItsOwner) {
 // The host's operations through the shell: what set_hidden and set_locked do to the pet
 // window, and the dashboard opened, brought back and closed.
 TEST(Shell, HostOperationsChangeThePetWindow) {
-  MessageWindowQueue queue;
+  MainLoopQueue queue;
   KeptWindows windows{UiThread(queue)};
   DesktopShell shell(windows);
   HostState state(shell);
@@ -326,13 +326,16 @@ TEST(Shell, HostOperationsChangeThePetWindow) {
   SendMessageW(dashboard, WM_CLOSE, 0, 0);
   pump();
   EXPECT_FALSE(shell.dashboard_exists());
-  EXPECT_TRUE(shell.pet_exists());
+  // The pet is still there, and still the shell's.
+  EXPECT_TRUE(IsWindow(pet));
+  shell.pet_hide();
+  EXPECT_FALSE(IsWindowVisible(pet));
 }
 
 // The message loop ends with exit code 0 when the tray's "Quit Mimble" asks it to, and when
 // the last window has closed.
 TEST(Shell, MessageLoopEnds) {
-  MessageWindowQueue queue;
+  MainLoopQueue queue;
   const UiThread ui(queue);
   const auto owner = std::make_shared<int>(0);
   for (const bool by_quit : {true, false}) {
@@ -359,4 +362,4 @@ TEST(Shell, MessageLoopEnds) {
 }
 
 }  // namespace
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

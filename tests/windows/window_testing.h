@@ -13,7 +13,7 @@
 #include "platform/windows/native_window.h"
 #include "platform/windows/placement.h"
 
-namespace mimble::windows_shell::test {
+namespace mimble::win32::test {
 
 struct CountingEvents final : WindowEvents {
   int moves = 0, closes = 0, failures = 0;
@@ -82,4 +82,4 @@ inline constexpr WindowConfig kUsersWindow{
     .skip_taskbar = false, .visible = true, .focused = true, .focusable = true, .all_workspaces = false,
     .placement = Placement::BesidePet};
 
-}  // namespace mimble::windows_shell::test
+}  // namespace mimble::win32::test

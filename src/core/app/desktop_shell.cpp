@@ -49,7 +49,7 @@ public:
     deliver(event_message(wire::event::kWindowMoved, window_moved_payload(position, scale, monitors)),
             MessageKind::Event);
   }
-  void closed() override { shell_.on_closed(*this); }
+  void closed() override { shell_.on_closed(); }
   void page_loaded() override { reloads_.loaded(ReloadBudget::Clock::now()); }
   bool page_failed() override {
     if (reloads_.failed(ReloadBudget::Clock::now())) return true;
@@ -94,7 +94,6 @@ Result<> DesktopShell::create_pet() {
   auto created = open(kPetWindow);
   if (!created) return created.failure();
   pet_ = std::move(*created);
-  pet_alive_ = true;
   return {};
 }
 
@@ -107,12 +106,10 @@ int DesktopShell::run() {
 
 void DesktopShell::close_windows() {
   dashboard_.reset();
-  pet_alive_ = false;
   pet_.reset();
 }
 
-void DesktopShell::on_closed(Slot& slot) {
-  if (&slot == pet_.get()) pet_alive_ = false;
+void DesktopShell::on_closed() {
   // The window is still inside its own handler: drop it from the loop, later. A dashboard
   // opened again meanwhile is another slot, and stays.
   ui_.defer(token(), [this] {
@@ -156,7 +153,6 @@ void DesktopShell::on_pet(std::function<void(Window&)> work) {
   });
 }
 
-bool DesktopShell::pet_exists() { return pet_alive_; }
 void DesktopShell::pet_hide() { on_pet([](Window& w) { w.hide(); }); }
 void DesktopShell::pet_show() { on_pet([](Window& w) { w.show_quietly(); }); }
 void DesktopShell::pet_set_keep_above(bool on) {

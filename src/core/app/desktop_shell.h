@@ -5,7 +5,6 @@
 // every page, the dashboard opened and brought back, and the end of the program when it quits
 // or its last window closes. Window work happens on the UI thread; calls from other threads
 // are posted there.
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <string>
@@ -43,7 +42,6 @@ public:
   // Shell
   void emit(std::string_view event, std::string payload_json) override;
   void emit_pointer_move(std::string payload_json) override;
-  bool pet_exists() override;
   void pet_hide() override;
   void pet_show() override;
   void pet_set_keep_above(bool on) override;
@@ -61,7 +59,7 @@ private:
   class Slot;
   Result<std::unique_ptr<Slot>> open(const WindowConfig& config);
   std::optional<std::string> serve_message(std::string_view message, Window& window);
-  void on_closed(Slot& slot);
+  void on_closed();
   void on_given_up(const Slot& slot);
   void broadcast(std::string message, MessageKind kind);
   void on_pet(std::function<void(Window&)> work);
@@ -74,7 +72,6 @@ private:
   Tray* tray_ = nullptr;
   std::unique_ptr<Slot> pet_;
   std::unique_ptr<Slot> dashboard_;
-  std::atomic<bool> pet_alive_{false};
   bool running_ = false;
   // Closures posted from other threads hold this weakly and do nothing once it is gone.
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);

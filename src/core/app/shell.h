@@ -25,7 +25,6 @@ public:
   // Pet window (`main`) operations. Any thread: a call from another thread is carried out on
   // the UI thread, in call order. Each does nothing when the pet window is gone; failures
   // are ignored.
-  virtual bool pet_exists() = 0;
   virtual void pet_hide() = 0;
   virtual void pet_show() = 0;  // shows without asking for the focus
   virtual void pet_set_keep_above(bool on) = 0;

@@ -9,7 +9,7 @@
 GResource* mimble_icons_get_resource(void);
 void mimble_icons_register_resource(void);
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 constexpr const char* kIconRoot = "/com/mimble/app/icons";
@@ -44,4 +44,4 @@ AppIcon load_app_icon() {
   return icon;
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

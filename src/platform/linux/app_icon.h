@@ -8,7 +8,7 @@
 
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // A themed icon present in every desktop icon theme, used while no icon images exist.
 inline constexpr const char* kFallbackIconName = "face-smile";
@@ -19,4 +19,4 @@ struct AppIcon {
 
 AppIcon load_app_icon();
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

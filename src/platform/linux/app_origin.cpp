@@ -4,7 +4,7 @@
 
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 std::string app_url(std::string_view path) {
   std::string url = std::string(kAppScheme) + "://" + kAppHost + "/";
@@ -25,4 +25,4 @@ bool is_app_origin(const char* uri) {
          g_uri_get_port(parsed.get()) == -1;
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

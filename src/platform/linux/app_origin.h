@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 inline constexpr const char* kAppScheme = "app";
 inline constexpr const char* kAppHost = "main";
@@ -16,4 +16,4 @@ std::string app_url(std::string_view path);
 // no user info or port.
 bool is_app_origin(const char* uri);
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -5,7 +5,7 @@
 #include "core/app/app.h"
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 using KeyFile = Handle<GKeyFile, g_key_file_unref>;
@@ -77,4 +77,4 @@ bool autostart_entry_enabled(std::string_view text) {
   return !flag(G_KEY_FILE_DESKTOP_KEY_HIDDEN, false) && flag("X-GNOME-Autostart-enabled", true);
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

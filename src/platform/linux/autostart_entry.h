@@ -9,7 +9,7 @@
 
 #include "core/base/result.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // The entry's file name, after the application id (the name the package's launcher entry
 // has, so a copy of that one made by hand is the same entry).
@@ -29,4 +29,4 @@ Result<std::string> autostart_entry(std::string_view program);
 // desktop, counts as removed; so does text that is no desktop entry at all.
 bool autostart_entry_enabled(std::string_view text);
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

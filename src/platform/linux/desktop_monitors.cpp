@@ -1,6 +1,6 @@
 #include "platform/linux/desktop_monitors.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 DesktopRect desktop_rect(const GdkRectangle& r, long scale = 1) {
@@ -40,4 +40,4 @@ std::string physical_arrangement(GdkDisplay* display) {
   return monitor_arrangement(monitors);
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

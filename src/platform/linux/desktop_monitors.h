@@ -8,7 +8,7 @@
 
 #include "core/app/placement.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 std::vector<DesktopMonitor> desktop_monitors(GdkDisplay* display);
 
@@ -16,4 +16,4 @@ std::vector<DesktopMonitor> desktop_monitors(GdkDisplay* display);
 // scale alone does not make it another arrangement.
 std::string physical_arrangement(GdkDisplay* display);
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

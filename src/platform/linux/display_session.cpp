@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 bool set(const char* value) { return value && *value; }
@@ -18,4 +18,4 @@ DisplayChoice choose_display(const SessionEnvironment& environment) {
   return choice;
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

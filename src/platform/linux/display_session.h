@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 struct SessionEnvironment {
   const char* wayland_display = nullptr;  // WAYLAND_DISPLAY
@@ -28,4 +28,4 @@ DisplayChoice choose_display(const SessionEnvironment& environment);
 inline constexpr const char* kNeedsXWayland =
     "Mimble needs XWayland on Wayland desktops, and no X server can be reached";
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -1,12 +1,14 @@
 #pragma once
 // Ownership of C handles from GLib, GTK, WebKit and X11: each is wrapped the moment it is
-// obtained, so every path releases it exactly once.
+// obtained, so every path releases it exactly once. Signal connections and timeouts are
+// handles too, and their handlers are member functions of the owner they end with.
 #include <glib-object.h>
 
 #include <memory>
-#include <utility>
 
-namespace mimble::linux_shell {
+#include "core/base/shared_ref.h"
+
+namespace mimble::gtk {
 
 // A unique handle with a free function known at compile time.
 template <typename T, auto Free>
@@ -19,40 +21,31 @@ template <typename T, auto Free>
 using Handle = std::unique_ptr<T, FreeWith<T, Free>>;
 
 // One strong reference to a GObject.
-template <typename T>
-class GRef {
-public:
-  GRef() = default;
-  // Takes over a reference the caller owns (a constructor's or a "transfer full" result).
-  static GRef adopt(T* object) { return GRef(object); }
-  // Adds a reference of its own (for "transfer none" results).
-  static GRef share(T* object) {
-    if (object) g_object_ref(object);
-    return GRef(object);
-  }
-  GRef(const GRef& other) : object_(other.object_) {
-    if (object_) g_object_ref(object_);
-  }
-  GRef(GRef&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-  GRef& operator=(GRef other) noexcept {
-    std::swap(object_, other.object_);
-    return *this;
-  }
-  ~GRef() {
-    if (object_) g_object_unref(object_);
-  }
-
-  T* get() const { return object_; }
-  explicit operator bool() const { return object_ != nullptr; }
-  void reset() { *this = GRef(); }
-
-private:
-  explicit GRef(T* object) : object_(object) {}
-  T* object_ = nullptr;
+struct GObjectCount {
+  static void add(gpointer object) { g_object_ref(object); }
+  static void release(gpointer object) { g_object_unref(object); }
 };
+template <typename T>
+using GRef = SharedRef<T, GObjectCount>;
 
 // g_free'd strings and other g_malloc'd memory.
 using GCharPtr = Handle<char, g_free>;
+
+// GLib hands every callback its user data last, as a gpointer. A handler here is a member
+// function of its owner instead, with the callback's other parameters: `owner_callback<&C::f>`
+// is the C function that casts the user data back to C, the one place that cast is written,
+// so the owner's type is checked where the handler is connected.
+template <auto Handler>
+struct OwnerCallback;
+template <typename C, typename R, typename... Args, R (C::*Handler)(Args...)>
+struct OwnerCallback<Handler> {
+  using Owner = C;
+  static R call(Args... args, gpointer owner) noexcept {
+    return (static_cast<C*>(owner)->*Handler)(args...);
+  }
+};
+template <auto Handler>
+inline constexpr auto owner_callback = &OwnerCallback<Handler>::call;
 
 // A GLib signal connection that ends with its owner.
 class SignalConnection {
@@ -97,8 +90,18 @@ private:
   gulong id_ = 0;
 };
 
-// A timeout of the default main loop that is removed with its owner. The callback ends it by
-// returning G_SOURCE_REMOVE after calling `ended()`, or keeps it with G_SOURCE_CONTINUE.
+// Connects `Handler`, a member function of `owner` taking the signal's parameters without the
+// user data (the instance first), to `signal` of `instance`. The connection ends when the
+// returned object goes, or with the instance.
+template <auto Handler>
+[[nodiscard]] SignalConnection connect(gpointer instance, const char* signal,
+                                       typename OwnerCallback<Handler>::Owner* owner) {
+  return SignalConnection(instance, g_signal_connect(instance, signal, G_CALLBACK(owner_callback<Handler>), owner));
+}
+
+// A timeout of the default main loop that is removed with its owner. It calls `Handler`, a
+// member function of the owner taking nothing, until that returns G_SOURCE_REMOVE or the
+// timeout is cancelled or started again. A handler must not destroy its owner.
 class Timeout {
 public:
   Timeout() = default;
@@ -106,24 +109,31 @@ public:
   Timeout& operator=(const Timeout&) = delete;
   ~Timeout() { cancel(); }
 
-  void start_seconds(guint seconds, GSourceFunc callback, gpointer data) {
+  template <auto Handler>
+  void start_ms(guint ms, typename OwnerCallback<Handler>::Owner* owner) {
     cancel();
-    id_ = g_timeout_add_seconds(seconds, callback, data);
-  }
-  void start_ms(guint ms, GSourceFunc callback, gpointer data) {
-    cancel();
-    id_ = g_timeout_add(ms, callback, data);
+    owner_ = owner;
+    tick_ = owner_callback<Handler>;
+    id_ = g_timeout_add(ms, fire, this);
   }
   void cancel() {
     if (id_) g_source_remove(id_);
     id_ = 0;
   }
-  // Called by the callback that returns G_SOURCE_REMOVE: the source is gone already.
-  void ended() { id_ = 0; }
-  bool active() const { return id_ != 0; }
 
 private:
+  static gboolean fire(gpointer self) {
+    auto* timeout = static_cast<Timeout*>(self);
+    const guint id = timeout->id_;
+    const gboolean again = timeout->tick_(timeout->owner_);
+    // GLib removes the source itself; one the handler started meanwhile stays.
+    if (again == G_SOURCE_REMOVE && timeout->id_ == id) timeout->id_ = 0;
+    return again;
+  }
+
   guint id_ = 0;
+  gpointer owner_ = nullptr;
+  gboolean (*tick_)(gpointer) = nullptr;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -4,11 +4,11 @@
 #include <iostream>
 
 #include "core/app/startup.h"
-#include "platform/linux/linux_app.h"
+#include "platform/linux/native_app.h"
 
 int main() {
   // The input listener talks to the X server from its own thread.
   XInitThreads();
-  mimble::linux_shell::LinuxApp app;
+  mimble::gtk::NativeApp app;
   return mimble::run_mimble(app, std::cerr);
 }

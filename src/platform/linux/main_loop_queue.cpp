@@ -2,7 +2,7 @@
 
 #include <glib.h>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 gboolean run_task(gpointer data) {
@@ -21,4 +21,4 @@ void MainLoopQueue::enqueue(std::function<void()> task) {
                   free_task);
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -3,11 +3,11 @@
 // the UI thread (running GTK's main loop) dispatches.
 #include "core/app/ui_thread.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 class MainLoopQueue final : public UiQueue {
 public:
   void enqueue(std::function<void()> task) override;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

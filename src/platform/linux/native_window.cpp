@@ -9,7 +9,7 @@
 #include "platform/linux/desktop_monitors.h"
 #include "platform/linux/x11_monitors.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 gboolean paint_transparent(GtkWidget*, cairo_t* cr, gpointer) {
@@ -63,10 +63,6 @@ NativeWindow::NativeWindow(const WindowConfig& config, WindowEvents& events)
       all_workspaces_(config.all_workspaces),
       events_(events) {}
 
-void NativeWindow::connect(gpointer instance, const char* signal, GCallback callback) {
-  connections_.emplace_back(instance, g_signal_connect(instance, signal, callback, this));
-}
-
 Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& config, WindowEvents& events,
                                                            std::optional<PhysicalRect> pet) {
   std::unique_ptr<NativeWindow> self(new NativeWindow(config, events));
@@ -92,9 +88,11 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
   }
   self->place(config, pet);
 
-  self->connect(window, "configure-event", G_CALLBACK(on_configure));
-  self->connect(gtk_widget_get_screen(window), "monitors-changed", G_CALLBACK(on_monitors_changed));
-  self->connect(window, "destroy", G_CALLBACK(on_destroy));
+  NativeWindow* owner = self.get();
+  self->connections_.push_back(connect<&NativeWindow::on_configure>(window, "configure-event", owner));
+  self->connections_.push_back(
+      connect<&NativeWindow::on_monitors_changed>(gtk_widget_get_screen(window), "monitors-changed", owner));
+  self->connections_.push_back(connect<&NativeWindow::on_destroy>(window, "destroy", owner));
   return self;
 }
 
@@ -142,8 +140,8 @@ void NativeWindow::fill_with(GtkWidget* content) {
   content_ = content;
   gtk_container_add(GTK_CONTAINER(window_), content);
   gtk_widget_show(content);
-  connect(content, "button-press-event", G_CALLBACK(on_button));
-  connect(content, "button-release-event", G_CALLBACK(on_button));
+  connections_.push_back(connect<&NativeWindow::on_button>(content, "button-press-event", this));
+  connections_.push_back(connect<&NativeWindow::on_button>(content, "button-release-event", this));
 }
 
 void NativeWindow::show_as_configured(const WindowConfig& config) {
@@ -335,31 +333,25 @@ void NativeWindow::start_drag() {
 // take the next press for none. So the window watches the button itself and, once it is up,
 // hands the view the release it missed.
 void NativeWindow::watch_for_release() {
-  if (content_) release_watch_.start_ms(kReleaseWatchMs, on_release_watch, this);
+  if (content_) release_watch_.start_ms<&NativeWindow::on_release_watch>(kReleaseWatchMs, this);
 }
 
-gboolean NativeWindow::on_release_watch(gpointer self) {
-  auto* window = static_cast<NativeWindow*>(self);
-  if (!window->dragging_ || !window->content_) {
-    window->release_watch_.ended();
-    return G_SOURCE_REMOVE;
-  }
-  GdkWindow* gdk = gtk_widget_get_window(window->content_);
-  GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(window->content_));
+gboolean NativeWindow::on_release_watch() {
+  if (!dragging_ || !content_) return G_SOURCE_REMOVE;
+  GdkWindow* gdk = gtk_widget_get_window(content_);
+  GdkSeat* seat = gdk_display_get_default_seat(gtk_widget_get_display(content_));
   GdkDevice* pointer = seat ? gdk_seat_get_pointer(seat) : nullptr;
   if (!gdk || !pointer) {
-    window->dragging_.reset();
-    window->release_watch_.ended();
+    dragging_.reset();
     return G_SOURCE_REMOVE;
   }
   GdkModifierType mask{};
   gdk_window_get_device_position(gdk, pointer, nullptr, nullptr, &mask);
-  const guint button = window->dragging_->button;
+  const guint button = dragging_->button;
   const auto held = button >= 1 && button <= 5 ? static_cast<GdkModifierType>(GDK_BUTTON1_MASK << (button - 1))
                                                : static_cast<GdkModifierType>(0);
   if (mask & held) return G_SOURCE_CONTINUE;
-  window->release_press();
-  window->release_watch_.ended();
+  release_press();
   return G_SOURCE_REMOVE;
 }
 
@@ -430,41 +422,37 @@ std::string NativeWindow::monitor_arrangement() {
   return physical_arrangement(gtk_widget_get_display(GTK_WIDGET(window_)));
 }
 
-void NativeWindow::on_destroy(GtkWidget*, gpointer self) {
-  auto* window = static_cast<NativeWindow*>(self);
-  window->destroyed_ = true;
-  window->release_watch_.cancel();
-  window->content_ = nullptr;
-  window->events_.closed();
+void NativeWindow::on_destroy(GtkWidget*) {
+  destroyed_ = true;
+  release_watch_.cancel();
+  content_ = nullptr;
+  events_.closed();
 }
 
-void NativeWindow::on_monitors_changed(GdkScreen*, gpointer self) {
-  auto* window = static_cast<NativeWindow*>(self);
-  window->origin_.reset();
-  window->keep_on_screen();
+void NativeWindow::on_monitors_changed(GdkScreen*) {
+  origin_.reset();
+  keep_on_screen();
 }
 
-gboolean NativeWindow::on_configure(GtkWidget*, GdkEventConfigure*, gpointer self) {
-  auto* window = static_cast<NativeWindow*>(self);
-  window->requested_.reset();
-  window->events_.moved(window->outer_position(), window->scale_factor(), window->monitor_arrangement());
+gboolean NativeWindow::on_configure(GtkWidget*, GdkEventConfigure*) {
+  requested_.reset();
+  events_.moved(outer_position(), scale_factor(), monitor_arrangement());
   return FALSE;
 }
 
-gboolean NativeWindow::on_button(GtkWidget*, GdkEventButton* event, gpointer self) {
-  auto* window = static_cast<NativeWindow*>(self);
+gboolean NativeWindow::on_button(GtkWidget*, GdkEventButton* event) {
   if (event->send_event) return FALSE;  // our own release, handed over after a drag
   if (event->type == GDK_BUTTON_PRESS) {
-    window->press_ = Press{event->button, event->x_root, event->y_root, event->time};
+    press_ = Press{event->button, event->x_root, event->y_root, event->time};
   } else if (event->type == GDK_BUTTON_RELEASE) {
-    window->press_.reset();
+    press_.reset();
     // The view had the release after all (no window manager took it): nothing to hand over.
-    if (window->dragging_ && window->dragging_->button == event->button) {
-      window->dragging_.reset();
-      window->release_watch_.cancel();
+    if (dragging_ && dragging_->button == event->button) {
+      dragging_.reset();
+      release_watch_.cancel();
     }
   }
   return FALSE;  // the page sees every press and release
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

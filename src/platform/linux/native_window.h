@@ -16,7 +16,7 @@
 #include "core/input/monitor_origin.h"
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 class NativeWindow final : public Window {
 public:
@@ -27,7 +27,6 @@ public:
   NativeWindow(const NativeWindow&) = delete;
   NativeWindow& operator=(const NativeWindow&) = delete;
 
-  GtkWindow* gtk_window() const { return window_; }
   // `content` fills the window; its presses are the ones a drag may continue.
   void fill_with(GtkWidget* content);
   // Shown as the configuration asks, once it holds its content.
@@ -58,7 +57,6 @@ public:
 
 private:
   NativeWindow(const WindowConfig& config, WindowEvents& events);
-  void connect(gpointer instance, const char* signal, GCallback callback);
   void apply_size_hints(int width, int height, std::optional<LogicalSize> min_size);
   void place(const WindowConfig& config, std::optional<PhysicalRect> pet);
   // The outer frame in GDK's logical root coordinates, as shown or as last shown.
@@ -72,11 +70,11 @@ private:
   void watch_for_release();
   void release_press();
 
-  static void on_destroy(GtkWidget*, gpointer self);
-  static gboolean on_configure(GtkWidget*, GdkEventConfigure*, gpointer self);
-  static void on_monitors_changed(GdkScreen*, gpointer self);
-  static gboolean on_button(GtkWidget*, GdkEventButton*, gpointer self);
-  static gboolean on_release_watch(gpointer self);
+  void on_destroy(GtkWidget*);
+  gboolean on_configure(GtkWidget*, GdkEventConfigure*);
+  void on_monitors_changed(GdkScreen*);
+  gboolean on_button(GtkWidget*, GdkEventButton* event);
+  gboolean on_release_watch();
 
   bool resizable_;
   bool decorated_;
@@ -105,4 +103,4 @@ private:
   std::vector<SignalConnection> connections_;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -4,7 +4,7 @@
 
 #include <system_error>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 bool has_render_node(const std::filesystem::path& dri_dir) {
   std::error_code error;
@@ -20,4 +20,4 @@ void choose_painting() {
   if (!has_render_node("/dev/dri")) g_setenv("WEBKIT_SKIA_ENABLE_CPU_RENDERING", "1", FALSE);
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -6,7 +6,7 @@
 // picture. A machine with a GPU keeps WebKit's choice.
 #include <filesystem>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // True when `dri_dir` holds a DRM render node (a file named renderD<n>).
 bool has_render_node(const std::filesystem::path& dri_dir);
@@ -15,4 +15,4 @@ bool has_render_node(const std::filesystem::path& dri_dir);
 // has already told WebKit which way to paint.
 void choose_painting();
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

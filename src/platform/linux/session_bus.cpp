@@ -3,7 +3,7 @@
 #include <glib.h>
 #include <sys/stat.h>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // GLib refuses an address of a transport it does not know, without starting anything.
 constexpr const char* kNoBus = "disabled:";
@@ -27,4 +27,4 @@ void forgo_private_session_bus() {
   g_setenv("NO_AT_BRIDGE", "1", TRUE);
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

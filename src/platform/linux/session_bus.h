@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // The session bus address to put in the environment, given its current value and the
 // user's runtime folder (either may be missing): nothing when the environment is to be left
@@ -18,4 +18,4 @@ std::optional<std::string> session_bus_override(const char* address, const char*
 // processes inherit.
 void forgo_private_session_bus();
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -7,7 +7,7 @@
 
 #include <cerrno>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 SettingsLock::SettingsLock(const std::string& folder) {
   g_mkdir_with_parents(folder.c_str(), 0700);
@@ -30,4 +30,4 @@ SettingsLock::~SettingsLock() {
   if (fd_ >= 0) close(fd_);
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

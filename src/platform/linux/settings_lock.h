@@ -5,7 +5,7 @@
 // (single_instance.h); without a bus, this lock tells a later copy to keep its settings apart.
 #include <string>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 class SettingsLock {
 public:
@@ -30,4 +30,4 @@ private:
   Outcome outcome_ = Outcome::Unavailable;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 std::unique_ptr<SingleInstance> SingleInstance::claim(const std::string& app_id) {
   auto app = GRef<GApplication>::adopt(g_application_new(app_id.c_str(), G_APPLICATION_DEFAULT_FLAGS));
@@ -25,12 +25,10 @@ std::unique_ptr<SingleInstance> SingleInstance::claim(const std::string& app_id)
 }
 
 SingleInstance::SingleInstance(GRef<GApplication> app)
-    : app_(std::move(app)),
-      activate_(app_.get(), g_signal_connect(app_.get(), "activate", G_CALLBACK(activated), this)) {}
+    : app_(std::move(app)), activate_(connect<&SingleInstance::on_activate>(app_.get(), "activate", this)) {}
 
-void SingleInstance::activated(GApplication*, gpointer self) {
-  auto& instance = *static_cast<SingleInstance*>(self);
-  if (instance.on_activate_) instance.on_activate_();
+void SingleInstance::on_activate(GApplication*) {
+  if (later_start_) later_start_();
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -11,7 +11,7 @@
 
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 class SingleInstance {
 public:
@@ -26,15 +26,15 @@ public:
 
   // UI thread: what a later start asks of this copy. Until it is set, such a request does
   // nothing (there is no window to show yet).
-  void on_activate(std::function<void()> handler) { on_activate_ = std::move(handler); }
+  void on_later_start(std::function<void()> handler) { later_start_ = std::move(handler); }
 
 private:
   explicit SingleInstance(GRef<GApplication> app);
-  static void activated(GApplication*, gpointer self);
+  void on_activate(GApplication*);
 
   GRef<GApplication> app_;
   SignalConnection activate_;
-  std::function<void()> on_activate_;
+  std::function<void()> later_start_;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

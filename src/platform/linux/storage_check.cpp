@@ -9,7 +9,7 @@
 #include <cstring>
 #include <vector>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 // About what a settings record and its store take: a folder that cannot take this cannot
@@ -47,4 +47,4 @@ Result<> check_storage(const std::string& folder) {
   return outcome;
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

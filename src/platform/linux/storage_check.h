@@ -7,10 +7,10 @@
 
 #include "core/base/result.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // Creates `folder` if it is missing and writes and removes a small file in it. Fails with
 // why not, in a few words.
 Result<> check_storage(const std::string& folder);
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

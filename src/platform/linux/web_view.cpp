@@ -1,33 +1,13 @@
 #include "platform/linux/web_view.h"
 
 #include "platform/linux/app_origin.h"
-#include "platform/linux/webkit_bridge.h"
+#include "platform/linux/bridge_transport.h"
+#include "platform/linux/web_view_rules.h"
 
-namespace mimble::linux_shell {
-namespace {
-
-gboolean refuse_context_menu(WebKitWebView*, WebKitContextMenu*, GdkEvent*, WebKitHitTestResult*,
-                             gpointer) {
-  return TRUE;  // handled: no menu ever appears
-}
-
-GtkWidget* refuse_new_view(WebKitWebView*, WebKitNavigationAction*, gpointer) {
-  return nullptr;  // no page may open a window
-}
-
-gboolean refuse_permission(WebKitWebView*, WebKitPermissionRequest* request, gpointer) {
-  webkit_permission_request_deny(request);
-  return TRUE;
-}
-
-}  // namespace
-
-void WebView::connect(gpointer instance, const char* signal, GCallback callback) {
-  connections_.emplace_back(instance, g_signal_connect(instance, signal, callback, this));
-}
+namespace mimble::gtk {
 
 Result<std::unique_ptr<WebView>> WebView::create(const WindowConfig& config, std::string_view bridge_script,
-                                                 WebRuntime& runtime, WindowEvents& events,
+                                                 WebEnvironment& environment, WindowEvents& events,
                                                  PageChannel& channel) {
   std::unique_ptr<WebView> self(new WebView(events, channel));
   // Each web view has its own content manager (its own bridge with its own label); the web
@@ -36,8 +16,11 @@ Result<std::unique_ptr<WebView>> WebView::create(const WindowConfig& config, std
   WebKitUserContentManager* content = self->content_.get();
   const std::string handler(kMessageHandlerName);
   const std::string pull_handler(kPullHandlerName);
-  self->connect(content, ("script-message-received::" + handler).c_str(), G_CALLBACK(on_script_message));
-  self->connect(content, ("script-message-with-reply-received::" + pull_handler).c_str(), G_CALLBACK(on_pull));
+  WebView* owner = self.get();
+  self->connections_.push_back(
+      connect<&WebView::on_script_message>(content, ("script-message-received::" + handler).c_str(), owner));
+  self->connections_.push_back(
+      connect<&WebView::on_pull>(content, ("script-message-with-reply-received::" + pull_handler).c_str(), owner));
   if (!webkit_user_content_manager_register_script_message_handler(content, handler.c_str()) ||
       !webkit_user_content_manager_register_script_message_handler_with_reply(content, pull_handler.c_str(),
                                                                              nullptr)) {
@@ -52,26 +35,15 @@ Result<std::unique_ptr<WebView>> WebView::create(const WindowConfig& config, std
                                                nullptr));
   webkit_user_content_manager_add_script(content, user_script.get());
 
-  auto settings = GRef<WebKitSettings>::adopt(webkit_settings_new());
-  webkit_settings_set_enable_developer_extras(settings.get(), FALSE);
-  webkit_settings_set_javascript_can_open_windows_automatically(settings.get(), FALSE);
-
-  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", runtime.context(),
-                                            "user-content-manager", content, "settings",
-                                            settings.get(), nullptr));
+  GtkWidget* view = GTK_WIDGET(g_object_new(WEBKIT_TYPE_WEB_VIEW, "web-context", environment.context(),
+                                            "user-content-manager", content, nullptr));
   if (!view) return fail("cannot create the web view of " + std::string(config.label));
   self->view_ = GRef<WebKitWebView>::adopt(WEBKIT_WEB_VIEW(g_object_ref_sink(view)));
-  if (config.transparent) {
-    const GdkRGBA clear{0, 0, 0, 0};
-    webkit_web_view_set_background_color(self->view_.get(), &clear);
-  }
+  apply_web_view_rules(self->view_.get(), config);
 
-  self->connect(view, "decide-policy", G_CALLBACK(on_decide_policy));
-  self->connect(view, "context-menu", G_CALLBACK(refuse_context_menu));
-  self->connect(view, "create", G_CALLBACK(refuse_new_view));
-  self->connect(view, "permission-request", G_CALLBACK(refuse_permission));
-  self->connect(view, "web-process-terminated", G_CALLBACK(on_web_process_terminated));
-  self->connect(view, "load-changed", G_CALLBACK(on_load_changed));
+  self->connections_.push_back(
+      connect<&WebView::on_web_process_terminated>(view, "web-process-terminated", owner));
+  self->connections_.push_back(connect<&WebView::on_load_changed>(view, "load-changed", owner));
 
   const std::string url = app_url(config.page);
   webkit_web_view_load_uri(self->view_.get(), url.c_str());
@@ -95,13 +67,11 @@ void WebView::answer(std::string batch) {
 }
 
 void WebView::wake_after(std::chrono::milliseconds delay) {
-  wake_.start_ms(static_cast<guint>(delay.count()), on_wake, this);
+  wake_.start_ms<&WebView::on_wake>(static_cast<guint>(delay.count()), this);
 }
 
-gboolean WebView::on_wake(gpointer self) {
-  auto* view = static_cast<WebView*>(self);
-  view->wake_.ended();
-  view->channel_.woken();
+gboolean WebView::on_wake() {
+  channel_.woken();
   return G_SOURCE_REMOVE;
 }
 
@@ -111,80 +81,42 @@ void WebView::forget_page() {
   channel_.page_gone();
 }
 
-void WebView::on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result, gpointer self) {
-  auto* view = static_cast<WebView*>(self);
+void WebView::on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result) {
   // Only the top frame of a page of the app origin may talk to the host: the view's address
   // says the page's origin; the channel checks the sender key, which only the bridge has.
-  if (!view->shows_app_origin()) return;
+  if (!shows_app_origin()) return;
   JSCValue* value = webkit_javascript_result_get_js_value(result);
   if (!value || !jsc_value_is_string(value)) return;
   GCharPtr text(jsc_value_to_string(value));
-  if (text) view->channel_.posted(text.get());
+  if (text) channel_.posted(text.get());
 }
 
-gboolean WebView::on_pull(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply,
-                          gpointer self) {
-  auto* view = static_cast<WebView*>(self);
+gboolean WebView::on_pull(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply) {
   // As for every message: only the bridge of the top frame of a page of the app origin may
   // ask. Anything else is answered with an error, so the reply is not left open.
   GCharPtr text(jsc_value_is_string(value) ? jsc_value_to_string(value) : nullptr);
-  if (!view->shows_app_origin() || !text || !view->channel_.is_request(text.get())) {
+  if (!shows_app_origin() || !text || !channel_.is_request(text.get())) {
     webkit_script_message_reply_return_error_message(reply, "not the page's bridge");
     return TRUE;
   }
   // A page keeps one request waiting; a second one takes the place of the first, which is
   // answered first.
-  if (view->pull_) view->channel_.answer_waiting();
-  view->pull_.reset(webkit_script_message_reply_ref(reply));
-  view->channel_.pulled();
+  if (pull_) channel_.answer_waiting();
+  pull_.reset(webkit_script_message_reply_ref(reply));
+  channel_.pulled();
   return TRUE;
 }
 
-void WebView::on_load_changed(WebKitWebView*, WebKitLoadEvent event, gpointer self) {
-  auto* view = static_cast<WebView*>(self);
+void WebView::on_load_changed(WebKitWebView*, WebKitLoadEvent event) {
   // Nothing queued for the page that is going away is for the one that comes next.
-  if (event == WEBKIT_LOAD_STARTED) view->forget_page();
-  if (event == WEBKIT_LOAD_FINISHED) view->events_.page_loaded();
+  if (event == WEBKIT_LOAD_STARTED) forget_page();
+  if (event == WEBKIT_LOAD_FINISHED) events_.page_loaded();
 }
 
-gboolean WebView::on_decide_policy(WebKitWebView*, WebKitPolicyDecision* decision,
-                                   WebKitPolicyDecisionType type, gpointer) {
-  switch (type) {
-    case WEBKIT_POLICY_DECISION_TYPE_NAVIGATION_ACTION: {
-      WebKitNavigationAction* action = webkit_navigation_policy_decision_get_navigation_action(
-          WEBKIT_NAVIGATION_POLICY_DECISION(decision));
-      WebKitURIRequest* request = webkit_navigation_action_get_request(action);
-      if (is_app_origin(webkit_uri_request_get_uri(request))) {
-        webkit_policy_decision_use(decision);
-      } else {
-        webkit_policy_decision_ignore(decision);
-      }
-      return TRUE;
-    }
-    case WEBKIT_POLICY_DECISION_TYPE_NEW_WINDOW_ACTION:
-      webkit_policy_decision_ignore(decision);
-      return TRUE;
-    case WEBKIT_POLICY_DECISION_TYPE_RESPONSE: {
-      auto* response = WEBKIT_RESPONSE_POLICY_DECISION(decision);
-      // Anything the view would not show itself would become a download.
-      if (!webkit_response_policy_decision_is_mime_type_supported(response)) {
-        webkit_policy_decision_ignore(decision);
-      } else {
-        webkit_policy_decision_use(decision);
-      }
-      return TRUE;
-    }
-  }
-  webkit_policy_decision_ignore(decision);
-  return TRUE;
-}
-
-void WebView::on_web_process_terminated(WebKitWebView* web_view, WebKitWebProcessTerminationReason,
-                                        gpointer self) {
-  auto* view = static_cast<WebView*>(self);
-  view->forget_page();
+void WebView::on_web_process_terminated(WebKitWebView* web_view, WebKitWebProcessTerminationReason) {
+  forget_page();
   // A crashed page would leave an empty window; the shell's budget says whether to reload.
-  if (view->events_.page_failed()) webkit_web_view_reload(web_view);
+  if (events_.page_failed()) webkit_web_view_reload(web_view);
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -1,9 +1,9 @@
 #pragma once
 // One web view that shows a page of the app origin with the page bridge injected, under the
-// security rules every web view of Mimble follows: other origins, new windows, downloads,
-// permissions and the context menu refused. It carries the page's texts to the page's channel
-// and the host's batches back, and reloads a page whose web process crashed while the shell's
-// budget allows. It fills a window of its own (native_window.h). UI thread only.
+// security rules every web view of Mimble follows (web_view_rules.h). It carries the page's
+// texts to the page's channel and the host's batches back, and reloads a page whose web
+// process crashed while the shell's budget allows. It fills a window of its own
+// (native_window.h). UI thread only.
 #include <gtk/gtk.h>
 #include <webkit2/webkit2.h>
 
@@ -16,16 +16,17 @@
 #include "core/bridge/page_channel.h"
 #include "core/bridge/page_view.h"
 #include "platform/linux/handle.h"
-#include "platform/linux/web_runtime.h"
+#include "platform/linux/web_environment.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 class WebView final : public PageView {
 public:
   // The view, loading the page of `config` with `bridge_script` injected. The widget is
   // floating until a container takes it.
   static Result<std::unique_ptr<WebView>> create(const WindowConfig& config, std::string_view bridge_script,
-                                                 WebRuntime& runtime, WindowEvents& events, PageChannel& channel);
+                                                 WebEnvironment& environment, WindowEvents& events,
+                                                 PageChannel& channel);
   ~WebView() override;
   WebView(const WebView&) = delete;
   WebView& operator=(const WebView&) = delete;
@@ -38,17 +39,13 @@ public:
 
 private:
   WebView(WindowEvents& events, PageChannel& channel) : events_(events), channel_(channel) {}
-  void connect(gpointer instance, const char* signal, GCallback callback);
   void forget_page();
 
-  static void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult*, gpointer self);
-  static gboolean on_pull(WebKitUserContentManager*, JSCValue*, WebKitScriptMessageReply*, gpointer self);
-  static void on_load_changed(WebKitWebView*, WebKitLoadEvent, gpointer self);
-  static gboolean on_decide_policy(WebKitWebView*, WebKitPolicyDecision*, WebKitPolicyDecisionType,
-                                   gpointer self);
-  static void on_web_process_terminated(WebKitWebView*, WebKitWebProcessTerminationReason,
-                                        gpointer self);
-  static gboolean on_wake(gpointer self);
+  void on_script_message(WebKitUserContentManager*, WebKitJavascriptResult* result);
+  gboolean on_pull(WebKitUserContentManager*, JSCValue* value, WebKitScriptMessageReply* reply);
+  void on_load_changed(WebKitWebView*, WebKitLoadEvent event);
+  void on_web_process_terminated(WebKitWebView* web_view, WebKitWebProcessTerminationReason);
+  gboolean on_wake();
   bool shows_app_origin() const;
 
   WindowEvents& events_;
@@ -62,4 +59,4 @@ private:
   std::vector<SignalConnection> connections_;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

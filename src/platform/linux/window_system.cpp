@@ -4,34 +4,31 @@
 
 #include "platform/linux/native_window.h"
 #include "platform/linux/web_view.h"
-#include "platform/linux/webkit_bridge.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
-const BridgeTransport& GtkWindowSystem::bridge_transport() const { return webkit_bridge_transport(); }
-
-Result<WindowParts> GtkWindowSystem::create_window(const WindowConfig& config, std::string_view bridge_script,
+Result<WindowParts> NativeWindowSystem::create_window(const WindowConfig& config, std::string_view bridge_script,
                                                    WindowEvents& events, PageChannel& channel,
                                                    std::optional<PhysicalRect> pet) {
   auto window = NativeWindow::create(config, events, pet);
   if (!window) return window.failure();
-  auto view = WebView::create(config, bridge_script, runtime_, events, channel);
+  auto view = WebView::create(config, bridge_script, environment_, events, channel);
   if (!view) return view.failure();
   (*window)->fill_with((*view)->widget());
   (*window)->show_as_configured(config);
   return WindowParts{std::move(*window), std::move(*view)};
 }
 
-int GtkWindowSystem::run_loop() {
+int NativeWindowSystem::run_loop() {
   gtk_main();
   return exit_code_;
 }
 
-bool GtkWindowSystem::end_loop(int exit_code) {
+bool NativeWindowSystem::end_loop(int exit_code) {
   if (gtk_main_level() == 0) return false;
   exit_code_ = exit_code;
   gtk_main_quit();
   return true;
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

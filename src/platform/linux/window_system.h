@@ -1,18 +1,19 @@
 #pragma once
 // Mimble's windows on Linux: a GTK window (native_window.h) filled by a WebKitGTK web view
-// (web_view.h) of the one shared web runtime, and GTK's main loop.
+// (web_view.h) of the one shared web environment, and GTK's main loop.
 #include "core/app/window.h"
-#include "platform/linux/web_runtime.h"
+#include "platform/linux/bridge_transport.h"
+#include "platform/linux/web_environment.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
-class GtkWindowSystem final : public WindowSystem {
+class NativeWindowSystem final : public WindowSystem {
 public:
-  // UI thread, after gtk_init. `runtime` outlives the system.
-  GtkWindowSystem(WebRuntime& runtime, UiThread ui) : runtime_(runtime), ui_(ui) {}
+  // UI thread, after gtk_init. `environment` outlives the system.
+  NativeWindowSystem(WebEnvironment& environment, UiThread ui) : environment_(environment), ui_(ui) {}
 
   UiThread ui_thread() const override { return ui_; }
-  const BridgeTransport& bridge_transport() const override;
+  const BridgeTransport& bridge_transport() const override { return transport_; }
   Result<WindowParts> create_window(const WindowConfig& config, std::string_view bridge_script,
                                     WindowEvents& events, PageChannel& channel,
                                     std::optional<PhysicalRect> pet) override;
@@ -20,9 +21,10 @@ public:
   bool end_loop(int exit_code) override;
 
 private:
-  WebRuntime& runtime_;
+  WebEnvironment& environment_;
   UiThread ui_;
+  const BridgeTransport transport_ = gtk::bridge_transport();
   int exit_code_ = 0;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

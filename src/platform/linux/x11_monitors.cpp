@@ -4,7 +4,7 @@
 
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 std::vector<MonitorArea> read_monitors(Display* display) {
   std::vector<MonitorArea> areas;
@@ -48,4 +48,4 @@ ScreenPoint x11_screen_origin(Display* display) {
   return virtual_screen_origin(read_monitors(display));
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -9,7 +9,7 @@
 
 #include "core/input/monitor_origin.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // Every monitor of the default screen, each marked whether a connected output shows it.
 // Empty when the server has no RandR 1.5 monitor list.
@@ -18,4 +18,4 @@ std::vector<MonitorArea> read_monitors(Display* display);
 // virtual_screen_origin(read_monitors(display)), in physical pixels of root coordinates.
 ScreenPoint x11_screen_origin(Display* display);
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

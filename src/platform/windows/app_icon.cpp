@@ -2,7 +2,7 @@
 
 #include "platform/windows/resource_ids.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 HICON load(int size_metric_x, int size_metric_y) {
@@ -21,9 +21,4 @@ HICON load(int size_metric_x, int size_metric_y) {
 HICON app_icon_large() { return load(SM_CXICON, SM_CYICON); }
 HICON app_icon_small() { return load(SM_CXSMICON, SM_CYSMICON); }
 
-bool has_app_icon() {
-  return FindResourceW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(MIMBLE_ICON_ID),
-                       RT_GROUP_ICON) != nullptr;
-}
-
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -3,12 +3,10 @@
 // system's default application icon when the program has none (the test programs).
 #include <windows.h>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 // Shared icons: loaded once by the system, never destroyed.
 HICON app_icon_large();
 HICON app_icon_small();
-// Whether the program's own icon is there (it is in mimble.exe).
-bool has_app_icon();
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -2,7 +2,7 @@
 
 #include "platform/windows/text.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 wchar_t ascii_lower(wchar_t c) { return c >= L'A' && c <= L'Z' ? c - L'A' + L'a' : c; }
@@ -27,4 +27,4 @@ std::optional<std::wstring_view> app_path(std::wstring_view uri) {
   return rest;
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 inline constexpr std::wstring_view kAppOrigin = L"http://mimble.localhost";
 // The filter under which the web view hands us every request of the origin.
@@ -23,4 +23,4 @@ std::optional<std::wstring_view> app_path(std::wstring_view uri);
 
 inline bool is_app_origin(std::wstring_view uri) { return app_path(uri).has_value(); }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

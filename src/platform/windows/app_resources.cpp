@@ -6,9 +6,10 @@
 
 #include "core/bundle/bundle.h"
 #include "platform/windows/app_origin.h"
+#include "platform/windows/com_callback.h"
 #include "platform/windows/text.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 AppResponse refusal(int status, std::wstring reason) {
@@ -44,4 +45,29 @@ ComPtr<webview2::ICoreWebView2WebResourceResponse> make_response(webview2::ICore
   return made;
 }
 
-}  // namespace mimble::windows_shell
+HRESULT serve_app_resources(webview2::ICoreWebView2& view, ComPtr<webview2::ICoreWebView2Environment> environment) {
+  using namespace webview2;
+  if (HRESULT added = view.AddWebResourceRequestedFilter(std::wstring(kAppRequestFilter).c_str(),
+                                                         kWebResourceContextAll);
+      FAILED(added)) {
+    return added;
+  }
+  auto serve = event_handler<ICoreWebView2WebResourceRequestedEventArgs>(
+      IID_WebResourceRequestedEventHandler,
+      [environment = std::move(environment)](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
+        ComPtr<ICoreWebView2WebResourceRequest> request;
+        if (!args || FAILED(args->get_Request(request.put())) || !request) return S_OK;
+        LPWSTR uri = nullptr;
+        LPWSTR method = nullptr;
+        request->get_Uri(&uri);
+        request->get_Method(&method);
+        const AppResponse answer = app_response(take_text(uri), take_text(method));
+        if (auto response = make_response(*environment.get(), answer)) args->put_Response(response.get());
+        return S_OK;
+      });
+  EventRegistrationToken token{};
+  view.add_WebResourceRequested(serve.get(), &token);
+  return S_OK;
+}
+
+}  // namespace mimble::win32

@@ -1,12 +1,13 @@
 #pragma once
-// Answers the web view's requests for the app origin from the embedded page bundle.
+// Answers the web view's requests for the app origin from the embedded page bundle. The
+// request path only ever selects a bundle entry: nothing reaches the file system.
 #include <string>
 #include <string_view>
 
 #include "platform/windows/handle.h"
 #include "platform/windows/webview2.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 // What the host answers for one request: status, reason, headers (CRLF-separated, as the
 // web view takes them) and body. Pure apart from the bundle it reads.
@@ -22,4 +23,9 @@ AppResponse app_response(std::wstring_view uri, std::wstring_view method);
 ComPtr<webview2::ICoreWebView2WebResourceResponse> make_response(webview2::ICoreWebView2Environment& environment,
                                                                  const AppResponse& response);
 
-}  // namespace mimble::windows_shell
+// Hands `view` every request of the app origin and answers it, with responses made by
+// `environment` (the view's own). The runtime's error, if the view refuses the filter.
+HRESULT serve_app_resources(webview2::ICoreWebView2& view,
+                            ComPtr<webview2::ICoreWebView2Environment> environment);
+
+}  // namespace mimble::win32

@@ -10,7 +10,7 @@
 #include "platform/windows/handle.h"
 #include "platform/windows/webview2.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 template <typename Interface, typename A, typename B, typename Function>
 class Callback final : public Interface {
@@ -62,4 +62,4 @@ ComPtr<webview2::EventHandler<Args>> event_handler(const GUID& iid, Function fun
       new Callback<Handler, webview2::ICoreWebView2*, Args*, Function>(iid, std::move(function)));
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -6,9 +6,9 @@
 #include "platform/windows/handle.h"
 #include "platform/windows/text.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
-Result<std::wstring> web_data_folder() {
+Result<std::wstring> data_folder() {
   PWSTR base = nullptr;
   const HRESULT found = SHGetKnownFolderPath(FOLDERID_LocalAppData, KF_FLAG_CREATE, nullptr, &base);
   const CoString owned(base);
@@ -21,4 +21,4 @@ Result<std::wstring> web_data_folder() {
   return folder;
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

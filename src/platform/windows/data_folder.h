@@ -5,8 +5,8 @@
 
 #include "core/base/result.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
-Result<std::wstring> web_data_folder();
+Result<std::wstring> data_folder();
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -4,7 +4,7 @@
 
 #include "platform/windows/placement.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 BOOL CALLBACK add_monitor(HMONITOR monitor, HDC, LPRECT, LPARAM out) {
@@ -34,4 +34,4 @@ UINT monitor_dpi(const DesktopRect& rect) {
   return x;
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -9,7 +9,7 @@
 
 #include "core/app/placement.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 std::vector<DesktopMonitor> desktop_monitors();
 
@@ -17,4 +17,4 @@ std::vector<DesktopMonitor> desktop_monitors();
 // dots per inch.
 UINT monitor_dpi(const DesktopRect& rect);
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -5,10 +5,12 @@
 #include <objbase.h>
 
 #include <memory>
+#include <string>
 #include <type_traits>
-#include <utility>
 
-namespace mimble::windows_shell {
+#include "core/base/shared_ref.h"
+
+namespace mimble::win32 {
 
 template <typename H, auto Free>
 struct FreeWith {
@@ -36,52 +38,32 @@ using OwnedWinEventHook = Handle<HWINEVENTHOOK, UnhookWinEvent>;
 template <typename T>
 using CoTaskMem = Handle<T*, CoTaskMemFree>;
 using CoString = CoTaskMem<wchar_t>;
+// The text of a string a COM method handed out, which is freed here; empty for none.
+inline std::wstring take_text(LPWSTR text) {
+  const CoString owned(text);
+  return text ? std::wstring(text) : std::wstring();
+}
 
 // One reference to a COM object.
-template <typename T>
-class ComPtr {
-public:
-  ComPtr() = default;
-  // Takes over a reference the caller owns (an out parameter's).
-  static ComPtr adopt(T* object) { return ComPtr(object); }
-  // Adds a reference of its own (a parameter handed to a callback).
-  static ComPtr share(T* object) {
-    if (object) object->AddRef();
-    return ComPtr(object);
+struct ComCount {
+  template <typename T>
+  static void add(T* object) {
+    object->AddRef();
   }
-  ComPtr(const ComPtr& other) : object_(other.object_) {
-    if (object_) object_->AddRef();
+  template <typename T>
+  static void release(T* object) {
+    object->Release();
   }
-  ComPtr(ComPtr&& other) noexcept : object_(std::exchange(other.object_, nullptr)) {}
-  ComPtr& operator=(ComPtr other) noexcept {
-    std::swap(object_, other.object_);
-    return *this;
-  }
-  ~ComPtr() {
-    if (object_) object_->Release();
-  }
-
-  T* get() const { return object_; }
-  T* operator->() const { return object_; }
-  explicit operator bool() const { return object_ != nullptr; }
-  void reset() { *this = ComPtr(); }
-  // For out parameters: releases what is held and hands out the slot.
-  T** put() {
-    reset();
-    return &object_;
-  }
-
-  // The same object as another interface, or empty when it does not offer it.
-  template <typename U>
-  ComPtr<U> as(const GUID& iid) const {
-    U* other = nullptr;
-    if (!object_ || FAILED(object_->QueryInterface(iid, reinterpret_cast<void**>(&other)))) return {};
-    return ComPtr<U>::adopt(other);
-  }
-
-private:
-  explicit ComPtr(T* object) : object_(object) {}
-  T* object_ = nullptr;
 };
+template <typename T>
+using ComPtr = SharedRef<T, ComCount>;
 
-}  // namespace mimble::windows_shell
+// The same object as another interface, or empty when it does not offer it.
+template <typename U, typename T>
+ComPtr<U> query(T* object, const GUID& iid) {
+  U* other = nullptr;
+  if (!object || FAILED(object->QueryInterface(iid, reinterpret_cast<void**>(&other)))) return {};
+  return ComPtr<U>::adopt(other);
+}
+
+}  // namespace mimble::win32

@@ -4,7 +4,7 @@
 
 #include "platform/windows/placement.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 PointerInput pointer_input(bool click_through, const std::optional<std::vector<LogicalRect>>& rects, UINT dpi,
                            POINT client_offset) {
@@ -24,4 +24,4 @@ PointerInput pointer_input(bool click_through, const std::optional<std::vector<L
   return {false, std::move(pixels)};
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

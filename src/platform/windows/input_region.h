@@ -15,7 +15,7 @@
 
 #include "core/bridge/window_target.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 struct PointerInput {
   // Every pointer event goes to what lies beneath (WS_EX_TRANSPARENT).
@@ -33,4 +33,4 @@ struct PointerInput {
 PointerInput pointer_input(bool click_through, const std::optional<std::vector<LogicalRect>>& rects, UINT dpi,
                            POINT client_offset);
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

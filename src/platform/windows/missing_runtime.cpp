@@ -5,7 +5,7 @@
 #include "core/app/app.h"
 #include "platform/windows/text.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 std::wstring missing_runtime_text(const std::string& reason) {
   return L"Mimble needs the Microsoft Edge WebView2 Runtime to show the pet, and it cannot be "
@@ -25,4 +25,4 @@ void show_missing_runtime(const std::string& reason) {
               MB_OK | MB_ICONERROR | MB_SETFOREGROUND | MB_TASKMODAL);
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

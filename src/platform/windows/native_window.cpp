@@ -12,30 +12,10 @@
 #include "platform/windows/text.h"
 #include "platform/windows/window_style.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"MimbleWindow";
-
-bool register_class() {
-  static const bool registered = [] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.style = CS_HREDRAW | CS_VREDRAW;
-    window_class.lpfnWndProc = DefWindowProcW;  // replaced per window once it is created
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hIcon = app_icon_large();
-    window_class.hIconSm = app_icon_small();
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kClassName;
-    return RegisterClassExW(&window_class) != 0;
-  }();
-  return registered;
-}
-
-Failure last_error(const char* what) {
-  return fail(std::string(what) + " (system error " + std::to_string(GetLastError()) + ")");
-}
 
 // What the frame of a window of these styles adds to its inner size at `dpi`.
 SIZE frame_around(DWORD style, DWORD ex_style, UINT dpi) {
@@ -56,7 +36,6 @@ NativeWindow::NativeWindow(const WindowConfig& config, WindowEvents& events, Hoo
 
 Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& config, WindowEvents& events,
                                                            std::optional<PhysicalRect> pet, Hooks hooks) {
-  if (!register_class()) return last_error("cannot register the window class");
   std::unique_ptr<NativeWindow> window(new NativeWindow(config, events, std::move(hooks)));
   const WindowStyles styles = window_styles(config);
 
@@ -79,13 +58,11 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
                                        least.cx + frame.cx, least.cy + frame.cy, owner, monitors);
 
   const std::wstring title = widen(config.title);
-  HWND hwnd = CreateWindowExW(styles.ex_style, kClassName, title.c_str(), styles.style, static_cast<int>(at.x),
-                              static_cast<int>(at.y), static_cast<int>(at.width), static_cast<int>(at.height),
-                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
-  if (!hwnd) return last_error("cannot create the window");
-  window->hwnd_ = hwnd;
-  SetWindowLongPtrW(hwnd, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(window.get()));
-  SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(window_proc));
+  const WindowClass window_class{kClassName, CS_HREDRAW | CS_VREDRAW, app_icon_large(), app_icon_small(),
+                                 LoadCursorW(nullptr, IDC_ARROW)};
+  const WindowShape shape{styles.ex_style, styles.style, title.c_str(), win32_rect(at)};
+  if (auto created = window->create_window(window_class, shape); !created) return created.failure();
+  const HWND hwnd = window->hwnd();
 
   if (config.transparent) {
     // Layered at full opacity: drawn as usual, ready for click-through. The empty blur
@@ -107,22 +84,19 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
 }
 
 NativeWindow::~NativeWindow() {
-  if (hwnd_) {
-    events_ = nullptr;
-    hooks_ = {};
-    SetWindowLongPtrW(hwnd_, GWLP_USERDATA, 0);
-    DestroyWindow(hwnd_);
-  }
+  // Destroyed by its owner: nothing to tell anyone (MessageWindow destroys the window).
+  events_ = nullptr;
+  hooks_ = {};
 }
 
 UINT NativeWindow::dpi() const {
-  const UINT dpi = hwnd_ ? GetDpiForWindow(hwnd_) : 0;
+  const UINT dpi = hwnd() ? GetDpiForWindow(hwnd()) : 0;
   return dpi ? dpi : kBaseDpi;
 }
 
 SIZE NativeWindow::frame_size(UINT dpi) const {
-  return frame_around(static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_STYLE)),
-                      static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE)), dpi);
+  return frame_around(static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_STYLE)),
+                      static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE)), dpi);
 }
 
 SIZE NativeWindow::outer_size(int inner_width, int inner_height, UINT dpi) const {
@@ -132,33 +106,33 @@ SIZE NativeWindow::outer_size(int inner_width, int inner_height, UINT dpi) const
 
 DesktopRect NativeWindow::frame() const {
   RECT rect{};
-  if (hwnd_) GetWindowRect(hwnd_, &rect);
+  if (hwnd()) GetWindowRect(hwnd(), &rect);
   return desktop_rect(rect);
 }
 
 void NativeWindow::move_frame_to(const DesktopRect& frame) {
-  SetWindowPos(hwnd_, nullptr, static_cast<int>(frame.x), static_cast<int>(frame.y), static_cast<int>(frame.width),
+  SetWindowPos(hwnd(), nullptr, static_cast<int>(frame.x), static_cast<int>(frame.y), static_cast<int>(frame.width),
                static_cast<int>(frame.height), SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void NativeWindow::keep_on_screen() {
-  if (!hwnd_ || !stays_on_screen_) return;
+  if (!hwnd() || !stays_on_screen_) return;
   const DesktopRect now = frame();
   const DesktopRect kept = kept_on_screen(now, desktop_monitors());
   if (!(kept == now)) move_frame_to(kept);
 }
 
 void NativeWindow::show_quietly() {
-  if (hwnd_) ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+  if (hwnd()) ShowWindow(hwnd(), SW_SHOWNOACTIVATE);
 }
 
 void NativeWindow::hide() {
-  if (hwnd_) ShowWindow(hwnd_, SW_HIDE);
+  if (hwnd()) ShowWindow(hwnd(), SW_HIDE);
 }
 
 void NativeWindow::set_keep_above(bool on) {
-  if (!hwnd_) return;
-  SetWindowPos(hwnd_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+  if (!hwnd()) return;
+  SetWindowPos(hwnd(), on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
@@ -173,21 +147,21 @@ void NativeWindow::set_input_region(std::vector<LogicalRect> region) {
 }
 
 void NativeWindow::apply_pointer_input() {
-  if (!hwnd_) return;
+  if (!hwnd()) return;
   RECT window{};
   POINT client{0, 0};
-  GetWindowRect(hwnd_, &window);
-  ClientToScreen(hwnd_, &client);
+  GetWindowRect(hwnd(), &window);
+  ClientToScreen(hwnd(), &client);
   const PointerInput input =
       pointer_input(click_through_, input_region_, dpi(), POINT{client.x - window.left, client.y - window.top});
 
-  const auto ex_style = static_cast<DWORD>(GetWindowLongPtrW(hwnd_, GWL_EXSTYLE));
+  const auto ex_style = static_cast<DWORD>(GetWindowLongPtrW(hwnd(), GWL_EXSTYLE));
   const DWORD updated = click_through_style(ex_style, input.passes_through, transparent_);
   if (updated != ex_style) {
-    SetWindowLongPtrW(hwnd_, GWL_EXSTYLE, static_cast<LONG_PTR>(updated));
+    SetWindowLongPtrW(hwnd(), GWL_EXSTYLE, static_cast<LONG_PTR>(updated));
     // A window that just became layered is drawn only once it has its attributes.
     if ((updated & WS_EX_LAYERED) && !(ex_style & WS_EX_LAYERED)) {
-      SetLayeredWindowAttributes(hwnd_, 0, 255, LWA_ALPHA);
+      SetLayeredWindowAttributes(hwnd(), 0, 255, LWA_ALPHA);
     }
   }
 
@@ -201,31 +175,31 @@ void NativeWindow::apply_pointer_input() {
   }
   // Without a region (none asked for, or none could be made) the whole window takes input.
   // The system owns a region once it has taken it.
-  if (SetWindowRgn(hwnd_, region.get(), TRUE)) (void)region.release();
+  if (SetWindowRgn(hwnd(), region.get(), TRUE)) (void)region.release();
 }
 
 Result<> NativeWindow::unminimize() {
-  if (!hwnd_) return fail("the window is closed");
-  if (IsIconic(hwnd_)) ShowWindow(hwnd_, SW_RESTORE);
+  if (!hwnd()) return fail("the window is closed");
+  if (IsIconic(hwnd())) ShowWindow(hwnd(), SW_RESTORE);
   return {};
 }
 
 Result<> NativeWindow::show() {
-  if (!hwnd_) return fail("the window is closed");
-  ShowWindow(hwnd_, focusable_ ? SW_SHOW : SW_SHOWNOACTIVATE);
+  if (!hwnd()) return fail("the window is closed");
+  ShowWindow(hwnd(), focusable_ ? SW_SHOW : SW_SHOWNOACTIVATE);
   return {};
 }
 
 Result<> NativeWindow::bring_to_front() {
-  if (!hwnd_) return fail("the window is closed");
+  if (!hwnd()) return fail("the window is closed");
   if (!focusable_) {
-    SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(hwnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     return {};
   }
   // The system may refuse the foreground to a program the user is not using; the window
   // then flashes in the taskbar instead, which is the system's way of asking for attention.
-  BringWindowToTop(hwnd_);
-  SetForegroundWindow(hwnd_);
+  BringWindowToTop(hwnd());
+  SetForegroundWindow(hwnd());
   return {};
 }
 
@@ -235,7 +209,7 @@ PhysicalRect NativeWindow::outer_frame() {
 }
 
 void NativeWindow::set_size(WindowSize size, ResizeAnchor anchor) {
-  if (!hwnd_) return;
+  if (!hwnd()) return;
   const UINT dpi = this->dpi();
   const SIZE outer = outer_size(to_physical(size.width, dpi), to_physical(size.height, dpi), dpi);
   DesktopRect next = resized_about(frame(), outer.cx, outer.cy, anchor.x, anchor.y);
@@ -244,13 +218,13 @@ void NativeWindow::set_size(WindowSize size, ResizeAnchor anchor) {
 }
 
 void NativeWindow::set_position(PhysicalPosition position) {
-  if (!hwnd_) return;
+  if (!hwnd()) return;
   const DesktopRect now = frame();
   move_frame_to(kept_on_screen({position.x, position.y, now.width, now.height}, desktop_monitors()));
 }
 
 void NativeWindow::start_drag() {
-  if (!hwnd_ || !(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) return;  // no press in progress
+  if (!hwnd() || !(GetAsyncKeyState(VK_LBUTTON) & 0x8000)) return;  // no press in progress
   // The system's own move loop, as a press on a title bar starts it. Asked for directly: the
   // title bar's press would first make the window the foreground one, which a window that
   // never takes the focus must not become. Posted, so that the loop starts from the pointer's
@@ -258,13 +232,13 @@ void NativeWindow::start_drag() {
   POINT cursor{};
   GetCursorPos(&cursor);
   ReleaseCapture();
-  PostMessageW(hwnd_, WM_SYSCOMMAND, SC_MOVE | HTCAPTION, MAKELPARAM(cursor.x, cursor.y));
+  PostMessageW(hwnd(), WM_SYSCOMMAND, SC_MOVE | HTCAPTION, MAKELPARAM(cursor.x, cursor.y));
 }
 
 void NativeWindow::close() {
   // Posted as the close button's click is: the page asks from inside its web view's own
   // callback, which must not see its window destroyed under it.
-  if (hwnd_) PostMessageW(hwnd_, WM_CLOSE, 0, 0);
+  if (hwnd()) PostMessageW(hwnd(), WM_CLOSE, 0, 0);
 }
 
 PhysicalPosition NativeWindow::outer_position() {
@@ -276,14 +250,8 @@ double NativeWindow::scale_factor() { return static_cast<double>(dpi()) / kBaseD
 
 std::string NativeWindow::monitor_arrangement() { return mimble::monitor_arrangement(desktop_monitors()); }
 
-LRESULT CALLBACK NativeWindow::window_proc(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* self = reinterpret_cast<NativeWindow*>(GetWindowLongPtrW(hwnd, GWLP_USERDATA));
-  if (!self) return DefWindowProcW(hwnd, message, wparam, lparam);
-  return self->handle(message, wparam, lparam);
-}
-
-LRESULT NativeWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
-  const HWND hwnd = hwnd_;
+LRESULT NativeWindow::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
+  const HWND hwnd = this->hwnd();
   switch (message) {
     case WM_MOUSEACTIVATE:
       // A press leaves the foreground window as it is, and is delivered all the same. The
@@ -341,15 +309,13 @@ LRESULT NativeWindow::handle(UINT message, WPARAM wparam, LPARAM lparam) {
       // A transparent window shows only what its web view draws.
       if (transparent_) return 1;
       break;
-    case WM_NCDESTROY: {
-      SetWindowLongPtrW(hwnd, GWLP_USERDATA, 0);
-      hwnd_ = nullptr;
-      hooks_ = {};
-      if (auto* events = std::exchange(events_, nullptr)) events->closed();
-      return DefWindowProcW(hwnd, message, wparam, lparam);
-    }
   }
-  return DefWindowProcW(hwnd, message, wparam, lparam);
+  return default_handling(message, wparam, lparam);
 }
 
-}  // namespace mimble::windows_shell
+void NativeWindow::on_destroyed() {
+  hooks_ = {};
+  if (auto* events = std::exchange(events_, nullptr)) events->closed();
+}
+
+}  // namespace mimble::win32

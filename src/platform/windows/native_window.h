@@ -14,10 +14,11 @@
 #include "core/app/app.h"
 #include "core/app/placement.h"
 #include "core/app/window.h"
+#include "platform/windows/message_window.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
-class NativeWindow final : public Window {
+class NativeWindow final : public Window, private MessageWindow {
 public:
   // What only the window's own content follows; the rest goes to its WindowEvents.
   struct Hooks {
@@ -33,10 +34,10 @@ public:
   NativeWindow(const NativeWindow&) = delete;
   NativeWindow& operator=(const NativeWindow&) = delete;
 
-  HWND hwnd() const { return hwnd_; }
+  using MessageWindow::hwnd;
 
   // Window
-  bool closed() const override { return hwnd_ == nullptr; }
+  bool closed() const override { return hwnd() == nullptr; }
   // Without activating it: the focus stays where it is. Hidden and shown again, a window is
   // where it was.
   void show_quietly() override;
@@ -62,8 +63,8 @@ public:
 
 private:
   NativeWindow(const WindowConfig& config, WindowEvents& events, Hooks hooks);
-  static LRESULT CALLBACK window_proc(HWND, UINT, WPARAM, LPARAM);
-  LRESULT handle(UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT on_message(UINT message, WPARAM wparam, LPARAM lparam) override;
+  void on_destroyed() override;
   UINT dpi() const;
   // What the window's frame adds to its inner size at `dpi`.
   SIZE frame_size(UINT dpi) const;
@@ -76,7 +77,6 @@ private:
   // The click-through state and the page's region, as the window's style and region.
   void apply_pointer_input();
 
-  HWND hwnd_ = nullptr;
   bool transparent_;
   bool focusable_;
   bool stays_on_screen_;
@@ -87,4 +87,4 @@ private:
   Hooks hooks_;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 int to_physical(double logical, UINT dpi) {
   return static_cast<int>(std::lround(logical * dpi / kBaseDpi));
@@ -25,4 +25,4 @@ SIZE fitted_inner(SIZE inner, SIZE frame, const DesktopRect& area) {
   return {fit(inner.cx, frame.cx, area.width), fit(inner.cy, frame.cy, area.height)};
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

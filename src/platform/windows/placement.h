@@ -6,7 +6,7 @@
 
 #include "core/app/placement.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 inline constexpr UINT kBaseDpi = 96;
 
@@ -20,4 +20,4 @@ RECT win32_rect(const DesktopRect& rect);
 // never below one pixel.
 SIZE fitted_inner(SIZE inner, SIZE frame, const DesktopRect& area);
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 std::wstring program_path() {
   std::vector<wchar_t> path(MAX_PATH);
@@ -22,4 +22,4 @@ std::wstring program_folder() {
   return slash == std::wstring::npos ? std::wstring() : path.substr(0, slash);
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

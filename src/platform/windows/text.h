@@ -4,9 +4,9 @@
 #include <string>
 #include <string_view>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 std::wstring widen(std::string_view utf8);
 std::string narrow(std::wstring_view utf16);
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

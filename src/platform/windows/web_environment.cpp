@@ -1,18 +1,11 @@
 #include "platform/windows/web_environment.h"
 
-#include <cstdio>
-
 #include "platform/windows/com_callback.h"
+#include "platform/windows/hresult.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 using webview2::ICoreWebView2Environment;
-
-std::string hresult_text(HRESULT error) {
-  char code[16];
-  std::snprintf(code, sizeof code, "0x%08lx", static_cast<unsigned long>(error));
-  return code;
-}
 
 Result<std::unique_ptr<WebEnvironment>> WebEnvironment::start(const WebViewRuntime& runtime, std::wstring folder) {
   std::unique_ptr<WebEnvironment> self(new WebEnvironment(runtime, std::move(folder)));
@@ -71,4 +64,4 @@ void WebEnvironment::started(HRESULT error, ICoreWebView2Environment* made) {
   for (auto& ready : std::exchange(waiting_, {})) ready(current_.get());
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -12,7 +12,7 @@
 #include "platform/windows/webview2.h"
 #include "platform/windows/webview2_loader.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 class WebEnvironment {
 public:
@@ -40,6 +40,4 @@ private:
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
-std::string hresult_text(HRESULT error);
-
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

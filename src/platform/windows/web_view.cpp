@@ -1,31 +1,19 @@
 #include "platform/windows/web_view.h"
 
-#include <cstdio>
-
 #include "platform/windows/app_origin.h"
 #include "platform/windows/app_resources.h"
 #include "platform/windows/com_callback.h"
+#include "platform/windows/hresult.h"
 #include "platform/windows/text.h"
+#include "platform/windows/web_view_rules.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 using namespace webview2;
 
 constexpr wchar_t kViewProperty[] = L"MimbleWebView";
 constexpr UINT_PTR kWakeTimer = 1;
-
-std::wstring take(LPWSTR text) {
-  const CoString owned(text);
-  return text ? std::wstring(text) : std::wstring();
-}
-
-// Refuses every navigation of the view or of a frame that leaves the app origin.
-HRESULT keep_to_app_origin(ICoreWebView2NavigationStartingEventArgs* args) {
-  LPWSTR uri = nullptr;
-  if (FAILED(args->get_Uri(&uri)) || !is_app_origin(take(uri))) args->put_Cancel(TRUE);
-  return S_OK;
-}
 
 }  // namespace
 
@@ -76,9 +64,7 @@ WebView::~WebView() {
 }
 
 void WebView::report_failure(const std::string& what, HRESULT error) {
-  char code[16];
-  std::snprintf(code, sizeof code, "0x%08lx", static_cast<unsigned long>(error));
-  if (on_failed_) on_failed_(what + " (" + code + ")");
+  if (on_failed_) on_failed_(what + " (" + hresult_text(error) + ")");
 }
 
 HRESULT WebView::on_created(HRESULT error, ICoreWebView2Controller* controller) {
@@ -96,84 +82,22 @@ HRESULT WebView::on_created(HRESULT error, ICoreWebView2Controller* controller) 
 }
 
 HRESULT WebView::set_up() {
-  const WindowConfig& config = config_;
   const std::weak_ptr<const void> alive = alive_;
+  if (HRESULT ruled = apply_web_view_rules(*view_.get(), *controller_.get(), config_); FAILED(ruled)) return ruled;
+  if (HRESULT served = serve_app_resources(*view_.get(), environment_); FAILED(served)) return served;
+
   EventRegistrationToken token{};
-
-  ComPtr<ICoreWebView2Settings> settings;
-  if (HRESULT got = view_->get_Settings(settings.put()); FAILED(got)) return got;
-  settings->put_AreDefaultContextMenusEnabled(FALSE);
-  settings->put_AreDevToolsEnabled(FALSE);
-  settings->put_IsStatusBarEnabled(FALSE);
-  settings->put_IsZoomControlEnabled(FALSE);
-  settings->put_AreHostObjectsAllowed(FALSE);
-  settings->put_IsWebMessageEnabled(TRUE);
-  // Reload, find, print, history and the like are the browser's, not the pet's.
-  if (auto settings3 = settings.as<ICoreWebView2Settings3>(IID_ICoreWebView2Settings3)) {
-    settings3->put_AreBrowserAcceleratorKeysEnabled(FALSE);
-  }
-  if (config.transparent) {
-    if (auto controller2 = controller_.as<ICoreWebView2Controller2>(IID_ICoreWebView2Controller2)) {
-      controller2->put_DefaultBackgroundColor(Color{0, 0, 0, 0});
-    }
-  }
-
-  // The app origin, answered from the bundle.
-  if (HRESULT added = view_->AddWebResourceRequestedFilter(std::wstring(kAppRequestFilter).c_str(),
-                                                           kWebResourceContextAll);
-      FAILED(added)) {
-    return added;
-  }
-  auto serve = event_handler<ICoreWebView2WebResourceRequestedEventArgs>(
-      IID_WebResourceRequestedEventHandler,
-      [environment = environment_](ICoreWebView2*, ICoreWebView2WebResourceRequestedEventArgs* args) {
-        ComPtr<ICoreWebView2WebResourceRequest> request;
-        if (!args || FAILED(args->get_Request(request.put())) || !request) return S_OK;
-        LPWSTR uri = nullptr;
-        LPWSTR method = nullptr;
-        request->get_Uri(&uri);
-        request->get_Method(&method);
-        const AppResponse answer = app_response(take(uri), take(method));
-        if (auto response = make_response(*environment.get(), answer)) args->put_Response(response.get());
-        return S_OK;
-      });
-  view_->add_WebResourceRequested(serve.get(), &token);
-
-  // Only the app origin is shown, in the view and in its frames.
+  // The view's own navigations, kept to the app origin like its frames'.
   auto navigation = event_handler<ICoreWebView2NavigationStartingEventArgs>(
       IID_NavigationStartingEventHandler, [alive, this](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
         if (!args) return S_OK;
-        keep_to_app_origin(args);
+        keep_to_app_origin(*args);
         BOOL cancelled = FALSE;
         // Nothing queued for the page that is going away is for the one that comes next.
         if (!alive.expired() && SUCCEEDED(args->get_Cancel(&cancelled)) && !cancelled) channel_.page_gone();
         return S_OK;
       });
   view_->add_NavigationStarting(navigation.get(), &token);
-  auto frame_navigation = event_handler<ICoreWebView2NavigationStartingEventArgs>(
-      IID_NavigationStartingEventHandler, [](ICoreWebView2*, ICoreWebView2NavigationStartingEventArgs* args) {
-        return args ? keep_to_app_origin(args) : S_OK;
-      });
-  view_->add_FrameNavigationStarting(frame_navigation.get(), &token);
-  auto new_window = event_handler<ICoreWebView2NewWindowRequestedEventArgs>(
-      IID_NewWindowRequestedEventHandler, [](ICoreWebView2*, ICoreWebView2NewWindowRequestedEventArgs* args) {
-        // Handled without a new view: window.open returns null, nothing opens.
-        if (args) args->put_Handled(TRUE);
-        return S_OK;
-      });
-  view_->add_NewWindowRequested(new_window.get(), &token);
-  if (auto view4 = view_.as<ICoreWebView2_4>(IID_ICoreWebView2_4)) {
-    auto download = event_handler<ICoreWebView2DownloadStartingEventArgs>(
-        IID_DownloadStartingEventHandler, [](ICoreWebView2*, ICoreWebView2DownloadStartingEventArgs* args) {
-          if (args) {
-            args->put_Cancel(TRUE);
-            args->put_Handled(TRUE);  // and no download bar either
-          }
-          return S_OK;
-        });
-    view4->add_DownloadStarting(download.get(), &token);
-  }
-
   auto posted = event_handler<ICoreWebView2WebMessageReceivedEventArgs>(
       IID_WebMessageReceivedEventHandler, [alive, this](ICoreWebView2*, ICoreWebView2WebMessageReceivedEventArgs* args) {
         if (!alive.expired() && args) on_posted(*args);
@@ -197,7 +121,7 @@ HRESULT WebView::set_up() {
   view_->add_ProcessFailed(process_failed.get(), &token);
 
   // The bridge first, then the page: a script added before the navigation runs in it.
-  const std::wstring page = app_url(config.page);
+  const std::wstring page = app_url(config_.page);
   auto injected = completion<LPCWSTR>(IID_AddScriptCompletedHandler, [alive, this, page](HRESULT result, LPCWSTR) {
     if (alive.expired()) return S_OK;
     if (FAILED(result)) {
@@ -265,10 +189,10 @@ void WebView::on_posted(ICoreWebView2WebMessageReceivedEventArgs& args) {
   // source says the page's origin; the channel checks the sender key, which only the bridge
   // has.
   LPWSTR source = nullptr;
-  if (FAILED(args.get_Source(&source)) || !is_app_origin(take(source))) return;
+  if (FAILED(args.get_Source(&source)) || !is_app_origin(take_text(source))) return;
   LPWSTR posted_text = nullptr;
   if (FAILED(args.TryGetWebMessageAsString(&posted_text))) return;  // not a string
-  channel_.posted(narrow(take(posted_text)));
+  channel_.posted(narrow(take_text(posted_text)));
 }
 
 void WebView::answer(std::string batch) {
@@ -285,4 +209,4 @@ void CALLBACK WebView::on_wake(HWND hwnd, UINT, UINT_PTR id, DWORD) {
   if (auto* self = static_cast<WebView*>(GetPropW(hwnd, kViewProperty))) self->channel_.woken();
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -1,12 +1,11 @@
 #pragma once
-// One WebView2 web view filling a window: it shows only the app origin, served from the
-// embedded bundle, with the page bridge injected at document creation, a transparent
-// background when the window is transparent, and no context menu, browser accelerator keys,
-// other origins, new windows or downloads. It carries the page's texts to the page's channel
-// and the host's batches back. The view is created asynchronously; messages for the page wait
-// in the channel meanwhile. A page whose process failed is reloaded, and a view whose browser
-// process has gone is created again in a new environment, while the shell's budget allows
-// (WindowEvents::page_failed). UI thread only.
+// One WebView2 web view filling a window: it shows a page of the app origin, served from the
+// embedded bundle (app_resources.h), with the page bridge injected at document creation,
+// under the security rules every web view of Mimble follows (web_view_rules.h). It carries
+// the page's texts to the page's channel and the host's batches back. The view is created
+// asynchronously; messages for the page wait in the channel meanwhile. A page whose process
+// failed is reloaded, and a view whose browser process has gone is created again in a new
+// environment, while the shell's budget allows (WindowEvents::page_failed). UI thread only.
 #include <windows.h>
 
 #include <functional>
@@ -24,7 +23,7 @@
 #include "platform/windows/web_environment.h"
 #include "platform/windows/webview2.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 class WebView final : public PageView {
 public:
@@ -75,4 +74,4 @@ private:
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -4,7 +4,7 @@
 
 #include "platform/windows/program_path.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 using GetVersionString = HRESULT(STDAPICALLTYPE*)(LPCWSTR browser_folder, LPWSTR* version);
@@ -72,7 +72,6 @@ Result<WebViewRuntime> WebViewRuntime::find() {
     const CoString owned(version);
     if (FAILED(found) || !version || !*version) return fail("no WebView2 runtime is installed");
     runtime.version_ = version;
-    runtime.path_ = loader;
     return runtime;
   }
 
@@ -90,7 +89,6 @@ Result<WebViewRuntime> WebViewRuntime::find() {
           runtime.module_.get(), "CreateWebViewEnvironmentWithOptionsInternal");
       if (!runtime.client_entry_) continue;
       runtime.version_ = runtime_version(*folder);
-      runtime.path_ = dll;
       return runtime;
     }
   }
@@ -108,4 +106,4 @@ HRESULT WebViewRuntime::create_environment(const std::wstring& user_data_folder,
   return E_UNEXPECTED;
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -13,7 +13,7 @@
 #include "platform/windows/handle.h"
 #include "platform/windows/webview2.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 // EdgeUpdate's client ids of the runtime's channels, in the order they are preferred.
 inline constexpr const wchar_t* kWebViewChannels[] = {
@@ -36,7 +36,6 @@ public:
   static Result<WebViewRuntime> find();
 
   const std::wstring& version() const { return version_; }
-  const std::wstring& path() const { return path_; }
 
   // Starts creating an environment (on this thread, which must be an STA with a message
   // loop); the handler is called from that loop.
@@ -48,7 +47,6 @@ private:
   webview2::CreateEnvironmentWithOptions loader_entry_ = nullptr;
   webview2::CreateWebViewEnvironmentWithOptionsInternal client_entry_ = nullptr;
   std::wstring version_;
-  std::wstring path_;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -1,6 +1,6 @@
 #include "platform/windows/window_style.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 WindowStyles window_styles(const WindowConfig& config) {
   WindowStyles styles{WS_CLIPCHILDREN, 0};
@@ -25,4 +25,4 @@ DWORD click_through_style(DWORD ex_style, bool on, bool layered_by_config) {
   return ex_style;
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -4,7 +4,7 @@
 
 #include "core/app/app.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 struct WindowStyles {
   DWORD style;
@@ -24,4 +24,4 @@ WindowStyles window_styles(const WindowConfig& config);
 // window's transparency), and is added for the time being otherwise.
 DWORD click_through_style(DWORD ex_style, bool on, bool layered_by_config);
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

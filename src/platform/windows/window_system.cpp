@@ -5,13 +5,10 @@
 
 #include "platform/windows/native_window.h"
 #include "platform/windows/web_view.h"
-#include "platform/windows/webview2_bridge.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
-const BridgeTransport& Win32WindowSystem::bridge_transport() const { return webview2_bridge_transport(); }
-
-Result<WindowParts> Win32WindowSystem::create_window(const WindowConfig& config, std::string_view bridge_script,
+Result<WindowParts> NativeWindowSystem::create_window(const WindowConfig& config, std::string_view bridge_script,
                                                      WindowEvents& events, PageChannel& channel,
                                                      std::optional<PhysicalRect> pet) {
   // The view follows the window's size and focus; it exists only once the window does.
@@ -38,7 +35,7 @@ Result<WindowParts> Win32WindowSystem::create_window(const WindowConfig& config,
   return parts;
 }
 
-int Win32WindowSystem::run_loop() {
+int NativeWindowSystem::run_loop() {
   MSG message;
   BOOL got;
   while ((got = GetMessageW(&message, nullptr, 0, 0)) != 0) {
@@ -49,9 +46,9 @@ int Win32WindowSystem::run_loop() {
   return got == 0 ? static_cast<int>(message.wParam) : 0;
 }
 
-bool Win32WindowSystem::end_loop(int exit_code) {
+bool NativeWindowSystem::end_loop(int exit_code) {
   PostQuitMessage(exit_code);
   return true;
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -2,17 +2,18 @@
 // Mimble's windows on Windows: a Win32 window (native_window.h) filled by a WebView2 web view
 // (web_view.h) of the one shared environment, and the message loop.
 #include "core/app/window.h"
+#include "platform/windows/bridge_transport.h"
 #include "platform/windows/web_environment.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
-class Win32WindowSystem final : public WindowSystem {
+class NativeWindowSystem final : public WindowSystem {
 public:
   // UI thread. `environments` outlives the system; none (tests): the windows hold no web view.
-  Win32WindowSystem(UiThread ui, WebEnvironment* environments) : ui_(ui), environments_(environments) {}
+  NativeWindowSystem(UiThread ui, WebEnvironment* environments) : ui_(ui), environments_(environments) {}
 
   UiThread ui_thread() const override { return ui_; }
-  const BridgeTransport& bridge_transport() const override;
+  const BridgeTransport& bridge_transport() const override { return transport_; }
   Result<WindowParts> create_window(const WindowConfig& config, std::string_view bridge_script,
                                     WindowEvents& events, PageChannel& channel,
                                     std::optional<PhysicalRect> pet) override;
@@ -21,7 +22,8 @@ public:
 
 private:
   UiThread ui_;
+  const BridgeTransport transport_ = win32::bridge_transport();
   WebEnvironment* environments_;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -149,10 +149,12 @@ TEST_F(DesktopShellTest, AClosedWindowIsDroppedLaterAndTheLastOneEndsTheLoop) {
     ASSERT_TRUE(state.open_dashboard().ok()) << "a new one while the old one waits to be dropped";
     EXPECT_NE(system["dashboard"].window, first);
     system["dashboard"].window->destroy();
-    EXPECT_TRUE(shell.pet_exists());
+    calls.clear();
+    shell.pet_hide();
+    EXPECT_EQ(calls, Calls{"main hide"}) << "the pet is still there";
     calls.clear();
     system["main"].window->destroy();
-    EXPECT_FALSE(shell.pet_exists());
+    shell.pet_hide();  // the pet is gone: nothing to hide
   };
   EXPECT_EQ(shell.run(), 0);
   EXPECT_EQ(calls, Calls{"end_loop 0"});

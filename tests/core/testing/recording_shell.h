@@ -13,7 +13,6 @@ class RecordingShell : public Shell {
 public:
   std::vector<std::string> calls;
 
-  bool pet_window = true;
   bool dashboard = false;
   // The error each dashboard step fails with; empty: it succeeds.
   std::string unminimize_error, show_error, focus_error, create_error;
@@ -24,7 +23,6 @@ public:
   void emit_pointer_move(std::string payload_json) override {
     calls.push_back("emit_pointer_move " + payload_json);
   }
-  bool pet_exists() override { return pet_window; }
   void pet_hide() override { calls.push_back("pet_hide"); }
   void pet_show() override { calls.push_back("pet_show"); }
   void pet_set_keep_above(bool on) override {

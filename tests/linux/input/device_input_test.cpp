@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 using Lines = std::vector<std::string>;
@@ -160,4 +160,4 @@ TEST(DeviceInput, ThePointerIsWhereTheServerLastSawItMovedOnByTheDevicesOnTheScr
 }
 
 }  // namespace
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 constexpr unsigned kKp7 = 79;  // the keypad key 7 / Home
@@ -83,4 +83,4 @@ TEST(HeldKeys, RepeatsGoOutWithTheCodeOfThePress) {
 }
 
 }  // namespace
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

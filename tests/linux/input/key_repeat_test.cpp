@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 using namespace std::chrono_literals;
@@ -94,4 +94,4 @@ TEST(KeyRepeat, AfterAStallRepeatsOnceNotForEveryMissedInterval) {
 }
 
 }  // namespace
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

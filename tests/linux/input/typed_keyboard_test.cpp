@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 struct Typed {
@@ -66,4 +66,4 @@ TEST(TypedKeyboard, CodesFollowTheLayoutsLettersAndDeadKeysTypeAsOnWindows) {
 }
 
 }  // namespace
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

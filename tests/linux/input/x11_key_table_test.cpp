@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 struct KeyCase {
@@ -53,4 +53,4 @@ TEST(KeyTable, TheLayoutsCharacterOrElseThePosition) {
 }
 
 }  // namespace
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

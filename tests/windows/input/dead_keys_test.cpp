@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 // Just the compositions the cases need.
@@ -82,4 +82,4 @@ TEST(DeadKeys, EachKnownAccentHasAMark) {
 }
 
 }  // namespace
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

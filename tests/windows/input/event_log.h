@@ -60,7 +60,6 @@ public:
     log_.add(std::string(event) + " " + payload_json);
   }
   void emit_pointer_move(std::string payload_json) override { emit(wire::event::kPetInput, std::move(payload_json)); }
-  bool pet_exists() override { return true; }
   void pet_hide() override {}
   void pet_show() override {}
   void pet_set_keep_above(bool) override {}

@@ -4,7 +4,7 @@
 
 #include "platform/windows/input/keyboard_state.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 using std::chrono::milliseconds;
@@ -85,4 +85,4 @@ TEST(KeyboardState, CapsLockTogglesOncePerPress) {
 }
 
 }  // namespace
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

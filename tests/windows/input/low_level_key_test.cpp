@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 TEST(LowLevelKey, GenericModifierCodesGetTheirSide) {
@@ -56,4 +56,4 @@ TEST(LowLevelKey, InjectedCharactersCarryTheirUnit) {
 }
 
 }  // namespace
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 TEST(TypedText, DeadKeysComposeWithTheSystemsNormalization) {
@@ -33,4 +33,4 @@ TEST(TypedText, Utf8IsWrittenAndLoneSurrogatesAreRefused) {
 }
 
 }  // namespace
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

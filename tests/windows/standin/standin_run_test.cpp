@@ -221,7 +221,9 @@ TEST_F(StandInRuntime, ACallFromThePageIsAnsweredAndAHostEventDelivered) {
 
   mark = records().size();
   command(R"(post main {"t":"invoke","id":42,"cmd":"set_locked","args":{"locked":true}})");
-  const std::string got = received_when(mark, "main", "pet-locked");
+  // The event and the answer may come in one batch or in two: each is waited for itself.
+  received_when(mark, "main", "pet-locked");
+  const std::string got = received_when(mark, "main", "\"id\":42,");
   EXPECT_NE(got.find(R"({"t":"event","event":"pet-locked","payload":true})"), std::string::npos) << got;
   EXPECT_NE(got.find(R"({"t":"result","id":42,"ok":true,"value":null})"), std::string::npos) << got;
 
@@ -300,7 +302,7 @@ TEST_F(StandInRuntime, TheTrayIconsClickOpensTheDashboardAgainOnceItWasClosed) {
   await(mark, kind("closed", "dashboard"), "the dashboard's view closed with its window");
   const HWND icon = FindWindowW(L"MimbleNotifyIcon", nullptr);
   ASSERT_NE(icon, nullptr);
-  constexpr UINT kIconMessage = WM_APP + 2;  // the icon's callback message (notify_icon.cpp)
+  constexpr UINT kIconMessage = WM_APP + 2;  // the icon's callback message (tray_icon.cpp)
   PostMessageW(icon, kIconMessage, 0, MAKELPARAM(WM_LBUTTONDOWN, 1));
   PostMessageW(icon, kIconMessage, 0, MAKELPARAM(WM_LBUTTONUP, 1));
   await(mark, kind("loaded", "dashboard"), "the dashboard opened by the icon");

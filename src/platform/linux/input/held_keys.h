@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 class HeldKeys {
 public:
@@ -72,4 +72,4 @@ private:
   std::vector<Key> keys_;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

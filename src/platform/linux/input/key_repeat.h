@@ -9,7 +9,7 @@
 #include <chrono>
 #include <optional>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 class KeyRepeat {
 public:
@@ -69,4 +69,4 @@ inline int poll_timeout_ms(std::optional<KeyRepeat::Clock::time_point> deadline,
   return static_cast<int>(std::max<long long>(0, left.count()));
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -11,7 +11,7 @@
 
 #include "core/input/monitor_origin.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // The screen's extent in the X server's root coordinates; right and bottom exclusive.
 struct ScreenBounds {
@@ -65,4 +65,4 @@ private:
   double y_ = 0;
 };
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

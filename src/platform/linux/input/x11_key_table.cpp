@@ -4,7 +4,7 @@
 #include <array>
 #include <utility>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 namespace {
 
 struct KeyEntry {
@@ -94,4 +94,4 @@ unsigned virtual_key_for(std::string_view key_name, xkb_keysym_t base, xkb_keysy
   return position_virtual_key(key_name, keysym);
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -11,7 +11,7 @@
 #include <optional>
 #include <string_view>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // The code of the key named `key_name`, which gives `base` at its first (unshifted) level in
 // the current layout and `keysym` with the current modifiers. 0 for a key neither rule knows.
@@ -27,4 +27,4 @@ std::optional<unsigned> character_virtual_key(xkb_keysym_t base);
 // position the table does not hold.
 unsigned position_virtual_key(std::string_view key_name, xkb_keysym_t keysym);
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 KeyRepeat::Rate read_repeat_rate(Display* display) {
   KeyRepeat::Rate rate;
@@ -19,4 +19,4 @@ KeyRepeat::Rate read_repeat_rate(Display* display) {
   return rate;
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

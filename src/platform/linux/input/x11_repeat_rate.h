@@ -7,9 +7,9 @@
 
 #include "platform/linux/input/key_repeat.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // The default rate when the server does not say.
 KeyRepeat::Rate read_repeat_rate(Display* display);
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

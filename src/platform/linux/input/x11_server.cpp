@@ -3,7 +3,7 @@
 #include <X11/XKBlib.h>
 #include <X11/extensions/Xrandr.h>
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 std::optional<int> select_keyboard_events(Display* display, unsigned long events) {
   int event = 0;
@@ -47,4 +47,4 @@ std::optional<ScreenPoint> server_pointer(Display* display) {
   return ScreenPoint{x, y};
 }
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

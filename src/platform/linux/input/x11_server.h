@@ -9,7 +9,7 @@
 #include "core/input/monitor_origin.h"
 #include "platform/linux/handle.h"
 
-namespace mimble::linux_shell {
+namespace mimble::gtk {
 
 // Each hook's own connection to the X server, closed with the hook.
 using DisplayPtr = Handle<Display, XCloseDisplay>;
@@ -32,4 +32,4 @@ bool screen_changed(int randr_event_base, XEvent& event);
 // The pointer in root coordinates; nothing when it is on another screen of the display.
 std::optional<ScreenPoint> server_pointer(Display* display);
 
-}  // namespace mimble::linux_shell
+}  // namespace mimble::gtk

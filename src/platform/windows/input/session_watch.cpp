@@ -2,7 +2,7 @@
 
 #include <wtsapi32.h>
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 namespace {
 
 constexpr UINT_PTR kCheckTimer = 1;
@@ -93,4 +93,4 @@ void CALLBACK SessionWatch::desktop_switched(HWINEVENTHOOK, DWORD, HWND, LONG, L
   if (t_watch) t_watch->client_.keys_lost();
 }
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32

@@ -10,7 +10,7 @@
 
 #include "platform/windows/handle.h"
 
-namespace mimble::windows_shell {
+namespace mimble::win32 {
 
 inline constexpr wchar_t kListenerWindowClass[] = L"MimbleInputListener";
 
@@ -46,4 +46,4 @@ private:
   bool checking_ = false;
 };
 
-}  // namespace mimble::windows_shell
+}  // namespace mimble::win32
