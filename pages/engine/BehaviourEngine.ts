@@ -30,34 +30,32 @@
  * timers, bridge and window, so a test can drive the engine frame by frame.
  *
  * Frames come from the page's frame clock (frameClock.ts), shared with every other scene and
- * motion of the page. The engine steps on a 60 Hz grid, the rate its per-frame factors are
- * tuned for, but draws at most every DRAW_MS: a frame runs the steps owed since the last one,
- * each at its own time, then asks the scene to draw. Once a step has moved nothing the engine
- * sleeps until its next scheduled change (a blink, a glance, the pet turning drowsy...) or
- * until input, a touch, a demo or new parameters wake it; these first run the steps owed up to
- * their moment, so the state they change is the one a 60 fps loop would have had.
+ * motion of the page; the step scheduler (stepScheduler.ts) decides which frames step and
+ * draw, at most every DRAW_MS. Input, a touch, a demo or new parameters wake a sleeping engine.
  *
  * A redraw listener may return false to say that it drew nothing (the change was too small to
  * see); the engine then looks again a little later instead of on the next display frame.
- * Changes of the popup list are told on frames too, so a popup comes and goes on the same
- * frame as the paw that typed it and nothing is drawn between the clock's frames.
+ * Changes of the popup list (popupTimers.ts) are told on frames too, so nothing is drawn
+ * between the clock's frames.
  */
 import { EVENTS } from "../bridge/events";
 import type { EngineCore, ScreenSize } from "./core";
 import { pageClock, pageDeps, type EngineDeps } from "./deps";
 import { playDemo } from "./demo";
-import { STEP_MS, updateFrame } from "./frame";
+import { updateFrame } from "./frame";
 import * as head from "./head";
-import { FrameClock, type FrameClient } from "./frameClock";
+import { FrameClock } from "./frameClock";
 import { handleInput } from "./input";
 import { nextChangeAt } from "./nextChange";
 import { buildPose, shakeX, shownHabit } from "./outputs";
 import { readPetInput, type PetInput } from "./petInput";
-import { KEY_POPUP_MS, MAX_POPUPS, withoutPopup, withPopup, type Popup, type PopupInit } from "./popups";
+import { KEY_POPUP_MS, type Popup, type PopupInit } from "./popups";
+import { PopupTimers } from "./popupTimers";
 import type { Pose } from "./pose";
 import type { Habit } from "../model/catalogue";
 import { makeState, type EngineParams, type EngineState, type TimerToken } from "./state";
 import { attachStandaloneInput } from "./standaloneInput";
+import { StepScheduler } from "./stepScheduler";
 import { Timers } from "./timers";
 import { trackWindow } from "./windowTracking";
 
@@ -68,10 +66,6 @@ export type InputSource = "global" | "local";
  * Each frame the web view renders costs about the same whatever changed in it.
  */
 export const DRAW_MS = 1000 / 30;
-/** When a frame moved too little to draw, the engine looks again after this long, ms. */
-const LOOK_AGAIN_MS = 50;
-/** At most this many owed steps are caught up at once (the longest wait asked for is 50 ms). */
-const MAX_OWED_STEPS = 8;
 
 export interface EngineOptions extends EngineParams {
   /** Where input comes from; read once, at creation. */
@@ -85,7 +79,8 @@ export class BehaviourEngine implements EngineCore {
   private readonly source: InputSource;
   private readonly deps: EngineDeps;
   private readonly timers: Timers;
-  private readonly popupTimers = new Map<number, TimerToken>();
+  private readonly popupTimers: PopupTimers;
+  private readonly steps: StepScheduler;
   private redrawListeners: ReadonlyArray<() => unknown> = [];
   private teardown: Array<() => void> = [];
   /** The frame clock the engine draws on, and the shortest time between two drawn frames. */
@@ -94,17 +89,6 @@ export class BehaviourEngine implements EngineCore {
   private started = false;
   private destroyed = false;
   private pressedSet: ReadonlySet<string> = new Set();
-  /**
-   * Page time of the last step; until when steps since then are owed (skipped on purpose); and
-   * until when the pet is settled (no step before then would change anything).
-   */
-  private lastStep = 0;
-  private owedUntil = 0;
-  private settledUntil = 0;
-  /** Whether the last frame drew (or looked at) a moving pet: its next frame is near. */
-  private moving = false;
-  /** Whether the popup list changed since the last frame told the listeners. */
-  private popupsChanged = false;
   private pressedSetVersion = 0;
 
   constructor(options: EngineOptions, deps: Partial<EngineDeps> = {}) {
@@ -122,6 +106,17 @@ export class BehaviourEngine implements EngineCore {
     this.drawMs = this.deps.drawMs ?? DRAW_MS;
     const dpr = this.deps.page ? this.deps.page.devicePixelRatio() : 1;
     this.state = makeState(this.deps.now(), options.pawRest, dpr);
+    this.popupTimers = new PopupTimers(this.state, this.timers, () => this.frameForChange());
+    this.steps = new StepScheduler(
+      {
+        step: (t) => updateFrame(this.state, this.currentParams, t, this.deps.random),
+        nextChangeAt: (now) => nextChangeAt(this.state, this.currentParams, now),
+        redraw: () => this.notify(),
+        takeChange: () => this.popupTimers.takeChanged(),
+      },
+      this.clock,
+      this.drawMs,
+    );
   }
 
   get params(): EngineParams {
@@ -161,13 +156,14 @@ export class BehaviourEngine implements EngineCore {
       );
     }
     this.teardown.push(bridge.listen(EVENTS.petDemo, (name) => this.demo(name)));
-    this.teardown.push(this.clock.add(this.frameClient));
+    this.teardown.push(this.clock.add(this.steps.client));
   }
 
   /** Stops everything the engine started; nothing it scheduled has any effect afterwards. */
   destroy(): void {
     if (this.destroyed) return;
     this.destroyed = true;
+    this.steps.stop();
     for (const stop of this.teardown) stop();
     this.teardown = [];
     this.timers.cancelAll();
@@ -182,56 +178,6 @@ export class BehaviourEngine implements EngineCore {
 
   // --- the frame loop -----------------------------------------------------------------------
 
-  // One client for the engine's life: a frame allocates nothing.
-  private readonly frameClient: FrameClient = {
-    frame: (now) => {
-      if (this.destroyed) return Infinity;
-      // The steps skipped on purpose since the last frame, then this frame's own.
-      let moved = this.catchUp(now - STEP_MS / 2);
-      moved = updateFrame(this.state, this.currentParams, now, this.deps.random) || moved;
-      this.lastStep = now;
-      this.moving = moved;
-      const popupsChanged = this.popupsChanged;
-      this.popupsChanged = false;
-      if (!moved) {
-        // Settled: every step until the next scheduled change would change nothing, so the
-        // loop sleeps until then (worked out before drawing: a failing redraw cannot stop it).
-        this.settledUntil = nextChangeAt(this.state, this.currentParams, now);
-        this.owedUntil = this.clock.onBeat(this.settledUntil);
-        if (popupsChanged) this.notify();
-        return this.settledUntil;
-      }
-      this.settledUntil = 0;
-      const wait = this.notify() ? this.drawMs : LOOK_AGAIN_MS;
-      // The steps until the next frame are owed only if it comes later on purpose; it comes on
-      // the clock's beat.
-      this.owedUntil = wait > 0 ? this.clock.onBeat(now + wait) : 0;
-      return now + wait;
-    },
-  };
-
-  /**
-   * Runs the owed steps at their own times on the 60 Hz grid, up to `until`; true when one of
-   * them moved something. The steps of a settled spell are skipped: they would change nothing
-   * until the change it waits for. A frame may come up to one display frame later than asked
-   * (a timer, then the display's next frame); one that comes later still is a stall, not owed
-   * steps, and takes the rest as one step, as a stalled display would.
-   */
-  private catchUp(until: number): boolean {
-    if (this.owedUntil === 0) return false;
-    const last = Math.min(until, this.owedUntil + STEP_MS);
-    if (this.settledUntil > this.lastStep + STEP_MS) {
-      const skipTo = Math.min(this.settledUntil, last);
-      this.lastStep += Math.max(0, Math.ceil((skipTo - this.lastStep) / STEP_MS) - 1) * STEP_MS;
-    }
-    let moved = false;
-    for (let i = 0; i < MAX_OWED_STEPS && this.lastStep + STEP_MS <= last; i++) {
-      this.lastStep += STEP_MS;
-      moved = updateFrame(this.state, this.currentParams, this.lastStep, this.deps.random) || moved;
-    }
-    return moved;
-  }
-
   /**
    * Every change from outside a frame: the owed steps up to now run first, then the change.
    * A settled pet draws it on the next display frame; a moving one on its next frame, which
@@ -239,15 +185,14 @@ export class BehaviourEngine implements EngineCore {
    */
   private change(apply: () => void): void {
     if (this.destroyed) return;
-    this.catchUp(this.deps.now());
+    this.steps.catchUp(this.deps.now());
     apply();
     this.frameForChange();
   }
 
   private frameForChange(): void {
     if (!this.started || this.destroyed) return;
-    if (this.moving) this.clock.wakeAt(this.lastStep + this.drawMs);
-    else this.clock.wake();
+    this.steps.wake();
   }
 
   /** Tells the listeners; true unless every one of them drew nothing. */
@@ -282,31 +227,7 @@ export class BehaviourEngine implements EngineCore {
 
   addPopup(popup: PopupInit, lifetimeMs: number = KEY_POPUP_MS): void {
     if (this.destroyed) return;
-    const s = this.state;
-    s.popupId += 1;
-    const id = s.popupId;
-    const before = s.popups;
-    s.popups = withPopup(before, { ...popup, id });
-    // Popups pushed out by the cap are gone at once; their removal timers go with them.
-    for (let i = 0; i <= before.length - MAX_POPUPS; i++) {
-      const dropped = before[i]!.id;
-      this.timers.cancel(this.popupTimers.get(dropped) ?? 0);
-      this.popupTimers.delete(dropped);
-    }
-    this.popupTimers.set(
-      id,
-      this.timers.after(lifetimeMs, () => {
-        this.popupTimers.delete(id);
-        const next = withoutPopup(s.popups, id);
-        if (next === s.popups) return;
-        s.popups = next;
-        this.popupsChanged = true;
-        this.frameForChange();
-      }),
-    );
-    // Shown on the next frame, with whatever else the press moved.
-    this.popupsChanged = true;
-    this.frameForChange();
+    this.popupTimers.add(popup, lifetimeMs);
   }
 
   // --- head operations and demo actions -----------------------------------------------------

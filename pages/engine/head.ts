@@ -2,9 +2,7 @@
 // annoyed when boops and pokes come too fast. They keep the pet awake through `lastInputAt`
 // alone and never trigger the input handler's wake-up response.
 import type { EngineCore } from "./core";
-
-/** Horizontal travel over the head after which a hover counts as a stroke. */
-export const STROKE_DIST = 28;
+import { STROKE_DIST } from "./thresholds";
 /** Boops and pokes within this window count towards annoyance... */
 const ANNOY_WINDOW_MS = 1800;
 /** ...and this many of them annoy the pet. */

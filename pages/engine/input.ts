@@ -1,6 +1,7 @@
 // The input handler: one global keyboard or mouse event changes the state; the paws move and
 // the scene redraws on the next frame.
 import { keyForCode } from "../model/keyboard";
+import { SHAKE_HEAD_MS } from "./body";
 import { CLICK_KICK, keyKick, RETURN_KICK, takeKick } from "./bobKicks";
 import { clamp } from "../model/clamp";
 import { uniform, type EngineCore } from "./core";
@@ -23,7 +24,7 @@ export function handleInput(core: EngineCore, input: PetInput): void {
     // Once per nap, so it needs no share of the kick budget.
     s.bob.v += 0.9;
     s.twitchUntil = now + 300;
-    s.shakeHeadUntil = now + 750;
+    s.shakeHeadUntil = now + SHAKE_HEAD_MS;
   }
 
   switch (input.type) {

@@ -2,17 +2,23 @@
 // is the same until one of the engine's clocks runs out: a blink or a glance falls due, a
 // spell (happy, boop, stroke, yawn...) ends, the pet turns idle, drowsy or asleep, a key or
 // mouse press grows old enough to stop counting. Until the earliest of those the frame loop
-// can sleep; input, touches and new parameters wake it sooner.
-import { idleAfterMs } from "./frame";
-import { STROKE_DIST } from "./head";
+// can sleep; input, touches and new parameters wake it sooner. The ages and distances come
+// from the frame's own thresholds, so the two cannot disagree.
 import { napMs, type EngineParams, type EngineState } from "./state";
+import { AGES, KEY_RATE_SPAN_MS, NAP_STAGES, STROKE_DIST, type Stamp } from "./thresholds";
 
-/** Ages of the last key, mouse event and input at which a frame reads them differently (ms). */
-const KEY_AGES = [600, 650, 2500] as const;
-const MOUSE_AGES = [400, 2200, 2500, 3000] as const;
-const INPUT_AGES = [3000, 3500] as const;
-/** Key presses count towards the typing rate for this long (ms). */
-const KEY_RATE_SPAN = 1500;
+/**
+ * The ages of one time stamp, as a plain list of ms: every settled frame walks them. Built by
+ * pushing, so the list is packed and walked as fast as a literal one.
+ */
+function agesOf(since: Stamp): readonly number[] {
+  const ages: number[] = [];
+  for (const age of Object.values(AGES)) if (age.since === since) ages.push(age.ms);
+  return ages;
+}
+const KEY_AGES = agesOf("lastKeyAt");
+const MOUSE_AGES = agesOf("lastMouseAt");
+const INPUT_AGES = agesOf("lastInputAt");
 
 /**
  * The earliest page time at or after `now` at which a frame of a settled engine could differ
@@ -25,14 +31,14 @@ export function nextChangeAt(s: EngineState, p: EngineParams, now: number): numb
   };
 
   const nap = napMs(p);
-  at(s.lastInputAt + nap);
-  at(s.lastInputAt + 0.5 * nap);
-  at(s.lastInputAt + idleAfterMs(nap));
+  at(s.lastInputAt + NAP_STAGES.asleep(nap));
+  at(s.lastInputAt + NAP_STAGES.sleepy(nap));
+  at(s.lastInputAt + NAP_STAGES.idle(nap));
   for (const age of INPUT_AGES) at(s.lastInputAt + age);
   for (const age of KEY_AGES) at(s.lastKeyAt + age);
   for (const age of MOUSE_AGES) at(s.lastMouseAt + age);
   const oldestKey = s.keyTimes.oldest;
-  if (oldestKey !== null) at(oldestKey + KEY_RATE_SPAN);
+  if (oldestKey !== null) at(oldestKey + KEY_RATE_SPAN_MS);
 
   at(s.happyUntil);
   at(s.groomUntil);

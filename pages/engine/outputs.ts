@@ -1,5 +1,6 @@
 // What the scene reads when it redraws: the pose for the figures and the desk's state.
 import { isHabit, type Habit } from "../model/catalogue";
+import { SHAKE_SHOWN } from "./body";
 import { clamp } from "../model/clamp";
 import type { Pose } from "./pose";
 import type { EngineState } from "./state";
@@ -36,6 +37,6 @@ export function buildPose(s: EngineState, habit: string, now: number): Pose {
 
 /** The keyboard's sideways jitter: alternating every 32 ms while the shake lasts. */
 export function shakeX(shake: number, now: number): number {
-  if (!(shake > 0.02)) return 0;
+  if (!(shake > SHAKE_SHOWN)) return 0;
   return Math.floor(now / 32) % 2 === 1 ? shake * 2.2 : -shake * 2.2;
 }

@@ -1,6 +1,6 @@
 import { describe, expect, it } from "vitest";
 import { makeEngine, World } from "./testing/fixture";
-import { wakefulness } from "./frame";
+import { wakefulness } from "./thresholds";
 
 describe("wakefulness thresholds", () => {
   it.each([

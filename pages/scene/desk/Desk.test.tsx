@@ -2,8 +2,8 @@
 import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import { keyCaps } from "../../model/keyboard";
-import { Desk, pressedKey, type DeskColors } from "./Desk";
-import { Keyboard, keyBoxes, roundedRectD } from "./Keyboard";
+import { Desk, type DeskColors } from "./Desk";
+import { Keyboard, keyBoxes, roundedRectD, sameKeys } from "./Keyboard";
 
 const colors: DeskColors = {
   keyboardBase: "#2b3a55",
@@ -58,7 +58,7 @@ describe("keyBoxes", () => {
 
 describe("Keyboard", () => {
   it("draws all 52 keys up, row by row, each face in its tone colour, with the indicator on top", () => {
-    const svg = draw(<Keyboard {...colors} pressed="" />);
+    const svg = draw(<Keyboard {...colors} pressed={new Set()} />);
     const rows = Array.from(svg.querySelectorAll(".mb-keyboard > .mb-key-row"));
     expect(rows).toHaveLength(4);
     // Every key appears in exactly one face path and one side path of its own row.
@@ -83,7 +83,7 @@ describe("Keyboard", () => {
   });
 
   it("pushes a held key down 1.2 units in the accent colour, drawn after its row and before the next", () => {
-    const svg = draw(<Keyboard {...colors} pressed="2-1" />);
+    const svg = draw(<Keyboard {...colors} pressed={new Set(["2-1"])} />);
     const g = svg.querySelector('.mb-keyboard g[data-key="2-1"]')!;
     const [side, face] = [g.children[0]!, g.children[1]!];
     expect(face.getAttribute("fill")).toBe(colors.accent);
@@ -101,41 +101,61 @@ describe("Keyboard", () => {
   });
 
   it("with every key held, every key is accent-coloured", () => {
-    const svg = draw(<Keyboard {...colors} pressed={pressedKey(keyCaps.map((k) => k.id))} />);
+    const svg = draw(<Keyboard {...colors} pressed={new Set(keyCaps.map((k) => k.id))} />);
     expect(keyCaps.every((k) => faceFill(svg, k.id) === colors.accent)).toBe(true);
     expect(svg.querySelectorAll(".mb-key-faces")).toHaveLength(0);
   });
 
   it("is not redrawn while the held keys and colours stay the same, and redraws only the changed row", () => {
-    const svg = draw(<Keyboard {...colors} pressed="1-1" />);
+    const svg = draw(<Keyboard {...colors} pressed={new Set(["1-1"])} />);
     const before = svg.querySelector(".mb-keyboard")!;
     const seen: MutationRecord[] = [];
     const observer = new MutationObserver((m) => seen.push(...m));
     observer.observe(svg, { subtree: true, attributes: true, childList: true });
-    draw(<Keyboard {...colors} pressed="1-1" />);
-    draw(<Keyboard {...colors} keycap="#fbfaf6" pressed={"1-1"} />);
+    draw(<Keyboard {...colors} pressed={new Set(["1-1"])} />);
+    draw(<Keyboard {...colors} keycap="#fbfaf6" pressed={new Set(["1-1"])} />);
     seen.push(...observer.takeRecords());
     expect(seen).toHaveLength(0);
     expect(svg.querySelector(".mb-keyboard")).toBe(before);
     // Another key of the same row: only that row changes.
-    draw(<Keyboard {...colors} pressed="1-2" />);
+    draw(<Keyboard {...colors} pressed={new Set(["1-2"])} />);
     const changed = observer.takeRecords().map((r) => (r.target as Element).closest?.(".mb-key-row") ?? r.target);
     expect(changed.length).toBeGreaterThan(0);
     const rows = Array.from(svg.querySelectorAll(".mb-key-row"));
     expect(new Set(changed)).toEqual(new Set([rows[1]]));
     // A new colour reaches every row.
-    draw(<Keyboard {...colors} keycap="#eeeeee" pressed="1-2" />);
+    draw(<Keyboard {...colors} keycap="#eeeeee" pressed={new Set(["1-2"])} />);
     expect(faceFill(svg, "3-1")).toBe("#eeeeee");
     observer.disconnect();
+  });
+});
+
+describe("sameKeys: the keyboard redraws only for other held keys", () => {
+  it.each([
+    [["3-0", "1-1", "2-12"], ["1-1", "2-12", "3-0"], true],
+    [[], [], true],
+    [["1-1"], ["1-2"], false],
+    [["1-1"], ["1-1", "1-2"], false],
+    [["1-1", "1-2"], ["1-1"], false],
+  ])("%j and %j: %s", (a, b, same) => {
+    expect(sameKeys(new Set(a), new Set(b))).toBe(same);
   });
 });
 
 describe("Desk", () => {
   const base = { settings: colors, mouseOffset: { x: 0, y: 0 }, mouseDown: { left: false, right: false } };
 
-  it("hands the held keys to the keyboard sorted and joined", () => {
-    expect(pressedKey(new Set(["3-0", "1-1", "2-12"]))).toBe("1-1|2-12|3-0");
-    expect(pressedKey([])).toBe("");
+  it("hands the held keys to the keyboard as they are: the same keys in any order redraw nothing", () => {
+    const svg = draw(<Desk {...base} pressed={new Set(["3-0", "1-1", "2-12"])} />);
+    const held = () => Array.from(svg.querySelectorAll(".mb-keyboard g[data-key]"), (g) => g.getAttribute("data-key"));
+    expect(held().sort()).toEqual(["1-1", "2-12", "3-0"]);
+    const observer = new MutationObserver(() => {});
+    observer.observe(svg, { subtree: true, attributes: true, childList: true });
+    draw(<Desk {...base} pressed={new Set(["2-12", "3-0", "1-1"])} />);
+    expect(observer.takeRecords()).toHaveLength(0);
+    draw(<Desk {...base} pressed={new Set()} />);
+    expect(held()).toEqual([]);
+    observer.disconnect();
   });
 
   it.each([
@@ -143,7 +163,7 @@ describe("Desk", () => {
     [{ x: 7, y: -5 }, false, "translate(67 275) rotate(-18)"],
     [{ x: -7, y: 5 }, true, "translate(53 285.8) rotate(-18)"],
   ])("places the mouse at the anchor plus %j (button down %s)", (offset, down, transform) => {
-    const svg = draw(<Desk {...base} pressed={[]} mouseOffset={offset} mouseDown={{ left: down, right: false }} />);
+    const svg = draw(<Desk {...base} pressed={new Set()} mouseOffset={offset} mouseDown={{ left: down, right: false }} />);
     expect(svg.querySelector(".mb-mouse")!.getAttribute("transform")).toBe(transform);
   });
 
@@ -154,15 +174,15 @@ describe("Desk", () => {
     [10, "-8.4"],
     [-10, "-12.6"],
   ])("rolls the wheel by 0.7 per unit up to 3 (wheel %d)", (wheel, y) => {
-    const svg = draw(<Desk {...base} pressed={[]} wheel={wheel} />);
+    const svg = draw(<Desk {...base} pressed={new Set()} wheel={wheel} />);
     expect(svg.querySelector(".mb-mouse > rect")!.getAttribute("y")).toBe(y);
   });
 
   it("shakes the keyboard only, and not at all at 0", () => {
-    let svg = draw(<Desk {...base} pressed={[]} shakeX={0} />);
+    let svg = draw(<Desk {...base} pressed={new Set()} shakeX={0} />);
     const shaker = () => svg.querySelector(".mb-keyboard")!.parentElement!;
     expect(shaker().getAttribute("transform")).toBeNull();
-    svg = draw(<Desk {...base} pressed={[]} shakeX={-2.2} />);
+    svg = draw(<Desk {...base} pressed={new Set()} shakeX={-2.2} />);
     expect(shaker().getAttribute("transform")).toBe("translate(-2.2 0)");
     expect(svg.querySelector(".mb-mouse")!.getAttribute("transform")).toBe("translate(60 280) rotate(-18)");
   });
@@ -173,7 +193,7 @@ describe("Desk", () => {
     ["#f4f1ea", "rgb(195,193,187)"], // a white one into a light desktop
     ["#8a93a6", null], // a mid tone shows on both
   ])("rims a keyboard base of %s in %s", (keyboardBase, rim) => {
-    const svg = draw(<Desk {...base} settings={{ ...colors, keyboardBase }} pressed={[]} />);
+    const svg = draw(<Desk {...base} settings={{ ...colors, keyboardBase }} pressed={new Set()} />);
     const body = svg.querySelector(".mb-keyboard-body")!;
     expect(body.getAttribute("stroke")).toBe(rim);
     expect(body.getAttribute("paint-order")).toBe("stroke");

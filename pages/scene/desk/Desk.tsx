@@ -14,16 +14,11 @@ export interface DeskColors {
 export interface DeskProps {
   settings: DeskColors;
   /** Ids of the held keys. */
-  pressed: Iterable<string>;
+  pressed: ReadonlySet<string>;
   mouseOffset: Point;
   mouseDown: { left: boolean; right: boolean };
   shakeX?: number;
   wheel?: number;
-}
-
-/** The held keys as one comparable text: the keyboard redraws only when it changes. */
-export function pressedKey(pressed: Iterable<string>): string {
-  return Array.from(pressed).sort().join("|");
 }
 
 export function Desk({ settings, pressed, mouseOffset, mouseDown, shakeX = 0, wheel = 0 }: DeskProps) {
@@ -39,7 +34,7 @@ export function Desk({ settings, pressed, mouseOffset, mouseDown, shakeX = 0, wh
       />
       <g transform={shakeX ? `translate(${num(shakeX)} 0)` : undefined}>
         <Keyboard
-          pressed={pressedKey(pressed)}
+          pressed={pressed}
           keyboardBase={settings.keyboardBase}
           keycap={settings.keycap}
           keyboardFrame={settings.keyboardFrame}

@@ -20,8 +20,19 @@ export interface KeyboardColors {
 }
 
 export interface KeyboardProps extends KeyboardColors {
-  /** Ids of the held keys, sorted and joined by "|": equal text means nothing to redraw. */
-  pressed: string;
+  /** Ids of the held keys: the same keys, in whatever order or set, mean nothing to redraw. */
+  pressed: ReadonlySet<string>;
+}
+
+/**
+ * Whether two sets of held keys hold the same keys. The engine hands the same set on every
+ * frame until a key changes, which is answered at once.
+ */
+export function sameKeys(a: ReadonlySet<string>, b: ReadonlySet<string>): boolean {
+  if (a === b) return true;
+  if (a.size !== b.size) return false;
+  for (const id of a) if (!b.has(id)) return false;
+  return true;
 }
 
 const halfTop = KEYBOARD.frameTopW / 2;
@@ -169,9 +180,8 @@ function HeldKey({ cap, color }: { cap: KeyCap; color: string }) {
   );
 }
 
-function KeyboardDrawing({ pressed, keyboardBase, keycap, keyboardFrame, accent }: KeyboardProps) {
+function KeyboardDrawing({ pressed: held, keyboardBase, keycap, keyboardFrame, accent }: KeyboardProps) {
   const colors: KeyboardColors = { keyboardBase, keycap, keyboardFrame, accent };
-  const held = new Set(pressed ? pressed.split("|") : []);
   const bottomY = KEYBOARD.frameBottom - 2;
   return (
     <g class="mb-keyboard">
@@ -219,7 +229,7 @@ export class Keyboard extends Component<KeyboardProps> {
   override shouldComponentUpdate(next: KeyboardProps): boolean {
     const p = this.props;
     return (
-      next.pressed !== p.pressed ||
+      !sameKeys(next.pressed, p.pressed) ||
       next.keyboardBase !== p.keyboardBase ||
       next.keycap !== p.keycap ||
       next.keyboardFrame !== p.keyboardFrame ||
