@@ -12,8 +12,9 @@ namespace {
 // Room for the longest key event without a reallocation.
 constexpr std::size_t kTypicalPayload = 64;
 
-// A payload's text up to its first value, with room for the rest.
-std::string payload(std::string_view head) {
+// A payload's text up to its first value, with room for the rest. Inline: every event's
+// payload starts here, and a call would cost the pointer's moves a measurable share.
+inline std::string payload(std::string_view head) {
   std::string out;
   out.reserve(kTypicalPayload);
   out.append(head);
