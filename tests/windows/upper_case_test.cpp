@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/input/upper_case.h"
+#include "platform/windows/text.h"
 
 namespace mimble {
 namespace {
@@ -26,12 +27,19 @@ TEST(UpperCase, TheFullMappingWithTheSystemsIcuAndOneToOneWithout) {
        std::string(12, 'X') + "SSSSSSSSSSSSSSSSSSSS",
        std::string(12, 'X') + "\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f\xc3\x9f"},  // longer than its input's buffer
       {"1!", "1!", "1!"},
+      {"\xf0\x9f\x90\x88", "\xf0\x9f\x90\x88", "\xf0\x9f\x90\x88"},  // a cat: a surrogate pair in UTF-16
       {"", "", ""},
   };
   for (const auto& c : cases) {
     const auto upper = upper_case(c.in);
     ASSERT_TRUE(upper.ok()) << c.in << ": " << upper.error();
     EXPECT_EQ(*upper, full ? c.with_icu : c.without) << c.in << (full ? " (system ICU)" : " (no ICU)");
+    // The same text as the layouts type it, UTF-16: the payload's UTF-8 comes out.
+    const std::wstring wide = win32::widen(c.in);
+    const auto from_utf16 = upper_case(std::u16string_view(reinterpret_cast<const char16_t*>(wide.data()),
+                                                           wide.size()));
+    ASSERT_TRUE(from_utf16.ok()) << c.in << ": " << from_utf16.error();
+    EXPECT_EQ(*from_utf16, full ? c.with_icu : c.without) << c.in << " from UTF-16";
   }
 }
 

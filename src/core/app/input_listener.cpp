@@ -18,7 +18,7 @@ MonoTime steady_now() {
 InputListener::InputListener(HostState& state, Shell& shell, MonotonicClock clock)
     : state_(state), shell_(shell), clock_(std::move(clock)), throttle_(clock_()) {}
 
-void InputListener::on_key(unsigned vk, bool down, std::optional<std::string_view> text) {
+void InputListener::on_key(unsigned vk, bool down, std::optional<KeyText> text) {
   // Hotkeys act before the key's own event goes out; the key is forwarded either way.
   switch (track_key(modifiers_, vk, down)) {
     case Hotkey::ToggleHidden: state_.set_hidden(!state_.hidden()); break;
@@ -38,8 +38,8 @@ void InputListener::on_move(long x, long y) {
   shell_.emit_pointer_move(move_json(x, y));
 }
 
-void InputListener::on_wheel(long raw_delta, bool horizontal) {
-  shell_.emit(wire::event::kPetInput, wheel_json(raw_delta, horizontal));
+void InputListener::on_wheel(long notches, bool horizontal) {
+  shell_.emit(wire::event::kPetInput, wheel_json(notches, horizontal));
 }
 
 std::string listener_failure_line(const HookFailure& failure) {

@@ -27,10 +27,10 @@ public:
   // Reads the clock once: the listener's start time.
   InputListener(HostState& state, Shell& shell, MonotonicClock clock = steady_now);
 
-  void on_key(unsigned vk, bool down, std::optional<std::string_view> text) override;
+  void on_key(unsigned vk, bool down, std::optional<KeyText> text) override;
   void on_button(MouseButton button, bool down) override;
   void on_move(long x, long y) override;
-  void on_wheel(long raw_delta, bool horizontal) override;
+  void on_wheel(long notches, bool horizontal) override;
 
 private:
 

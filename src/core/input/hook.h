@@ -2,8 +2,8 @@
 // The port between the host's input listener (app/input_listener.h) and a platform's global
 // keyboard and mouse hook. The hook observes and never consumes input.
 #include <optional>
-#include <string>
-#include <string_view>
+
+#include "core/input/key_text.h"
 
 namespace mimble {
 
@@ -13,20 +13,18 @@ enum class MouseButton { Left, Right, Middle, Other };
 class InputSink {
 public:
   virtual ~InputSink() = default;
-  // `vk` is the Windows virtual-key code of the key. `text` is what a press types in the
-  // current layout with the current modifiers and dead-key state (UTF-8); for a dead key, the
-  // accent it stands for as it prints alone ("^", "´"), which is what its label shows; nothing
-  // for a release or a key that types nothing.
-  virtual void on_key(unsigned vk, bool down, std::optional<std::string_view> text) = 0;
+  // `vk` is the Windows virtual-key code of the key (key_table.h). `text` is what a press types
+  // in the current layout with the current modifiers and dead-key state, as the layout wrote
+  // it; for a dead key, the accent it stands for as it prints alone ("^", "´"), which is what
+  // its label shows; nothing for a release or a key that types nothing.
+  virtual void on_key(unsigned vk, bool down, std::optional<KeyText> text) = 0;
   virtual void on_button(MouseButton button, bool down) = 0;
   // Pointer position in physical pixels of the virtual screen.
   virtual void on_move(long x, long y) = 0;
-  // Raw wheel delta, kWheelNotch per notch, positive away from the user; horizontal turns as well.
-  virtual void on_wheel(long raw_delta, bool horizontal) = 0;
+  // Whole notches of a wheel turn, positive away from the user (or to the right for a
+  // horizontal turn): each hook counts them from its system's own unit.
+  virtual void on_wheel(long notches, bool horizontal) = 0;
 };
-
-// One notch of a wheel in the raw delta every input hook reports (Windows' own unit).
-inline constexpr long kWheelNotch = 120;
 
 struct HookFailure {
   enum class Kind { Keyboard, Mouse } kind;

@@ -1,6 +1,6 @@
 #include "core/input/hotkeys.h"
 
-#include "core/input/key_names.h"
+#include "core/input/key_table.h"
 
 namespace mimble {
 
@@ -19,8 +19,8 @@ Hotkey track_key(Modifiers& modifiers, unsigned key, bool down) {
       break;
   }
   if (!down || !modifiers.ctrlHeld || !modifiers.altHeld) return Hotkey::None;
-  if (key == vk::kKeyH) return Hotkey::ToggleHidden;
-  if (key == vk::kKeyL) return Hotkey::ToggleLocked;
+  if (key == vk::letter('H')) return Hotkey::ToggleHidden;
+  if (key == vk::letter('L')) return Hotkey::ToggleLocked;
   return Hotkey::None;
 }
 

@@ -1,36 +1,13 @@
 #include "core/input/label.h"
 
-#include <array>
 #include <utility>
 
-#include "core/input/upper_case.h"
+#include "core/base/utf16.h"
 #include "core/base/utf8.h"
+#include "core/input/upper_case.h"
 
 namespace mimble {
 namespace {
-
-constexpr std::array<std::pair<std::string_view, std::string_view>, 20> kFixedLabels{{
-    {"Alt", "alt"},
-    {"AltGr", "alt"},
-    {"ControlLeft", "ctrl"},
-    {"ControlRight", "ctrl"},
-    {"ShiftLeft", "\u21E7"},
-    {"ShiftRight", "\u21E7"},
-    {"MetaLeft", "\u2318"},
-    {"MetaRight", "\u2318"},
-    {"Backspace", "\u232B"},
-    {"CapsLock", "\u21EA"},
-    {"Delete", "del"},
-    {"Escape", "esc"},
-    {"Tab", "\u21E5"},
-    {"Space", "\u2423"},
-    {"Return", "\u23CE"},
-    {"KpReturn", "\u23CE"},
-    {"LeftArrow", "\u2190"},
-    {"UpArrow", "\u2191"},
-    {"RightArrow", "\u2192"},
-    {"DownArrow", "\u2193"},
-}};
 
 bool is_control(char32_t c) { return c <= 0x1F || (c >= 0x7F && c <= 0x9F); }
 
@@ -41,31 +18,39 @@ bool is_white_space(char32_t c) {
          c == 0x205F || c == 0x3000;
 }
 
-std::optional<std::string_view> fixed_label(std::string_view code) {
-  for (const auto& [name, label] : kFixedLabels) {
-    if (code == name) return label;
-  }
-  return std::nullopt;
+// The typed text, read in the encoding its layout wrote.
+std::size_t sequence_length(std::string_view text, std::size_t at) { return utf8_length(text, at); }
+std::size_t sequence_length(std::u16string_view text, std::size_t at) { return utf16_length(text, at); }
+char32_t code_point(std::string_view text, std::size_t at, std::size_t length) {
+  return utf8_code_point(text, at, length);
+}
+char32_t code_point(std::u16string_view text, std::size_t at, std::size_t length) {
+  return utf16_code_point(text, at, length);
 }
 
-std::optional<std::string> label_from_text(std::string_view typed_text) {
-  // Ill-formed UTF-8 gives nothing, and the caller falls back to the key's name.
-  std::string kept;
+template <class Char>
+Result<std::string> label_from_text(std::basic_string_view<Char> typed_text) {
+  // Text that is ill-formed or shows nothing is no label, and the caller falls back to the
+  // key's name (the reasons are short, so that saying them allocates nothing). The text is
+  // copied only when a control character has to go, which an ordinary key never types.
+  std::basic_string<Char> kept;
+  bool copied = false;
   bool visible = false;
   for (std::size_t at = 0; at < typed_text.size();) {
-    const std::size_t length = utf8_length(typed_text, at);
-    if (length == 0) return std::nullopt;
-    const char32_t c = utf8_code_point(typed_text, at, length);
-    if (!is_control(c)) {
-      kept.append(typed_text.substr(at, length));
+    const std::size_t length = sequence_length(typed_text, at);
+    if (length == 0) return fail("ill-formed");
+    const char32_t c = code_point(typed_text, at, length);
+    if (is_control(c)) {
+      if (!copied) kept.assign(typed_text.substr(0, at));
+      copied = true;
+    } else {
+      if (copied) kept.append(typed_text.substr(at, length));
       visible = visible || !is_white_space(c);
     }
     at += length;
   }
-  if (!visible) return std::nullopt;
-  auto upper = upper_case(kept);
-  if (!upper) return std::nullopt;
-  return std::move(*upper);
+  if (!visible) return fail("nothing shown");
+  return upper_case(copied ? std::basic_string_view<Char>(kept) : typed_text);
 }
 
 }  // namespace
@@ -80,12 +65,18 @@ std::string label_from_name(std::string_view code) {
   return std::string(code.substr(0, 4));
 }
 
-std::string key_label(std::string_view code, std::optional<std::string_view> typed_text) {
-  if (auto label = fixed_label(code)) return std::string(*label);
+std::string key_label(LabelRule rule, std::string_view code, std::optional<KeyText> typed_text) {
+  if (rule.is_fixed()) return std::string(rule.fixed);
   if (typed_text) {
-    if (auto label = label_from_text(*typed_text)) return std::move(*label);
+    auto label = std::visit([](auto text) { return label_from_text(text); }, *typed_text);
+    if (label) return std::move(*label);
   }
   return label_from_name(code);
+}
+
+std::string key_label(std::string_view code, std::optional<KeyText> typed_text) {
+  const KeyEntry* entry = key_with_code(code);
+  return key_label(entry ? entry->label : kLabelFromText, code, typed_text);
 }
 
 }  // namespace mimble

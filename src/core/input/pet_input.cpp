@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "core/input/key_names.h"
+#include "core/input/key_table.h"
 #include "core/input/label.h"
 
 namespace mimble {
@@ -10,6 +11,15 @@ namespace {
 
 // Room for the longest key event without a reallocation.
 constexpr std::size_t kTypicalPayload = 64;
+
+// A payload's text up to its first value, with room for the rest. Inline: every event's
+// payload starts here, and a call would cost the pointer's moves a measurable share.
+inline std::string payload(std::string_view head) {
+  std::string out;
+  out.reserve(kTypicalPayload);
+  out.append(head);
+  return out;
+}
 
 void append_number(std::string& out, long value) {
   char digits[24];
@@ -47,9 +57,7 @@ void append_json_string(std::string& out, std::string_view text) {
 }
 
 std::string key_down_json(std::string_view code, std::string_view label) {
-  std::string out;
-  out.reserve(kTypicalPayload);
-  out.append(R"({"type":"keyDown","code":)");
+  std::string out = payload(R"({"type":"keyDown","code":)");
   append_json_string(out, code);
   out.append(R"(,"label":)");
   append_json_string(out, label);
@@ -58,9 +66,7 @@ std::string key_down_json(std::string_view code, std::string_view label) {
 }
 
 std::string key_up_json(std::string_view code) {
-  std::string out;
-  out.reserve(kTypicalPayload);
-  out.append(R"({"type":"keyUp","code":)");
+  std::string out = payload(R"({"type":"keyUp","code":)");
   append_json_string(out, code);
   out.push_back('}');
   return out;
@@ -77,18 +83,14 @@ std::string_view button_name(MouseButton button) {
 }
 
 std::string button_json(MouseButton button, bool down) {
-  std::string out;
-  out.reserve(kTypicalPayload);
-  out.append(down ? R"({"type":"mouseDown","button":)" : R"({"type":"mouseUp","button":)");
+  std::string out = payload(down ? R"({"type":"mouseDown","button":)" : R"({"type":"mouseUp","button":)");
   append_json_string(out, button_name(button));
   out.push_back('}');
   return out;
 }
 
 std::string move_json(long x, long y) {
-  std::string out;
-  out.reserve(kTypicalPayload);
-  out.append(R"({"type":"move","x":)");
+  std::string out = payload(R"({"type":"move","x":)");
   append_number(out, x);
   out.append(R"(,"y":)");
   append_number(out, y);
@@ -96,22 +98,19 @@ std::string move_json(long x, long y) {
   return out;
 }
 
-long wheel_notches(long raw_delta, bool horizontal) {
-  return horizontal ? 0 : raw_delta / kWheelNotch;  // integer division truncates toward zero
-}
-
-std::string wheel_json(long raw_delta, bool horizontal) {
-  std::string out;
-  out.reserve(kTypicalPayload);
-  out.append(R"({"type":"wheel","dy":)");
-  append_number(out, wheel_notches(raw_delta, horizontal));
+std::string wheel_json(long notches, bool horizontal) {
+  std::string out = payload(R"({"type":"wheel","dy":)");
+  append_number(out, horizontal ? 0 : notches);
   out.push_back('}');
   return out;
 }
 
-std::string key_down_payload(unsigned vk, std::optional<std::string_view> typed_text) {
+std::string key_down_payload(unsigned vk, std::optional<KeyText> typed_text) {
+  if (const KeyEntry* entry = key_with_vk(vk)) {
+    return key_down_json(entry->code, key_label(entry->label, entry->code, typed_text));
+  }
   const std::string code = key_code(vk);
-  return key_down_json(code, key_label(code, typed_text));
+  return key_down_json(code, key_label(kLabelFromText, code, typed_text));
 }
 
 }  // namespace mimble

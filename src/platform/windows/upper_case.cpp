@@ -1,4 +1,4 @@
-// core/upper_case.h on Windows: the full Unicode case mapping of the ICU that Windows 10 (1903
+// core/input/upper_case.h on Windows: the full Unicode case mapping of the ICU that Windows 10 (1903
 // and later) ships as icu.dll ("ß" becomes "SS"), loaded from the system folder when the
 // program first needs it. Where there is none, the system's own mapping (LCMapStringEx,
 // invariant locale) serves instead; it maps one UTF-16 unit to one, so "ß" stays "ß".
@@ -28,7 +28,7 @@ ToUpper icu_to_upper() {
   return found;
 }
 
-Result<std::wstring> with_icu(ToUpper to_upper, const std::wstring& in) {
+Result<std::wstring> with_icu(ToUpper to_upper, std::wstring_view in) {
   std::wstring upper(in.size() + 8, L'\0');
   for (int attempt = 0; attempt < 2; ++attempt) {
     int status = 0;
@@ -46,7 +46,7 @@ Result<std::wstring> with_icu(ToUpper to_upper, const std::wstring& in) {
   return fail("the text cannot be upper-cased (ICU's size changed)");
 }
 
-Result<std::wstring> with_system(const std::wstring& in) {
+Result<std::wstring> with_system(std::wstring_view in) {
   const int size = LCMapStringEx(LOCALE_NAME_INVARIANT, LCMAP_UPPERCASE, in.data(), static_cast<int>(in.size()),
                                  nullptr, 0, nullptr, nullptr, 0);
   if (size <= 0) return fail("the text cannot be upper-cased (" + std::to_string(GetLastError()) + ")");
@@ -60,17 +60,26 @@ Result<std::wstring> with_system(const std::wstring& in) {
 
 }  // namespace
 
-Result<std::string> upper_case(std::string_view text) {
+// The text as a layout types it on Windows: the system's mappings take it as it is, and the
+// result is written as UTF-8 once, for the payload.
+Result<std::string> upper_case(std::u16string_view text) {
   if (text.empty()) return std::string();
   if (text.size() > static_cast<std::size_t>(INT_MAX / 4)) return fail("the text is too long");
-  const std::wstring in = widen(text);
-  if (in.empty()) return fail("the text cannot be handed to the system");
+  const std::wstring_view in(reinterpret_cast<const wchar_t*>(text.data()), text.size());
   const ToUpper to_upper = icu_to_upper();
   auto upper = to_upper ? with_icu(to_upper, in) : with_system(in);
   if (!upper) return upper.failure();
   std::string out = narrow(*upper);
   if (out.empty()) return fail("the upper-cased text cannot be written as UTF-8");
   return out;
+}
+
+Result<std::string> upper_case(std::string_view text) {
+  if (text.empty()) return std::string();
+  if (text.size() > static_cast<std::size_t>(INT_MAX / 4)) return fail("the text is too long");
+  const std::wstring in = widen(text);
+  if (in.empty()) return fail("the text cannot be handed to the system");
+  return upper_case(std::u16string_view(reinterpret_cast<const char16_t*>(in.data()), in.size()));
 }
 
 }  // namespace mimble

@@ -88,8 +88,8 @@ TEST_F(ListenerTest, ReleasingOneCtrlKeyDisarmsTheHotkeys) {
 TEST_F(ListenerTest, ButtonsAndWheel) {
   listener.on_button(MouseButton::Other, true);
   listener.on_button(MouseButton::Other, false);
-  listener.on_wheel(-120, false);
-  listener.on_wheel(240, true);
+  listener.on_wheel(-1, false);
+  listener.on_wheel(2, true);
   EXPECT_EQ(shell.calls, (std::vector<std::string>{
                              input(R"({"type":"mouseDown","button":"other"})"),
                              input(R"({"type":"mouseUp","button":"other"})"),
@@ -179,7 +179,7 @@ class SignallingHook : public InputHook {
 public:
   explicit SignallingHook(std::promise<std::thread::id>& ran) : ran_(ran) {}
   HookFailure run(InputSink& sink) override {
-    sink.on_wheel(120, false);
+    sink.on_wheel(1, false);
     ran_.set_value(std::this_thread::get_id());
     return {HookFailure::Kind::Keyboard, 1};
   }

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/input/key_table.h"
+
 namespace mimble {
 namespace {
 
@@ -57,6 +59,22 @@ TEST(KeyCode, UnknownKeysCarryTheirCodeInDecimal) {
       {4294967295u, "Unknown(4294967295)"},
   };
   for (const auto& [vk, code] : cases) EXPECT_EQ(key_code(vk), code);
+}
+
+TEST(KeyTable, EachEntryIsFoundByItsNameAndItsCode) {
+  for (const KeyEntry& entry : key_table()) {
+    EXPECT_EQ(key_with_code(entry.code), &entry) << entry.code;
+    if (entry.vk) {
+      EXPECT_EQ(key_with_vk(*entry.vk), &entry) << entry.code;
+    }
+  }
+  // Names the pages know that no code goes out as.
+  for (const char* code : {"MetaRight", "KpReturn"}) {
+    ASSERT_NE(key_with_code(code), nullptr) << code;
+    EXPECT_EQ(key_with_code(code)->vk, std::nullopt) << code;
+  }
+  EXPECT_EQ(key_with_code("Unknown(93)"), nullptr);
+  EXPECT_EQ(key_with_vk(vk::kContextMenu), nullptr);
 }
 
 }  // namespace

@@ -110,6 +110,36 @@ TEST(KeyLabel, TheNameRuleTakesFourCharactersWithoutKeyOrNum) {
   });
 }
 
+// Windows' layouts type UTF-16, which the rule reads as it comes and writes once as the
+// UTF-8 of the payload.
+TEST(KeyLabel, Utf16TextFollowsTheSameRulesAndIsWrittenAsUtf8) {
+  struct Utf16Case {
+    std::string code;
+    std::u16string text;
+    std::string label;
+  };
+  const Utf16Case cases[] = {
+      {"KeyE", u"\u00E9", "\u00C9"},
+      {"KeyA", u"\U0001F408", "\U0001F408"},  // a surrogate pair, no case
+      {"KeyD", u"\U00010428", "\U00010400"},
+      {"KeyS", u"\u00DF", "SS"},
+      {"KeyF", u"\uFB01", "FI"},
+      {"KeyA", u"", "A"},
+      {"KeyC", u"\x03", "C"},
+      {"KeyA", u"\x01" u"a\x7f", "A"},
+      {"KeyA", u" a", " A"},
+      {"KeyA", u" \t\u3000", "A"},
+      {"Space", u" ", "\u2423"},
+      {"Unknown(231)", u"\u00E9", "\u00C9"},  // a character typed without a key
+      {"KeyD", std::u16string(1, u'\xD83D'), "D"},   // half of a pair: no text
+      {"KeyB", std::u16string{u'b', u'\xDC00'}, "B"},  // the other half alone
+      {"KeyE", std::u16string{u'\xD83D', u'e'}, "E"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(key_label(c.code, std::u16string_view(c.text)), c.label) << "code " << c.code;
+  }
+}
+
 TEST(KeyLabel, TextThatIsNotValidUtf8FallsToTheName) {
   expect_labels({
       {"KeyA", "\xff", "A"},

@@ -39,16 +39,16 @@ TEST(PetInputJson, OtherEvents) {
   for (const auto& [actual, expected] : cases) EXPECT_EQ(actual, expected);
 }
 
-TEST(PetInputJson, WheelNotchesTruncateTowardZero) {
+TEST(PetInputJson, WheelTurnsGoOutAsTheirNotchesVerticallyOnly) {
+  // Each hook counts the notches in its system's unit (see tests/windows/input and
+  // tests/linux/input for those rules).
   const std::tuple<long, bool, long> cases[] = {
-      {120, false, 1},   {240, false, 2},  {-120, false, -1}, {-240, false, -2},
-      {119, false, 0},   {-119, false, 0}, {239, false, 1},   {-239, false, -1},
-      {0, false, 0},     {120, true, 0},   {-360, true, 0},   {360, false, 3},
+      {1, false, 1}, {2, false, 2}, {-1, false, -1}, {-2, false, -2}, {0, false, 0},
+      {3, false, 3}, {1, true, 0},  {-3, true, 0},
   };
-  for (const auto& [raw, horizontal, dy] : cases) {
-    EXPECT_EQ(wheel_notches(raw, horizontal), dy) << raw << (horizontal ? " horizontal" : "");
-    EXPECT_EQ(wheel_json(raw, horizontal),
-              R"({"type":"wheel","dy":)" + std::to_string(dy) + "}");
+  for (const auto& [notches, horizontal, dy] : cases) {
+    EXPECT_EQ(wheel_json(notches, horizontal), R"({"type":"wheel","dy":)" + std::to_string(dy) + "}")
+        << notches << (horizontal ? " horizontal" : "");
   }
 }
 

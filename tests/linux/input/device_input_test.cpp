@@ -18,20 +18,20 @@ using Lines = std::vector<std::string>;
 using Clock = DeviceInput::Clock;
 using std::chrono::milliseconds;
 
-// Records "down <vk> <text>" ("-" for none), "up <vk>", "button <n> down|up", "move x y",
-// "wheel <delta> v|h".
+// Records "down <vk> <text>" ("-" for none; xkbcommon types UTF-8), "up <vk>",
+// "button <n> down|up", "move x y", "wheel <notches> v|h".
 struct Recorder final : InputSink {
   Lines lines;
-  void on_key(unsigned vk, bool down, std::optional<std::string_view> text) override {
-    lines.push_back(down ? "down " + std::to_string(vk) + " " + std::string(text.value_or("-"))
-                         : "up " + std::to_string(vk));
+  void on_key(unsigned vk, bool down, std::optional<KeyText> text) override {
+    const std::string_view typed = text ? std::get<std::string_view>(*text) : "-";
+    lines.push_back(down ? "down " + std::to_string(vk) + " " + std::string(typed) : "up " + std::to_string(vk));
   }
   void on_button(MouseButton button, bool down) override {
     lines.push_back("button " + std::to_string(static_cast<int>(button)) + (down ? " down" : " up"));
   }
   void on_move(long x, long y) override { lines.push_back("move " + std::to_string(x) + " " + std::to_string(y)); }
-  void on_wheel(long delta, bool horizontal) override {
-    lines.push_back("wheel " + std::to_string(delta) + (horizontal ? " h" : " v"));
+  void on_wheel(long notches, bool horizontal) override {
+    lines.push_back("wheel " + std::to_string(notches) + (horizontal ? " h" : " v"));
   }
 };
 
@@ -125,8 +125,8 @@ TEST(DeviceInput, ButtonsAndWheelsAsTheHookReportsThem) {
         wheel(40), wheel(40), wheel(40), wheel(60), wheel(-60), wheel(-70), wheel(120, true)}) {
     input.handle(event, Clock::time_point{});
   }
-  EXPECT_EQ(sink.lines, (Lines{"button 0 down", "button 0 up", "button 1 down", "button 3 down", "wheel 120 v",
-                               "wheel -240 v", "wheel 120 v", "wheel -120 v", "wheel 120 h"}));
+  EXPECT_EQ(sink.lines, (Lines{"button 0 down", "button 0 up", "button 1 down", "button 3 down", "wheel 1 v",
+                               "wheel -2 v", "wheel 1 v", "wheel -1 v", "wheel 1 h"}));
 }
 
 TEST(DeviceInput, ThePointerIsWhereTheServerLastSawItMovedOnByTheDevicesOnTheScreen) {

@@ -11,6 +11,7 @@
 #include "core/input/hook.h"
 #include "core/app/shell.h"
 #include "core/bridge/wire.h"
+#include "platform/windows/text.h"
 
 namespace mimble::test {
 
@@ -78,24 +79,31 @@ private:
 };
 
 // Records "key <vk> down <text>" (text "-" when none), "key <vk> up", "button <n> down|up",
-// "move", "wheel <delta> v|h".
+// "move", "wheel <notches> v|h".
 class LoggingSink final : public InputSink {
 public:
   explicit LoggingSink(EventLog& log) : log_(log) {}
-  void on_key(unsigned vk, bool down, std::optional<std::string_view> text) override {
+  void on_key(unsigned vk, bool down, std::optional<KeyText> text) override {
     std::string line = "key " + std::to_string(vk) + (down ? " down " : " up");
-    if (down) line += text ? std::string(*text) : std::string("-");
+    if (down) line += text ? utf8(*text) : std::string("-");
     log_.add(std::move(line));
   }
   void on_button(MouseButton button, bool down) override {
     log_.add("button " + std::to_string(static_cast<int>(button)) + (down ? " down" : " up"));
   }
   void on_move(long, long) override { log_.add("move"); }
-  void on_wheel(long raw_delta, bool horizontal) override {
-    log_.add("wheel " + std::to_string(raw_delta) + (horizontal ? " h" : " v"));
+  void on_wheel(long notches, bool horizontal) override {
+    log_.add("wheel " + std::to_string(notches) + (horizontal ? " h" : " v"));
   }
 
 private:
+  // The hook hands its text on as the layout wrote it (UTF-16); the log is read as UTF-8.
+  static std::string utf8(const KeyText& text) {
+    if (const auto* utf8 = std::get_if<std::string_view>(&text)) return std::string(*utf8);
+    const auto utf16 = std::get<std::u16string_view>(text);
+    return win32::narrow({reinterpret_cast<const wchar_t*>(utf16.data()), utf16.size()});
+  }
+
   EventLog& log_;
 };
 

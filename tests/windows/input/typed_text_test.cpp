@@ -1,5 +1,6 @@
-// The parts of the typed text that lean on the system: its Unicode normalization under the
-// listener's dead-key composition, and the UTF-8 the pages get.
+// The part of the typed text that leans on the system: its Unicode normalization under the
+// listener's dead-key composition. (The UTF-8 the pages get is written by the label rule:
+// tests/core/input/label_test.cpp, and upper_case_test.cpp here.)
 #include "platform/windows/input/typed_text.h"
 
 #include <gtest/gtest.h>
@@ -23,13 +24,6 @@ TEST(TypedText, DeadKeysComposeWithTheSystemsNormalization) {
     dead.dead(c.accent);
     EXPECT_EQ(dead.typed(c.typed, system), c.result) << int(c.accent);
   }
-}
-
-TEST(TypedText, Utf8IsWrittenAndLoneSurrogatesAreRefused) {
-  EXPECT_EQ(utf8_of(u"\u00E9"), std::optional<std::string>("\xC3\xA9"));
-  EXPECT_EQ(utf8_of(u"\U0001F408"), std::optional<std::string>("\xF0\x9F\x90\x88"));
-  EXPECT_EQ(utf8_of(std::u16string(1, u'\xD83D')), std::nullopt);
-  EXPECT_EQ(utf8_of(u""), std::optional<std::string>(""));
 }
 
 }  // namespace

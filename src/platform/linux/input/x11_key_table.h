@@ -1,11 +1,12 @@
 #pragma once
-// The one table from X keys to the Windows virtual-key codes the host core names. On Windows
-// the code of a typing key follows the layout's letters (the key that types a on AZERTY is
-// VK_A, wherever it sits), and every other key keeps the code of its place. So here: the code
-// of the character the layout puts on the key, when that is a letter, a digit or one of the
-// US layout's punctuation characters; otherwise the code of the key's position, named by its
-// XKB key name ("AC01" is the key right of Caps Lock), which depends neither on the server's
-// keycode numbering nor on the layout.
+// The one table from X keys to the Windows virtual-key codes of the core's key table
+// (core/input/key_table.h), named by its constants. On Windows the code of a typing key
+// follows the layout's letters (the key that types a on AZERTY is VK_A, wherever it sits),
+// and every other key keeps the code of its place. So here: the code of the character the
+// layout puts on the key, when that is a letter, a digit or one of the US layout's
+// punctuation characters; otherwise the code of the key's position, named by its XKB key name
+// ("AC01" is the key right of Caps Lock), which depends neither on the server's keycode
+// numbering nor on the layout.
 #include <xkbcommon/xkbcommon.h>
 
 #include <optional>
