@@ -153,15 +153,11 @@ function BunnyBack({ pose, palette, idPrefix }: { pose: Pose; palette: BunnyPale
 
   return (
     <FigureBack
-      pose={pose}
+      {...{ pose, rims, tail, body, feet }}
       neck={BUNNY_NECK}
       figureClass="mb-bunny"
       busy={bunnyBusy(pose)}
       defs={clips}
-      rims={rims}
-      tail={tail}
-      body={body}
-      feet={feet}
       head={
         <>
           {uprightEars}

@@ -156,15 +156,11 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
 
   return (
     <FigureBack
-      pose={pose}
+      {...{ pose, rims, tail, body, feet }}
       neck={CAT_NECK}
       figureClass="mb-cat"
       transform={SCALE_TRANSFORM}
       defs={clips}
-      rims={rims}
-      tail={tail}
-      body={body}
-      feet={feet}
       neckwear={
         <>
           {COLLAR}

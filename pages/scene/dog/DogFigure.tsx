@@ -270,14 +270,10 @@ function DogBack({ pose, palette, idPrefix }: { pose: Pose; palette: DogPalette;
 
   return (
     <FigureBack
-      pose={pose}
+      {...{ pose, defs, tail, body, feet }}
       neck={DOG_NECK}
       figureClass="mb-dog"
-      defs={defs}
       rims={rims || feetRim ? { ...rims, feet: feetRim } : null}
-      tail={tail}
-      body={body}
-      feet={feet}
       neckwear={
         <>
           {collar}

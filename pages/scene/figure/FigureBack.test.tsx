@@ -59,25 +59,23 @@ describe("FigureBack", () => {
   it("draws the rims beneath, the tail in its place, then the breathing body: body, feet unleaned, neckwear, head in its place", () => {
     const root = back(pose, { body: part("rim-body"), feet: part("rim-feet"), head: part("rim-head") }, part("collar"));
     expect(root.getAttribute("class")).toBe("mb-pet mb-test");
+    // Both breathing groups stand in the same places: the body's, the unleaned feet's, the head's.
+    const breathing = (bodyPart: string, feetPart: string, headPart: string, ...neckwear: string[]) => [
+      `g @${body}`,
+      "mb-breathe",
+      bodyPart,
+      `g @${unlean}`,
+      feetPart,
+      ...neckwear,
+      `mb-head @${head}`,
+      headPart,
+    ];
     expect(outline(root)).toEqual([
       "defs",
-      `g @${body}`,
-      "mb-breathe",
-      "rim-body",
-      `g @${unlean}`,
-      "rim-feet",
-      `mb-head @${head}`,
-      "rim-head",
+      ...breathing("rim-body", "rim-feet", "rim-head"),
       `mb-tail-place @${tail}`,
       "tail",
-      `g @${body}`,
-      "mb-breathe",
-      "body",
-      `g @${unlean}`,
-      "feet",
-      "collar",
-      `mb-head @${head}`,
-      "head",
+      ...breathing("body", "feet", "head", "collar"),
     ]);
   });
 
