@@ -146,7 +146,7 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
       ),
     [palette, ears.left, ears.right],
   );
-  // The cat's eyes widen into round pupils.
+  // The cat's slit pupils round out as its eyes widen: they read the pose's roundness.
   const eyePair = useEyes(pose, pose.round, palette, catEyes);
   const mouthShape = useMemo(() => <CatMouth mouth={mouth} line={palette.mouthLine} />, [mouth, palette]);
   const whiskers = useMemo(
