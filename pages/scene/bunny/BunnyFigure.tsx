@@ -5,13 +5,16 @@ import type { ComponentChildren } from "preact";
 import { useMemo } from "preact/hooks";
 import type { Pose } from "../../engine/pose";
 import { Arms } from "../figure/Arm";
-import { BreathingBody } from "../figure/BreathingBody";
-import { Cheeks } from "../figure/Cheeks";
-import { petClasses, type FigureProps } from "../figure/figure";
+import { useCheeks } from "../figure/Cheeks";
+import { earTurns, type EarTransforms } from "../figure/ears";
+import type { FigureProps } from "../figure/figure";
+import { FigureBack, type FigureRims } from "../figure/FigureBack";
+import { hindFeet, leftFootHidden } from "../figure/hindFeet";
+import { Rim } from "../figure/Rim";
 import { RoundEye } from "../figure/RoundEye";
+import { useEyes, type EyePose } from "../figure/useEyes";
+import { usePalette } from "../figure/usePalette";
 import { Whiskers } from "../figure/Whiskers";
-import { bodyTransform, headTransform, LEG_SLIM, tailTransform, unleanTransform } from "../../model/geometry";
-import { rotateAbout, svgMatrix } from "../../model/matrix";
 import { pathD } from "../../model/path";
 import { bunnyPalette, type BunnyPalette } from "./bunnyColors";
 import { bunnyBusy } from "./bunnyMotion";
@@ -70,8 +73,6 @@ const EAR_DROOP_ASLEEP = 10;
 const EAR_TWITCH = 16;
 /** The cheek blush, the same pink on every coat. */
 const CHEEK_BLUSH = "#f7a3b5";
-/** The left hind foot hides behind the body once it leans further left than this. */
-const FOOT_HIDE_LEAN = 0.12;
 
 type EarPose = Pick<Pose, "ear" | "earL" | "earR" | "twitch" | "bob" | "mood">;
 
@@ -80,8 +81,7 @@ type EarPose = Pick<Pose, "ear" | "earL" | "earR" | "twitch" | "bob" | "mood">;
  * right one out; lop ears swing outward together as the body bobs down. A positive `earL` or
  * `earR` turns that ear outward (the left ear counter-clockwise, the right one clockwise).
  */
-export function bunnyEarTransforms(pose: EarPose, lop: boolean): { left: string | undefined; right: string | undefined } {
-  const { left, right } = lop ? BUNNY_EAR_PIVOTS.lop : BUNNY_EAR_PIVOTS.upright;
+export function bunnyEarTransforms(pose: EarPose, lop: boolean): EarTransforms {
   let angleL: number;
   let angleR: number;
   if (lop) {
@@ -92,16 +92,11 @@ export function bunnyEarTransforms(pose: EarPose, lop: boolean): { left: string 
     angleL = -EAR_SPLAY + 1.1 * pose.ear - droop - pose.earL;
     angleR = EAR_SPLAY + 1.1 * pose.ear + EAR_TWITCH * pose.twitch + droop + pose.earR;
   }
-  return {
-    left: svgMatrix(rotateAbout(angleL, left.x, left.y)),
-    right: svgMatrix(rotateAbout(angleR, right.x, right.y)),
-  };
+  return earTurns(angleL, angleR, lop ? BUNNY_EAR_PIVOTS.lop : BUNNY_EAR_PIVOTS.upright);
 }
 
 export function BunnyFigure({ pose, layer, colors, idPrefix }: FigureProps) {
-  // The colours change only when the settings do; the pose changes every frame.
-  const { coatId, fur, eye } = colors;
-  const palette = useMemo(() => bunnyPalette({ coatId, fur, eye }), [coatId, fur, eye]);
+  const palette = usePalette(colors, bunnyPalette);
   if (layer === "front") {
     return (
       <Arms
@@ -112,8 +107,6 @@ export function BunnyFigure({ pose, layer, colors, idPrefix }: FigureProps) {
         paws={palette.paw}
         pawEdge={palette.edge}
         pads={palette.coat.inner}
-        edgeW={2.6}
-        slim={LEG_SLIM}
       />
     );
   }
@@ -128,10 +121,8 @@ export function BunnyFigure({ pose, layer, colors, idPrefix }: FigureProps) {
 function BunnyBack({ pose, palette, idPrefix }: { pose: Pose; palette: BunnyPalette; idPrefix: string }) {
   const lop = palette.coat.lop;
   const ears = bunnyEarTransforms(pose, lop);
-  const leftFootHidden = pose.lean > FOOT_HIDE_LEAN;
-  const { eyes, mouth, pupil, excite } = pose;
-  const lookX = pose.look.x;
-  const lookY = pose.look.y;
+  const leftHidden = leftFootHidden(pose.lean);
+  const { mouth } = pose;
 
   const clips = useMemo(() => bunnyClips(palette, idPrefix), [palette, idPrefix]);
   // Only upright ears are rimmed with the silhouette: the rims follow them, not the lop ears.
@@ -140,23 +131,15 @@ function BunnyBack({ pose, palette, idPrefix }: { pose: Pose; palette: BunnyPale
   const rims = useMemo(() => bunnyRims(palette, idPrefix, rimEarL, rimEarR), [palette, idPrefix, rimEarL, rimEarR]);
   const tail = useMemo(() => bunnyTail(palette), [palette]);
   const body = useMemo(() => bunnyBody(palette, idPrefix), [palette, idPrefix]);
-  const feet = useMemo(() => bunnyFeet(palette, leftFootHidden), [palette, leftFootHidden]);
+  const feet = useMemo(() => bunnyFeet(palette, leftHidden), [palette, leftHidden]);
   const uprightEars = useMemo(
     () => (lop ? null : bunnyUprightEars(palette, ears.left, ears.right)),
     [palette, lop, ears.left, ears.right],
   );
   const head = useMemo(() => bunnyHead(palette, idPrefix), [palette, idPrefix]);
-  const cheeks = useMemo(
-    () => <Cheeks x={BUNNY_CHEEKS.x} y={BUNNY_CHEEKS.y} color={CHEEK_BLUSH} pose={{ excite, eyes }} />,
-    [excite, eyes],
-  );
-  const eyePair = useMemo(() => {
-    const eyePose = { eyes, mouth, pupil, look: { x: lookX, y: lookY } };
-    return BUNNY_EYES.map((e, i) => (
-      <RoundEye key={i} cx={e.x} cy={e.y} r={BUNNY_EYE_R} pose={eyePose} iris={palette.iris} lid={palette.ear} line={palette.eyeLine} />
-    ));
-    // A yawn closes the eyes, so the mouth is read only as "yawning or not".
-  }, [palette, eyes, mouth === "yawn", pupil, lookX, lookY]);
+  const cheeks = useCheeks(BUNNY_CHEEKS.x, BUNNY_CHEEKS.y, CHEEK_BLUSH, pose);
+  // Round pupils stay round: the bunny's eyes do not read the pose's roundness.
+  const eyePair = useEyes(pose, 0, palette, bunnyEyes);
   const nose = useMemo(() => bunnyNose(palette), [palette]);
   const mouthShape = useMemo(() => <BunnyMouth mouth={mouth} line={palette.line} />, [mouth, palette]);
   const whiskers = useMemo(
@@ -168,26 +151,15 @@ function BunnyBack({ pose, palette, idPrefix }: { pose: Pose; palette: BunnyPale
     [palette, lop, ears.left, ears.right],
   );
 
-  const bodyPlace = svgMatrix(bodyTransform(pose));
-  const headPlace = svgMatrix(headTransform(pose, BUNNY_NECK));
-  const busy = bunnyBusy(pose);
-  // The rims are drawn first, beneath everything else of the bunny, as strokes twice their
-  // width: the fur drawn over them hides every rim but the outer half of the silhouette's. They
-  // follow the body and head as the fur does (the scene's motion breathes both groups alike).
   return (
-    <g class={petClasses("mb-bunny", pose.mood, busy)}>
-      {clips}
-      {rims && (
-        <BreathingBody place={bodyPlace}>
-          {rims.body}
-          <g class="mb-head" transform={headPlace}>{rims.head}</g>
-        </BreathingBody>
-      )}
-      <g class="mb-tail-place" transform={svgMatrix(tailTransform(pose))}>{tail}</g>
-      <BreathingBody place={bodyPlace}>
-        {body}
-        <g transform={svgMatrix(unleanTransform(pose.lean))}>{feet}</g>
-        <g class="mb-head" transform={headPlace}>
+    <FigureBack
+      {...{ pose, rims, tail, body, feet }}
+      neck={BUNNY_NECK}
+      figureClass="mb-bunny"
+      busy={bunnyBusy(pose)}
+      defs={clips}
+      head={
+        <>
           {uprightEars}
           {head}
           {cheeks}
@@ -196,10 +168,16 @@ function BunnyBack({ pose, palette, idPrefix }: { pose: Pose; palette: BunnyPale
           {mouthShape}
           {whiskers}
           {lopEars}
-        </g>
-      </BreathingBody>
-    </g>
+        </>
+      }
+    />
   );
+}
+
+function bunnyEyes(pose: EyePose, palette: BunnyPalette) {
+  return BUNNY_EYES.map((e, i) => (
+    <RoundEye key={i} cx={e.x} cy={e.y} r={BUNNY_EYE_R} pose={pose} iris={palette.iris} lid={palette.ear} line={palette.eyeLine} />
+  ));
 }
 
 /**
@@ -245,16 +223,12 @@ function rimStroke(key: string, color: string, d: string, clip?: string, transfo
  * fur. The Dutch pattern's dark regions get a lighter rim of their own, confined to them, over
  * the light fur's darker one.
  */
-function bunnyRims(palette: BunnyPalette, idPrefix: string, earLeft: string | undefined, earRight: string | undefined) {
+function bunnyRims(palette: BunnyPalette, idPrefix: string, earLeft: string | undefined, earRight: string | undefined): FigureRims | null {
   const { fur, ear, dutch } = palette.rims;
   if (!fur && !ear && !dutch) return null;
   // Lop ears carry their own edge, all round (see `bunnyLopEars`).
   const earRims = ear && !palette.coat.lop;
-  const group = (children: ComponentChildren) => (
-    <g class="mb-rim" fill="none" stroke-width={2 * RIM_W} stroke-linejoin="round">
-      {children}
-    </g>
-  );
+  const group = (children: ComponentChildren) => <Rim width={RIM_W}>{children}</Rim>;
   return {
     body: group([
       fur && rimStroke("fur", fur, BODY_D),
@@ -317,8 +291,8 @@ function bunnyBody(palette: BunnyPalette, idPrefix: string) {
  */
 function bunnyFeet(palette: BunnyPalette, leftHidden: boolean) {
   const rim = palette.rims.paw;
-  return BUNNY_FEET.map((f, i) => (
-    <g key={i} visibility={i === 0 && leftHidden ? "hidden" : undefined}>
+  return hindFeet(BUNNY_FEET, leftHidden, (f) => (
+    <>
       {rim && (
         <ellipse cx={f.x} cy={f.y} rx={BUNNY_FOOT_RX} ry={BUNNY_FOOT_RY} fill="none" stroke={rim} stroke-width={2 * RIM_W} />
       )}
@@ -329,7 +303,7 @@ function bunnyFeet(palette: BunnyPalette, leftHidden: boolean) {
         stroke-width={1}
         stroke-linecap="round"
       />
-    </g>
+    </>
   ));
 }
 

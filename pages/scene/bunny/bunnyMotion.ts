@@ -2,7 +2,10 @@
 // quicker while it hops or is busy, the sniff stopped asleep), and how far its drawn points
 // travel when the pose changes.
 import type { FigureMotion, PaceState, PoseReach } from "../figure/figure";
-import { breathing, squashing, swaying } from "../motion/repeating";
+import { bobReach, HOP_REACH, leanReach, sleepReach, tiltReach } from "../figure/placementReach";
+import { roundEyeReach } from "../figure/RoundEye";
+import { breathing, squashing, tailSway } from "../motion/repeating";
+import { BUNNY_EYE_R } from "./bunnyShapes";
 
 /** A hopping bunny is as lively as a busy one: its tail and nose keep the busy pace. */
 export const bunnyBusy = ({ mood, habit }: Pick<PaceState, "mood" | "habit">): boolean => mood === "busy" || habit === "hop";
@@ -18,16 +21,8 @@ export const BUNNY_MOTION: FigureMotion = {
   motions: [
     // the flanks at x 112..228 and the upright ear tips 247 above the seat
     breathing({ x: 58, y: 247 }),
-    swaying({
-      className: "mb-tail",
-      pivot: { x: 232, y: 236 },
-      from: 0,
-      to: -9,
-      rest: 0,
-      periodMs: (pace) => (pace.mood === "asleep" ? 7000 : bunnyBusy(pace) ? 900 : 3200),
-      // the far side of the circle at (240, 241), radius 8
-      reach: 18,
-    }),
+    // the far side of the circle at (240, 241), radius 8; it keeps the busy pace while hopping
+    tailSway({ x: 232, y: 236 }, 18, bunnyBusy),
     // Still for the first 60 % of each cycle, then a quick triple twitch.
     squashing({
       className: "mb-nose",
@@ -47,22 +42,19 @@ export const BUNNY_MOTION: FigureMotion = {
   ],
 };
 
-// Measured from the outlines: the upright ear tips lie 128 units from the neck pivot
-// (170, 128) and 59 from their own pivots, a lop ear's lowest point 58 from its pivot; the
-// head moves with the gaze by (3, 1.5) and the pupils within it by (2.56, 2); a sleeping head
-// sinks 14 and flattens by 8 % of its 125 units above the neck.
+// Measured from the outlines: the upright ear tips lie 247 units above the seat, 128 from the
+// neck pivot (170, 128) and 59 from their own pivots, a lop ear's lowest point 58 from its
+// pivot (and lop ears swing 5 degrees a unit of bob); the head rises 125 units above the neck.
 const DEG = Math.PI / 180;
 export const BUNNY_REACH: PoseReach = {
-  lookX: 3 + 0.32 * 8,
-  lookY: 1.5 + 0.25 * 8,
-  pupil: 0.78 * 8,
+  ...roundEyeReach(BUNNY_EYE_R),
   round: 0,
-  tilt: 128 * DEG,
-  bob: 0.03 * 247 + 2.2 + 5 * 58 * DEG,
+  tilt: tiltReach(128),
+  bob: bobReach(247) + 5 * 58 * DEG,
   ear: 1.3 * 59 * DEG,
   earL: 59 * DEG,
   earR: 59 * DEG,
-  lean: 27 * DEG * 247 + 12,
-  sleep: 14 + 0.08 * 125,
-  hop: 1,
+  lean: leanReach(247),
+  sleep: sleepReach(125),
+  hop: HOP_REACH,
 };

@@ -4,10 +4,13 @@ import type { ComponentChildren } from "preact";
 import { useMemo } from "preact/hooks";
 import type { Pose } from "../../engine/pose";
 import { Arms } from "../figure/Arm";
-import { BreathingBody } from "../figure/BreathingBody";
-import { petClasses, type FigureProps } from "../figure/figure";
+import type { EarTransforms } from "../figure/ears";
+import type { FigureProps } from "../figure/figure";
+import { FigureBack, type FigureRims } from "../figure/FigureBack";
+import { hindFeet, leftFootHidden } from "../figure/hindFeet";
+import { useEyes, type EyePose } from "../figure/useEyes";
+import { usePalette } from "../figure/usePalette";
 import { Whiskers } from "../figure/Whiskers";
-import { bodyTransform, headTransform, LEG_SLIM, tailTransform, unleanTransform } from "../../model/geometry";
 import { chain, num, rotateAbout, scaleAbout, svgMatrix, translate, type Matrix, type Point } from "../../model/matrix";
 import { pathD } from "../../model/path";
 import { catPalette, type CatPalette, type RimStroke } from "./catColors";
@@ -52,7 +55,7 @@ const SCALE_TRANSFORM = svgMatrix(CAT_TO_SCENE);
 type EarPose = Pick<Pose, "ear" | "earL" | "earR" | "twitch" | "sleep">;
 
 /** Each ear flattens toward its base as the cat sinks into sleep, then turns about its pivot. */
-export function catEarTransforms(pose: EarPose): { left: string | undefined; right: string | undefined } {
+export function catEarTransforms(pose: EarPose): EarTransforms {
   const squash = 1 - 0.26 * pose.sleep;
   const ear = (joint: { squash: Point; pivot: Point }, angle: number) =>
     svgMatrix(
@@ -75,9 +78,7 @@ export function catBellTransform(pose: BellPose): Matrix {
 }
 
 export function CatFigure({ pose, layer, colors, idPrefix }: FigureProps) {
-  // The colours change only when the settings do; the pose changes every frame.
-  const { coatId, fur, eye } = colors;
-  const palette = useMemo(() => catPalette({ coatId, fur, eye }), [coatId, fur, eye]);
+  const palette = usePalette(colors, catPalette);
   if (layer === "front") {
     return (
       <Arms
@@ -88,8 +89,6 @@ export function CatFigure({ pose, layer, colors, idPrefix }: FigureProps) {
         paws={palette.paw}
         pawEdge={palette.pawEdge}
         pads="#f2a3b3"
-        edgeW={2.6}
-        slim={LEG_SLIM}
       />
     );
   }
@@ -118,10 +117,8 @@ const NOSE = <path d={NOSE_D} fill="#f29bab" stroke="#f29bab" stroke-width={1} s
 function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette; idPrefix: string }) {
   const asleep = pose.mood === "asleep";
   const ears = catEarTransforms(pose);
-  const leftFootHidden = pose.lean > 0.12;
-  const { eyes, mouth, pupil, round } = pose;
-  const lookX = pose.look.x;
-  const lookY = pose.look.y;
+  const leftHidden = leftFootHidden(pose.lean);
+  const { mouth } = pose;
 
   const clips = useMemo(() => catClips(palette, idPrefix, ears.left, ears.right), [palette, idPrefix, ears.left, ears.right]);
   const tail = useMemo(
@@ -135,7 +132,7 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
   );
   const rims = useMemo(() => catRims(palette, idPrefix, ears.left, ears.right), [palette, idPrefix, ears.left, ears.right]);
   const body = useMemo(() => catBody(palette, idPrefix), [palette, idPrefix]);
-  const feet = useMemo(() => catFeet(palette, leftFootHidden), [palette, leftFootHidden]);
+  const feet = useMemo(() => catFeet(palette, leftHidden), [palette, leftHidden]);
   const earShapes = useMemo(() => catEars(palette, ears.left, ears.right), [palette, ears.left, ears.right]);
   const head = useMemo(() => catHead(palette, idPrefix), [palette, idPrefix]);
   const innerEars = useMemo(
@@ -149,50 +146,29 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
       ),
     [palette, ears.left, ears.right],
   );
-  const eyePair = useMemo(() => {
-    const eyePose = { eyes, mouth, pupil, round, look: { x: lookX, y: lookY } };
-    return CAT_EYES.map((e, i) => (
-      <CatEye
-        key={i}
-        cx={e.x}
-        cy={e.y}
-        side={i === 0 ? -1 : 1}
-        pose={eyePose}
-        iris={palette.iris}
-        slit={palette.coat.pupil === "slit"}
-        colors={palette.eyes[i]!}
-      />
-    ));
-    // A yawn closes the eyes, so the mouth is read only as "yawning or not".
-  }, [palette, eyes, mouth === "yawn", pupil, round, lookX, lookY]);
+  // The cat's slit pupils round out as its eyes widen: they read the pose's roundness.
+  const eyePair = useEyes(pose, pose.round, palette, catEyes);
   const mouthShape = useMemo(() => <CatMouth mouth={mouth} line={palette.mouthLine} />, [mouth, palette]);
   const whiskers = useMemo(
     () => <Whiskers d={WHISKERS_D} color={palette.whisker} width={1.1} />,
     [palette],
   );
 
-  const bodyPlace = svgMatrix(bodyTransform(pose));
-  const headPlace = svgMatrix(headTransform(pose, CAT_NECK));
-  // The rims are drawn first, beneath everything else of the cat, as strokes twice their
-  // width: the fur drawn over them then hides every rim but the outer half of the silhouette's,
-  // so none crosses a patch, an ear's base or the tail where it meets the body. They follow
-  // the body and head as the fur does (the scene's motion breathes both groups alike).
   return (
-    <g class={petClasses("mb-cat", pose.mood)} transform={SCALE_TRANSFORM}>
-      {clips}
-      {rims && (
-        <BreathingBody place={bodyPlace}>
-          {rims.body}
-          <g class="mb-head" transform={headPlace}>{rims.head}</g>
-        </BreathingBody>
-      )}
-      <g class="mb-tail-place" transform={svgMatrix(tailTransform(pose))}>{tail}</g>
-      <BreathingBody place={bodyPlace}>
-        {body}
-        <g transform={svgMatrix(unleanTransform(pose.lean))}>{feet}</g>
-        {COLLAR}
-        <g transform={svgMatrix(catBellTransform(pose))}>{BELL}</g>
-        <g class="mb-head" transform={headPlace}>
+    <FigureBack
+      {...{ pose, rims, tail, body, feet }}
+      neck={CAT_NECK}
+      figureClass="mb-cat"
+      transform={SCALE_TRANSFORM}
+      defs={clips}
+      neckwear={
+        <>
+          {COLLAR}
+          <g transform={svgMatrix(catBellTransform(pose))}>{BELL}</g>
+        </>
+      }
+      head={
+        <>
           {earShapes}
           {head}
           {innerEars}
@@ -202,10 +178,25 @@ function CatBack({ pose, palette, idPrefix }: { pose: Pose; palette: CatPalette;
             {mouthShape}
             {whiskers}
           </g>
-        </g>
-      </BreathingBody>
-    </g>
+        </>
+      }
+    />
   );
+}
+
+function catEyes(pose: EyePose, palette: CatPalette) {
+  return CAT_EYES.map((e, i) => (
+    <CatEye
+      key={i}
+      cx={e.x}
+      cy={e.y}
+      side={i === 0 ? -1 : 1}
+      pose={pose}
+      iris={palette.iris}
+      slit={palette.coat.pupil === "slit"}
+      colors={palette.eyes[i]!}
+    />
+  ));
 }
 
 /** A coat patch drawn as one of the clipped spots (the tail's tip is drawn by the tail). */
@@ -259,7 +250,7 @@ function catClips(palette: CatPalette, idPrefix: string, earLeft: string | undef
  * The rims of body, ears and head (see `catPalette`), as strokes of twice the rim's width to be
  * drawn beneath all fur; a patch's stroke is confined to the patch.
  */
-function catRims(palette: CatPalette, idPrefix: string, earLeft: string | undefined, earRight: string | undefined) {
+function catRims(palette: CatPalette, idPrefix: string, earLeft: string | undefined, earRight: string | undefined): FigureRims | null {
   const { body, head } = palette.rims;
   if (body.length === 0 && head.length === 0) return null;
   const strokes = (list: readonly RimStroke[], outline: () => ComponentChildren) =>
@@ -289,10 +280,10 @@ function catBody(palette: CatPalette, idPrefix: string) {
   return furPart(BODY_D, bodyPatchesOf(palette), `${idPrefix}-body`, palette);
 }
 
-/** The hind feet; the left one hides behind the body while it leans far left. */
+/** The hind feet, each with the curve of its toes. */
 function catFeet(palette: CatPalette, leftHidden: boolean) {
-  return CAT_FEET.map((f, i) => (
-    <g key={i} visibility={i === 0 && leftHidden ? "hidden" : undefined}>
+  return hindFeet(CAT_FEET, leftHidden, (f) => (
+    <>
       <ellipse cx={f.x} cy={f.y} rx={13} ry={8} fill={palette.paw} />
       <path
         d={`M${f.x - 12} ${f.y + 1}Q${f.x - 8} ${f.y + 8} ${f.x + 2} ${f.y + 8}`}
@@ -301,7 +292,7 @@ function catFeet(palette: CatPalette, leftHidden: boolean) {
         stroke-width={1.2}
         stroke-opacity={0.8}
       />
-    </g>
+    </>
   ));
 }
 

@@ -5,13 +5,18 @@ import type { ComponentChildren } from "preact";
 import { useMemo } from "preact/hooks";
 import type { Pose } from "../../engine/pose";
 import { Arms } from "../figure/Arm";
-import { BreathingBody } from "../figure/BreathingBody";
 import { armFrom, armShape, reachOutFor } from "../../model/arm";
 import { clamp } from "../../model/clamp";
-import { Cheeks } from "../figure/Cheeks";
-import { petClasses, type FigureProps } from "../figure/figure";
+import { useCheeks } from "../figure/Cheeks";
+import { earTurns, type EarTransforms } from "../figure/ears";
+import type { FigureProps } from "../figure/figure";
+import { FigureBack } from "../figure/FigureBack";
+import { hindFeet, leftFootHidden } from "../figure/hindFeet";
+import { Rim } from "../figure/Rim";
 import { RoundEye } from "../figure/RoundEye";
-import { bodyTransform, headTransform, LEG_SLIM, tailTransform, unleanTransform } from "../../model/geometry";
+import { useEyes, type EyePose } from "../figure/useEyes";
+import { usePalette } from "../figure/usePalette";
+import { LEG_SLIM } from "../../model/geometry";
 import { num, rotateAbout, svgMatrix, type Matrix } from "../../model/matrix";
 import { pathD } from "../../model/path";
 import { dogPalette, type DogPalette } from "./dogColors";
@@ -22,6 +27,7 @@ import {
   DOG_BLAZE,
   DOG_BODY,
   DOG_BODY_SPOTS,
+  DOG_CHEEKS,
   DOG_CHIN_SHADOW,
   DOG_COLLAR_D,
   DOG_EAR_FOLD_LEFT,
@@ -85,8 +91,6 @@ const HIGHLIGHT_D = "M142 46Q160 34 186 38";
 const RIM_W = 1.4;
 /** A floppy ear never swings further than this either way, degrees. */
 export const FLOPPY_EAR_MAX_DEG = 9;
-/** While leaning further left than this, the left hind foot is behind the body. */
-const LEFT_FOOT_HIDES_AT_LEAN = 0.12;
 const INNER_EAR = "#f4b8a8";
 const PADS = "#e9a3a8";
 
@@ -113,13 +117,9 @@ export function dogEarAngles(pose: EarPose, style: EarStyle): { left: number; ri
 }
 
 /** Each ear's transform attribute (none while it hangs straight). */
-export function dogEarTransforms(pose: EarPose, style: EarStyle): { left: string | undefined; right: string | undefined } {
+export function dogEarTransforms(pose: EarPose, style: EarStyle): EarTransforms {
   const a = dogEarAngles(pose, style);
-  const p = DOG_EAR_PIVOTS[style];
-  return {
-    left: svgMatrix(rotateAbout(a.left, p.left.x, p.left.y)),
-    right: svgMatrix(rotateAbout(a.right, p.right.x, p.right.y)),
-  };
+  return earTurns(a.left, a.right, DOG_EAR_PIVOTS[style]);
 }
 
 /**
@@ -138,9 +138,7 @@ export function dogTagTransform(pose: Pick<Pose, "tilt" | "bob">): Matrix {
 }
 
 export function DogFigure({ pose, layer, colors, idPrefix }: FigureProps) {
-  // The colours change only when the settings do; the pose changes every frame.
-  const { coatId, fur, eye } = colors;
-  const palette = useMemo(() => dogPalette({ coatId, fur, eye }), [coatId, fur, eye]);
+  const palette = usePalette(colors, dogPalette);
   if (layer === "front") return <DogFront pose={pose} palette={palette} idPrefix={idPrefix} />;
   return <DogBack pose={pose} palette={palette} idPrefix={idPrefix} />;
 }
@@ -196,7 +194,6 @@ function DogFront({ pose, palette, idPrefix }: { pose: Pose; palette: DogPalette
         paws={palette.paw}
         pawEdge={palette.pawEdge}
         pads={PADS}
-        slim={LEG_SLIM}
       />
     </>
   );
@@ -250,72 +247,42 @@ function DogBack({ pose, palette, idPrefix }: { pose: Pose; palette: DogPalette;
   const style = palette.coat.earStyle;
   const ears = dogEarTransforms(pose, style);
   const wagClass = dogWagClass(pose);
-  const leftFootHidden = pose.lean > LEFT_FOOT_HIDES_AT_LEAN;
-  const { eyes, mouth, pupil, excite } = pose;
-  const lookX = pose.look.x;
-  const lookY = pose.look.y;
+  const leftHidden = leftFootHidden(pose.lean);
+  const { excite } = pose;
   const mouthKind = dogMouthKind(pose);
 
   const defs = useMemo(() => dogDefs(palette, idPrefix), [palette, idPrefix]);
   const rims = useMemo(() => dogRims(palette, ears.left, ears.right), [palette, ears.left, ears.right]);
-  const feetRim = useMemo(() => dogFeetRim(palette, leftFootHidden), [palette, leftFootHidden]);
+  const feetRim = useMemo(() => dogFeetRim(palette, leftHidden), [palette, leftHidden]);
   const tail = useMemo(() => dogTail(palette, wagClass), [palette, wagClass]);
   const body = useMemo(() => dogBody(palette, idPrefix), [palette, idPrefix]);
-  const feet = useMemo(() => dogFeet(palette, leftFootHidden), [palette, leftFootHidden]);
+  const feet = useMemo(() => dogFeet(palette, leftHidden), [palette, leftHidden]);
   const collar = useMemo(() => dogCollar(palette), [palette]);
   const earShapes = useMemo(() => dogEars(palette, idPrefix, ears.left, ears.right), [palette, idPrefix, ears.left, ears.right]);
   const head = useMemo(() => dogHead(palette, idPrefix), [palette, idPrefix]);
-  const happy = eyes === "happy";
-  const cheeks = useMemo(
-    () => <Cheeks x={[138, 202]} y={100} color={palette.cheek} pose={{ excite, eyes: happy ? "happy" : "open" }} />,
-    [palette, excite, happy],
-  );
-  const eyePair = useMemo(() => {
-    const eyePose = { eyes, mouth, pupil, look: { x: lookX, y: lookY } };
-    return DOG_EYES.map((e, i) => (
-      <RoundEye
-        key={i}
-        cx={e.x}
-        cy={e.y}
-        r={DOG_EYE_R}
-        pose={eyePose}
-        iris={palette.iris}
-        lid={palette.fur}
-        line={palette.eyeLine}
-        ring={palette.eyeRing}
-      />
-    ));
-    // A yawn closes the eyes, so the mouth is read only as "yawning or not".
-  }, [palette, eyes, mouth === "yawn", pupil, lookX, lookY]);
+  const cheeks = useCheeks(DOG_CHEEKS.x, DOG_CHEEKS.y, palette.cheek, pose);
+  // Round pupils stay round: the dog's eyes do not read the pose's roundness.
+  const eyePair = useEyes(pose, 0, palette, dogEyes);
   const brows = useMemo(() => dogBrows(palette, excite), [palette, excite]);
   const snout = useMemo(() => dogSnout(palette), [palette]);
   const mouthShape = useMemo(() => <DogMouth kind={mouthKind} line={palette.mouthLine} />, [mouthKind, palette]);
   const folds = useMemo(() => dogFolds(palette, ears.left, ears.right), [palette, ears.left, ears.right]);
 
-  const bodyPlace = svgMatrix(bodyTransform(pose));
-  const headPlace = svgMatrix(headTransform(pose, DOG_NECK));
-  const unlean = svgMatrix(unleanTransform(pose.lean));
-  // The rims are drawn first, beneath everything else of the dog, as strokes twice their width:
-  // the fur drawn over them hides every rim but the outer half of the silhouette's. They follow
-  // the body and head as the fur does (the scene's motion breathes both groups alike).
   return (
-    <g class={petClasses("mb-dog", pose.mood)}>
-      {defs}
-      {(rims || feetRim) && (
-        <BreathingBody place={bodyPlace}>
-          {rims?.body}
-          {feetRim && <g transform={unlean}>{feetRim}</g>}
-          {rims && <g class="mb-head" transform={headPlace}>{rims.head}</g>}
-        </BreathingBody>
-      )}
-      <g class="mb-tail-place" transform={svgMatrix(tailTransform(pose))}>{tail}</g>
-      <BreathingBody place={bodyPlace}>
-        {body}
-        <g transform={unlean}>{feet}</g>
-        {collar}
-        {RING}
-        <g transform={svgMatrix(dogTagTransform(pose))}>{TAG}</g>
-        <g class="mb-head" transform={headPlace}>
+    <FigureBack
+      {...{ pose, defs, tail, body, feet }}
+      neck={DOG_NECK}
+      figureClass="mb-dog"
+      rims={rims || feetRim ? { ...rims, feet: feetRim } : null}
+      neckwear={
+        <>
+          {collar}
+          {RING}
+          <g transform={svgMatrix(dogTagTransform(pose))}>{TAG}</g>
+        </>
+      }
+      head={
+        <>
           {earShapes}
           {head}
           {cheeks}
@@ -324,10 +291,26 @@ function DogBack({ pose, palette, idPrefix }: { pose: Pose; palette: DogPalette;
           {snout}
           {mouthShape}
           {folds}
-        </g>
-      </BreathingBody>
-    </g>
+        </>
+      }
+    />
   );
+}
+
+function dogEyes(pose: EyePose, palette: DogPalette) {
+  return DOG_EYES.map((e, i) => (
+    <RoundEye
+      key={i}
+      cx={e.x}
+      cy={e.y}
+      r={DOG_EYE_R}
+      pose={pose}
+      iris={palette.iris}
+      lid={palette.fur}
+      line={palette.eyeLine}
+      ring={palette.eyeRing}
+    />
+  ));
 }
 
 /**
@@ -370,12 +353,12 @@ function dogDefs(palette: DogPalette, idPrefix: string) {
   );
 }
 
-/** One colour's rim: outlines stroked at twice the rim's width. */
+/** One colour's rim, for a coat whose fur there needs one. */
 function rimStroke(color: string | undefined, outlines: ComponentChildren) {
   return color ? (
-    <g class="mb-rim" fill="none" stroke={color} stroke-width={2 * RIM_W} stroke-linejoin="round">
+    <Rim width={RIM_W} stroke={color}>
       {outlines}
-    </g>
+    </Rim>
   ) : null;
 }
 
@@ -460,10 +443,10 @@ function dogBody(palette: DogPalette, idPrefix: string) {
   );
 }
 
-/** The hind feet with their toe lines; the left one hides behind the body while it leans far left. */
+/** The hind feet with their toe lines. */
 function dogFeet(palette: DogPalette, leftHidden: boolean) {
-  return DOG_FEET.map((f, i) => (
-    <g key={i} visibility={i === 0 && leftHidden ? "hidden" : undefined}>
+  return hindFeet(DOG_FEET, leftHidden, (f) => (
+    <>
       <ellipse cx={f.x} cy={f.y} rx={DOG_FOOT_R.x} ry={DOG_FOOT_R.y} fill={palette.paw} />
       <path
         d={`M${f.x - 4} 244V250M${f.x + 4} 244V250`}
@@ -471,7 +454,7 @@ function dogFeet(palette: DogPalette, leftHidden: boolean) {
         stroke-width={1}
         stroke-linecap="round"
       />
-    </g>
+    </>
   ));
 }
 

@@ -1,7 +1,10 @@
 // How the dog moves on screen: breathing, the wag (its pace follows the dog's mood), the
 // panting tongue's bob, and how far its drawn points travel when the pose changes.
 import type { FigureMotion, PaceState, PoseReach } from "../figure/figure";
+import { bobReach, HOP_REACH, leanReach, sleepReach, tiltReach } from "../figure/placementReach";
+import { roundEyeReach } from "../figure/RoundEye";
 import { breathing, swaying } from "../motion/repeating";
+import { DOG_EYE_R } from "./dogShapes";
 import { pantingTongueD, TONGUE_BOB, TONGUE_PERIOD_MS } from "./dogTongue";
 
 /** One wag, ms: an easy wag, and the fast one of a happy, busy or panting dog. */
@@ -49,22 +52,19 @@ export const DOG_MOTION: FigureMotion = {
   ],
 };
 
-// Measured from the outlines: the perky ear tips lie 122 units from the neck pivot (170, 122)
-// and 45 from their own pivots, a floppy ear's lowest point 82 from its pivot; the head moves
-// with the gaze by (3, 1.5) and the pupils within it by (2.6, 2.05); a sleeping head sinks 14
-// and flattens by 8 % of its 117 units above the neck.
+// Measured from the outlines: the perky ear tips lie 245 units above the seat, 122 from the
+// neck pivot (170, 122) and 45 from their own pivots, a floppy ear's lowest point 82 from its
+// pivot (and floppy ears swing 7 degrees a unit of bob); the head rises 117 units above the neck.
 const DEG = Math.PI / 180;
 export const DOG_REACH: PoseReach = {
-  lookX: 3 + 0.32 * 8.2,
-  lookY: 1.5 + 0.25 * 8.2,
-  pupil: 0.78 * 8.2,
+  ...roundEyeReach(DOG_EYE_R),
   round: 0,
-  tilt: 122 * DEG,
-  bob: 0.03 * 245 + 2.2 + 7 * 82 * DEG,
+  tilt: tiltReach(122),
+  bob: bobReach(245) + 7 * 82 * DEG,
   ear: 1.5 * 82 * DEG,
   earL: 0.8 * 82 * DEG,
   earR: 0.8 * 82 * DEG,
-  lean: 27 * DEG * 245 + 12,
-  sleep: 14 + 0.08 * 117,
-  hop: 1,
+  lean: leanReach(245),
+  sleep: sleepReach(117),
+  hop: HOP_REACH,
 };

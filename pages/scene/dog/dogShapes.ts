@@ -10,6 +10,9 @@ export const DOG_EYES = [
 ] as const;
 export const DOG_EYE_R = 8.2;
 
+/** Centres of the two cheek blushes, and their height. */
+export const DOG_CHEEKS = { x: [138, 202], y: 100 } as const;
+
 /** The head turns and sinks about the top of the neck. */
 export const DOG_NECK = { x: 170, y: 122 } as const;
 

@@ -1,7 +1,7 @@
 // The forelegs every figure draws in its front layer, over the keyboard.
 import { Component, type VNode } from "preact";
 import { armFrom, armShape, pawPlacement, reachOutFor, type PawPoint } from "../../model/arm";
-import { PAW } from "../../model/geometry";
+import { LEG_SLIM, PAW } from "../../model/geometry";
 import { num, type Point } from "../../model/matrix";
 
 export interface ArmProps {
@@ -177,17 +177,19 @@ export interface ArmsProps {
   pads?: string;
   edgeW?: number;
   spots?: string;
-  slim: number;
+  /** By default as slim as the engine takes the legs to be where it puts the paws on the keys. */
+  slim?: number;
 }
 
 /** Both forelegs, the left one (which also works the mouse) under the right one. */
-export function Arms({ pose, idPrefix, edgeW = 2.6, ...rest }: ArmsProps) {
+export function Arms({ pose, idPrefix, edgeW = 2.6, slim = LEG_SLIM, ...rest }: ArmsProps) {
   const lean = pose.lean;
   return (
     <g class="mb-arms">
       <Arm
         {...rest}
         edgeW={edgeW}
+        slim={slim}
         from={armFrom(-1, lean)}
         paw={pose.leftPaw}
         side={-1}
@@ -197,6 +199,7 @@ export function Arms({ pose, idPrefix, edgeW = 2.6, ...rest }: ArmsProps) {
       <Arm
         {...rest}
         edgeW={edgeW}
+        slim={slim}
         from={armFrom(1, lean)}
         paw={pose.rightPaw}
         side={1}

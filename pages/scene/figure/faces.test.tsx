@@ -3,7 +3,8 @@ import { render } from "preact";
 import { afterEach, describe, expect, it } from "vitest";
 import { restPose } from "../testing/testPose";
 import { Cheeks, cheekOpacity } from "./Cheeks";
-import { RoundEye } from "./RoundEye";
+import { GAZE_SHIFT } from "./placementReach";
+import { RoundEye, roundEyeReach } from "./RoundEye";
 
 let host: HTMLElement | undefined;
 function draw(node: preact.ComponentChild): Element {
@@ -52,6 +53,26 @@ describe("RoundEye", () => {
       // the upper half of a disc over the eye and its ring (radius 11.8), closed 1 above the centre
       expect([lid.getAttribute("d"), lid.getAttribute("fill")]).toEqual(["M139.8 73A12.2 12.2 0 0 1 164.2 73Z", "#e3a75a"]);
     }
+  });
+});
+
+describe("roundEyeReach", () => {
+  // What the scene takes a change of gaze or pupil to move on screen is what the eye draws.
+  const pupil = (over: Parameters<typeof restPose>[0]) => {
+    const p = eye(over).querySelector('[fill="#120c09"]')!;
+    return { x: Number(p.getAttribute("cx")), y: Number(p.getAttribute("cy")), r: Number(p.getAttribute("r")) };
+  };
+
+  it("moves the pupil within the eye as far as the eye draws it, beside the head's own shift", () => {
+    const reach = roundEyeReach(10);
+    const rest = pupil({ look: { x: 0, y: 0 } });
+    const looking = pupil({ look: { x: 0.5, y: -0.5 } });
+    expect(looking.x - rest.x).toBeCloseTo(0.5 * (reach.lookX - GAZE_SHIFT.x), 6);
+    expect(looking.y - rest.y).toBeCloseTo(-0.5 * (reach.lookY - GAZE_SHIFT.y), 6);
+  });
+
+  it("grows the pupil as far as the eye draws it", () => {
+    expect(pupil({ pupil: 1.1 }).r - pupil({ pupil: 1 }).r).toBeCloseTo(0.1 * roundEyeReach(10).pupil, 6);
   });
 });
 

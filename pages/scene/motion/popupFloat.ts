@@ -3,7 +3,7 @@
 // last frame until the engine removes it.
 //
 // Computed here for any moment of the float and written by script on the page's frame clock
-// (sceneMotion.ts), not started as a web animation: the web view keeps about ten kilobytes
+// (popupWriter.ts), not started as a web animation: the web view keeps about ten kilobytes
 // for every web animation ever started and never gives them back, and a style-sheet animation
 // would render every display frame.
 import type { PopupKind } from "../../engine/popups";

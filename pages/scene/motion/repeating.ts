@@ -38,6 +38,28 @@ export function breathing(reach: Point): RepeatingMotion {
   };
 }
 
+/** One sway of a tail, ms, by pace. */
+const TAIL_SWAY_MS = { asleep: 7000, busy: 900, calm: 3200 } as const;
+/** How far a tail sways up from where it hangs, degrees (counter-clockwise). */
+const TAIL_SWAY_DEG = -9;
+
+/**
+ * A tail that sways up and back about its root, `pivot`: slowly asleep, quickly while the pet
+ * is `busy` (by default, while its mood is). `reach` is how far its farthest drawn point lies
+ * from the root.
+ */
+export function tailSway(pivot: Point, reach: number, busy = (pace: PaceState) => pace.mood === "busy"): RepeatingMotion {
+  return swaying({
+    className: "mb-tail",
+    pivot,
+    from: 0,
+    to: TAIL_SWAY_DEG,
+    rest: 0,
+    periodMs: (pace) => (pace.mood === "asleep" ? TAIL_SWAY_MS.asleep : busy(pace) ? TAIL_SWAY_MS.busy : TAIL_SWAY_MS.calm),
+    reach,
+  });
+}
+
 export interface Swaying {
   className: string;
   pivot: Point;

@@ -5,7 +5,8 @@ import { BUNNY_MOTION } from "../bunny/bunnyMotion";
 import { CAT_MOTION } from "../cat/catMotion";
 import { DOG_MOTION, WAG_MS } from "../dog/dogMotion";
 import type { Habit } from "../../model/catalogue";
-import { SceneMotion, SLEEP_STEP_MS, STEP_PX } from "./sceneMotion";
+import { SceneMotion } from "./sceneMotion";
+import { SLEEP_STEP_MS, STEP_PX } from "./writeSteps";
 import { ZZZ_STAGGER_MS } from "./sleepMarks";
 
 const FRAME = 1000 / 60;

@@ -1,5 +1,5 @@
 // The sleep marks: three letters that rise up and to the right from their anchor while they
-// grow and fade, a new one every 1.2 s, each on a 3.6 s cycle. Pure: sceneMotion.ts writes
+// grow and fade, a new one every 1.2 s, each on a 3.6 s cycle. Pure: sleepMarksWriter.ts writes
 // them on the page's frame clock.
 //
 // The pet window is exactly the scene, so anything that rises above its top edge is cut off
