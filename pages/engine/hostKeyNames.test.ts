@@ -5,7 +5,7 @@ import { describe, expect, it } from "vitest";
 import { cppBlock, readHostSource, stringLiterals } from "../testing/hostSource";
 import { standaloneCode } from "./hostKeyNames";
 
-const KEY_NAMES_CPP = new URL("../../src/core/input/key_names.cpp", import.meta.url);
+const KEY_TABLE_CPP = new URL("../../src/core/input/key_table.cpp", import.meta.url);
 
 const DIGITS = [..."0123456789"];
 const LETTERS = [..."ABCDEFGHIJKLMNOPQRSTUVWXYZ"];
@@ -49,9 +49,18 @@ const BROWSER_TO_HOST: ReadonlyArray<[code: string, host: string]> = [
   same("IntlBackslash"),
 ];
 
-/** Every name the host's key table gives a key. */
+/**
+ * Every name the host's key table gives a key that goes out with a code: the first text of
+ * each row of its single keys (a row without a code names a key no event carries), and every
+ * name of its numbered runs.
+ */
 function hostKeyNames(): string[] {
-  return stringLiterals(cppBlock(readHostSource(KEY_NAMES_CPP), /\bmake_names\s*\(\s*\)/));
+  const source = readHostSource(KEY_TABLE_CPP);
+  const rows = cppBlock(source, /\bkSingleKeys\[\]\s*=/);
+  const single = [...rows.matchAll(/\{\s*"([^"]+)"\s*,\s*([^,]+),/g)].filter((m) => !m[2]!.includes("nullopt")).map((m) => m[1]!);
+  const runs = ["kDigits", "kLetters", "kKeypadDigits", "kFunctionKeys"].flatMap((name) =>
+    stringLiterals(cppBlock(source, new RegExp(`\\b${name}\\[\\]\\s*=`))));
+  return [...single, ...runs];
 }
 
 describe("a browser key's code, standalone", () => {
@@ -61,7 +70,7 @@ describe("a browser key's code, standalone", () => {
 
   it("the table above covers every name of the host's key table", () => {
     const names = hostKeyNames();
-    expect(names.length, `no key names read from ${KEY_NAMES_CPP.pathname}`).toBeGreaterThan(50);
+    expect(names.length, `no key names read from ${KEY_TABLE_CPP.pathname}`).toBeGreaterThan(50);
     expect([...new Set(BROWSER_TO_HOST.map(([, host]) => host))].sort()).toEqual([...new Set(names)].sort());
   });
 
