@@ -4,6 +4,7 @@ export const COMMANDS = {
   isHidden: "is_hidden",
   setHidden: "set_hidden",
   setLocked: "set_locked",
+  setFullScreenHiding: "set_full_screen_hiding",
   openDashboard: "open_dashboard",
   isAutostartEnabled: "is_autostart_enabled",
   setAutostartEnabled: "set_autostart_enabled",

@@ -11,6 +11,8 @@ export const EVENTS = {
   petLocked: "pet-locked",
   /** Host to pages: the new hidden state. */
   petHidden: "pet-hidden",
+  /** Host to pages: whether nobody can see the pet (locked session, screen saver, a full-screen window over it). */
+  petUnseen: "pet-unseen",
   /** Host to pages: what the host tells the user is wrong, the whole list each time it changes. */
   noticesChanged: "notices-changed",
   /**

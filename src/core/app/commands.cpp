@@ -34,7 +34,10 @@ Result<bool> bool_arg(const json& args, std::string_view command, const char* na
 }  // namespace
 
 CommandResult dispatch_command(HostState& state, std::string_view name, const json& args) {
-  enum class Command { IsHidden, SetHidden, SetLocked, OpenDashboard, ListNotices, IsAutostartEnabled, SetAutostartEnabled };
+  enum class Command {
+    IsHidden, SetHidden, SetLocked, SetFullScreenHiding, OpenDashboard, ListNotices, IsAutostartEnabled,
+    SetAutostartEnabled
+  };
   Command command;
   if (name == kIsHidden) {
     command = Command::IsHidden;
@@ -42,6 +45,8 @@ CommandResult dispatch_command(HostState& state, std::string_view name, const js
     command = Command::SetHidden;
   } else if (name == kSetLocked) {
     command = Command::SetLocked;
+  } else if (name == kSetFullScreenHiding) {
+    command = Command::SetFullScreenHiding;
   } else if (name == kOpenDashboard) {
     command = Command::OpenDashboard;
   } else if (name == kListNotices) {
@@ -75,6 +80,12 @@ CommandResult dispatch_command(HostState& state, std::string_view name, const js
       const auto locked = bool_arg(named, name, "locked");
       if (!locked) return locked.failure();
       state.set_locked(*locked);
+      return done();
+    }
+    case Command::SetFullScreenHiding: {
+      const auto hiding = bool_arg(named, name, "hiding");
+      if (!hiding) return hiding.failure();
+      state.set_full_screen_hiding(*hiding);
       return done();
     }
     case Command::OpenDashboard:

@@ -153,8 +153,33 @@ void DesktopShell::on_pet(std::function<void(Window&)> work) {
   });
 }
 
-void DesktopShell::pet_hide() { on_pet([](Window& w) { w.hide(); }); }
-void DesktopShell::pet_show() { on_pet([](Window& w) { w.show_quietly(); }); }
+// The pet window is shown when it is asked to be and is not stepping aside; the two are
+// followed apart on the UI thread, so that neither undoes the other.
+void DesktopShell::pet_hide() {
+  on_pet([this](Window& w) {
+    pet_wanted_ = false;
+    w.hide();
+  });
+}
+void DesktopShell::pet_show() {
+  on_pet([this](Window& w) {
+    pet_wanted_ = true;
+    if (!pet_aside_) w.show_quietly();
+  });
+}
+void DesktopShell::pet_set_aside(bool on) {
+  on_pet([this, on](Window& w) {
+    if (pet_aside_ == on) return;
+    pet_aside_ = on;
+    if (!pet_wanted_) return;
+    if (on) {
+      w.hide();
+    } else {
+      w.show_quietly();
+      w.set_keep_above(true);
+    }
+  });
+}
 void DesktopShell::pet_set_keep_above(bool on) {
   on_pet([on](Window& w) { w.set_keep_above(on); });
 }

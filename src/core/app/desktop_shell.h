@@ -44,6 +44,7 @@ public:
   void emit_pointer_move(std::string payload_json) override;
   void pet_hide() override;
   void pet_show() override;
+  void pet_set_aside(bool on) override;
   void pet_set_keep_above(bool on) override;
   void pet_set_click_through(bool on) override;
   void set_lock_item_checked(bool checked) override;
@@ -73,6 +74,9 @@ private:
   std::unique_ptr<Slot> pet_;
   std::unique_ptr<Slot> dashboard_;
   bool running_ = false;
+  // UI thread: whether the pet window is asked to be shown, and whether it steps aside.
+  bool pet_wanted_ = false;
+  bool pet_aside_ = false;
   // Closures posted from other threads hold this weakly and do nothing once it is gone.
   std::shared_ptr<const int> alive_ = std::make_shared<const int>(0);
 };

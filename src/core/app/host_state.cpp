@@ -2,6 +2,8 @@
 
 #include "core/app/app.h"
 #include "core/bridge/wire.h"
+#include "core/input/key_names.h"
+#include "core/input/pet_input.h"
 
 namespace mimble {
 namespace {
@@ -44,6 +46,56 @@ void HostState::add_notice(Notice notice) {
   const auto all = notices_.list();
   shell_.show_trouble(notices_trouble_text(all));
   shell_.emit(wire::event::kNoticesChanged, notices_json(all));
+}
+
+void HostState::set_session_locked(bool locked) {
+  std::vector<unsigned> owed;
+  {
+    // The gate sees the lock change between two of the listener's keys, never during one.
+    const std::lock_guard<std::mutex> hold(gate_mutex_);
+    if (session_locked_.exchange(locked, std::memory_order_seq_cst) == locked) return;
+    if (!locked) owed = gate_.reopen();
+  }
+  for (unsigned vk : owed) shell_.emit(wire::event::kPetInput, key_up_json(key_code(vk)));
+  update_unseen();
+}
+
+void HostState::set_screen_saver(bool active) {
+  screen_saver_ = active;
+  update_unseen();
+}
+
+void HostState::set_display_off(bool off) {
+  display_off_ = off;
+  update_unseen();
+}
+
+void HostState::set_covered(bool covered) {
+  covered_ = covered;
+  update_unseen();
+}
+
+void HostState::set_full_screen_active(bool active) {
+  full_screen_active_ = active;
+  shell_.pet_set_aside(full_screen_hiding_ && full_screen_active_);
+}
+
+void HostState::set_full_screen_hiding(bool hiding) {
+  full_screen_hiding_ = hiding;
+  shell_.pet_set_aside(full_screen_hiding_ && full_screen_active_);
+}
+
+bool HostState::unseen() const { return unseen_.load(std::memory_order_seq_cst); }
+
+void HostState::update_unseen() {
+  const bool now = session_locked_.load(std::memory_order_seq_cst) || screen_saver_ || display_off_ || covered_;
+  if (unseen_.exchange(now, std::memory_order_seq_cst) == now) return;
+  shell_.emit(wire::event::kPetUnseen, bool_json(now));
+}
+
+bool HostState::key_passes(unsigned vk, bool down) {
+  const std::lock_guard<std::mutex> hold(gate_mutex_);
+  return gate_.pass(vk, down, session_locked_.load(std::memory_order_seq_cst));
 }
 
 Result<bool> HostState::autostart_enabled() const {

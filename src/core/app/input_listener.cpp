@@ -19,8 +19,12 @@ InputListener::InputListener(HostState& state, Shell& shell, MonotonicClock cloc
     : state_(state), shell_(shell), clock_(std::move(clock)), throttle_(clock_()) {}
 
 void InputListener::on_key(unsigned vk, bool down, std::optional<KeyText> text) {
+  // The modifiers are followed through a locked session too, so that they are right after it.
+  const Hotkey hotkey = track_key(modifiers_, vk, down);
+  // Keys typed on the lock screen go nowhere, hotkeys included.
+  if (!state_.key_passes(vk, down)) return;
   // Hotkeys act before the key's own event goes out; the key is forwarded either way.
-  switch (track_key(modifiers_, vk, down)) {
+  switch (hotkey) {
     case Hotkey::ToggleHidden: state_.set_hidden(!state_.hidden()); break;
     case Hotkey::ToggleLocked: state_.set_locked(!state_.locked()); break;
     case Hotkey::None: break;

@@ -29,6 +29,9 @@ public:
   virtual void pet_show() = 0;  // shows without asking for the focus
   virtual void pet_set_keep_above(bool on) = 0;
   virtual void pet_set_click_through(bool on) = 0;
+  // The pet steps aside (its window hidden) while on, whatever pet_hide and pet_show ask
+  // meanwhile; off, the window is as they last asked.
+  virtual void pet_set_aside(bool on) = 0;
 
   // The tray's "lock" check item. Any thread; returns once the menu shows the new mark.
   // Does nothing when there is no such item (yet).

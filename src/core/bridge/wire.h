@@ -12,6 +12,8 @@ namespace command {
 inline constexpr std::string_view kIsHidden = "is_hidden";
 inline constexpr std::string_view kSetHidden = "set_hidden";
 inline constexpr std::string_view kSetLocked = "set_locked";
+// Whether the pet steps aside while a full-screen program is active (the user's setting).
+inline constexpr std::string_view kSetFullScreenHiding = "set_full_screen_hiding";
 inline constexpr std::string_view kOpenDashboard = "open_dashboard";
 // Starting at sign-in, read from the system on every call (app/autostart.h).
 inline constexpr std::string_view kIsAutostartEnabled = "is_autostart_enabled";
@@ -34,6 +36,9 @@ inline constexpr std::string_view kPetInput = "pet-input";
 // The pet window's states, to every page.
 inline constexpr std::string_view kPetHidden = "pet-hidden";
 inline constexpr std::string_view kPetLocked = "pet-locked";
+// Whether nobody can see the pet (the session locked, the screen saver or the display off, a
+// full-screen window over it): the pages rest while it is true.
+inline constexpr std::string_view kPetUnseen = "pet-unseen";
 // What the host tells the user is wrong, the whole list each time it changes (app/notices.h).
 inline constexpr std::string_view kNoticesChanged = "notices-changed";
 // To the page of a window that moved: {"x", "y"} in physical pixels, "scale" in physical

@@ -28,6 +28,8 @@ TEST(Commands, BadCallsFailWithANamedErrorAndChangeNothing) {
       {"set_locked", {{"locked", json::array({true})}}, {"set_locked", "\"locked\"", "boolean"}},
       {"set_locked", {{"hidden", true}}, {"set_locked", "\"locked\""}},
       {"set_locked", json::array({true}), {"set_locked", "object"}},
+      {"set_full_screen_hiding", {{"hiding", "yes"}}, {"set_full_screen_hiding", "\"hiding\"", "boolean"}},
+      {"set_full_screen_hiding", json::object(), {"set_full_screen_hiding", "\"hiding\"", "missing"}},
       {"set_hidden", true, {"set_hidden", "object"}},
       {"is_hidden", "x", {"is_hidden", "object"}},
       {"open_dashboard", 3, {"open_dashboard", "object"}},
@@ -86,11 +88,15 @@ TEST(Commands, GoodCalls) {
   EXPECT_TRUE(result.ok());
   EXPECT_TRUE(result.value().is_null());
 
+  result = dispatch_command(state, "set_full_screen_hiding", {{"hiding", true}});
+  EXPECT_TRUE(result.ok());
+  EXPECT_TRUE(result.value().is_null());
+
   EXPECT_EQ(shell.calls,
             (std::vector<std::string>{"pet_hide", "emit pet-hidden true",
                                       "pet_set_click_through true", "set_lock_item_checked true",
                                       "emit pet-locked true",
-                                      "dashboard_create dashboard 980x700"}));
+                                      "dashboard_create dashboard 980x700", "pet_set_aside false"}));
 }
 
 TEST(Commands, OpenDashboardFailsWithTheShellsText) {

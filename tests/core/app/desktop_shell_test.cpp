@@ -85,6 +85,19 @@ TEST_F(DesktopShellTest, ThePetPagePlacesShapesAndClosesItsOwnWindow) {
                           "main set_input_region 10,20,30.5x40", "main close"}));
 }
 
+TEST_F(DesktopShellTest, ThePetStepsAsideWithoutUndoingTheUsersHidingOrShowing) {
+  shell.pet_show();
+  shell.pet_set_aside(true);   // a full-screen program: out of its way
+  shell.pet_show();            // shown by the user meanwhile: still aside
+  shell.pet_set_aside(false);  // back, above the others again
+  shell.pet_hide();
+  shell.pet_set_aside(true);   // hidden by the user: nothing to do either way
+  shell.pet_set_aside(false);
+  system.queue.run_all();
+  EXPECT_EQ(calls, (Calls{"main show_quietly", "main hide", "main show_quietly", "main set_keep_above true",
+                          "main hide"}));
+}
+
 TEST_F(DesktopShellTest, EventsReachEveryOpenPageAndPointerMovesArePaced) {
   ASSERT_TRUE(shell.dashboard_create(kDashboardWindow).ok());
   post("main", R"({"t":"emit","event":"settings-changed","payload":{"animal":"dog"}})");

@@ -48,6 +48,50 @@ TEST(HostState, SetLockedChangesTheWindowTheCheckMarkAndAlwaysEmits) {
                    "emit pet-locked false"}));
 }
 
+TEST(HostState, ThePetIsUnseenWhileAnyReasonHoldsAndThePagesHearOnlyTheChanges) {
+  RecordingShell shell;
+  HostState state(shell);
+  state.set_screen_saver(true);
+  state.set_session_locked(true);  // a second reason: nothing new to tell
+  state.set_screen_saver(false);
+  EXPECT_TRUE(state.unseen());
+  state.set_session_locked(false);
+  EXPECT_FALSE(state.unseen());
+  state.set_covered(true);
+  state.set_display_off(true);
+  state.set_covered(false);
+  state.set_display_off(false);
+  state.set_display_off(false);
+  EXPECT_EQ(shell.calls, (Calls{"emit pet-unseen true", "emit pet-unseen false", "emit pet-unseen true",
+                                "emit pet-unseen false"}));
+}
+
+TEST(HostState, KeysTypedWhileTheSessionIsLockedReachNoPageAndHeldOnesAreReleasedAfter) {
+  RecordingShell shell;
+  HostState state(shell);
+  EXPECT_TRUE(state.key_passes(0xA0, true));  // the left Shift, held into the lock
+  state.set_session_locked(true);
+  EXPECT_FALSE(state.key_passes('P', true));
+  EXPECT_FALSE(state.key_passes('P', false));
+  EXPECT_FALSE(state.key_passes(0xA0, false));
+  shell.calls.clear();
+  state.set_session_locked(false);
+  EXPECT_EQ(shell.calls, (Calls{R"(emit pet-input {"type":"keyUp","code":"ShiftLeft"})", "emit pet-unseen false"}));
+  EXPECT_TRUE(state.key_passes('Q', true));
+}
+
+TEST(HostState, ThePetStepsAsideForAFullScreenProgramOnlyWhenTheUserAsks) {
+  RecordingShell shell;
+  HostState state(shell);
+  state.set_full_screen_active(true);   // the switch is off: it stays
+  state.set_full_screen_hiding(true);   // on: it steps aside
+  state.set_full_screen_active(false);  // the program leaves full screen: back
+  state.set_full_screen_hiding(false);
+  EXPECT_EQ(shell.calls, (Calls{"pet_set_aside false", "pet_set_aside true", "pet_set_aside false",
+                                "pet_set_aside false"}));
+  EXPECT_FALSE(state.hidden()) << "stepping aside is not the user's hiding";
+}
+
 TEST(HostState, TheTwoStatesAreIndependent) {
   RecordingShell shell;
   HostState state(shell);

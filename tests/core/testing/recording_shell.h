@@ -31,6 +31,7 @@ public:
   void pet_set_click_through(bool on) override {
     calls.push_back(std::string("pet_set_click_through ") + (on ? "true" : "false"));
   }
+  void pet_set_aside(bool on) override { calls.push_back(std::string("pet_set_aside ") + (on ? "true" : "false")); }
   void set_lock_item_checked(bool checked) override {
     calls.push_back(std::string("set_lock_item_checked ") + (checked ? "true" : "false"));
   }

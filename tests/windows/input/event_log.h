@@ -65,6 +65,7 @@ public:
   void pet_show() override {}
   void pet_set_keep_above(bool) override {}
   void pet_set_click_through(bool) override {}
+  void pet_set_aside(bool) override {}
   void set_lock_item_checked(bool) override {}
   void show_trouble(std::string) override {}
   bool dashboard_exists() override { return false; }

@@ -1,0 +1,64 @@
+// When a full-screen program hides the pet, and when the pet steps aside for one: tables over
+// window stacks and monitor layouts.
+#include "core/app/full_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace mimble {
+namespace {
+
+const std::vector<DesktopMonitor> kTwo = {
+    {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true},
+    {{1920, 0, 1280, 1024}, {1920, 0, 1280, 1024}, false},
+};
+const DesktopRect kPetOnFirst{1534, 694, 362, 322};
+const DesktopRect kPetOnSecond{2600, 400, 362, 322};
+
+TEST(FullScreen, ThePetIsCoveredOnlyByAFullScreenWindowAboveItThatHoldsAllOfIt) {
+  const StackedWindow pet{kPetOnFirst, false, true};
+  const StackedWindow video{{0, 0, 1920, 1080}, true, false};
+  const StackedWindow editor{{0, 0, 1920, 1080}, false, false};
+  const StackedWindow half{{0, 0, 1000, 1080}, true, false};
+  struct Case {
+    const char* what;
+    std::vector<StackedWindow> stack;
+    bool covered;
+  };
+  const Case cases[] = {
+      {"a full-screen video above the pet", {editor, pet, video}, true},
+      {"the pet above the video (kept above)", {video, pet}, false},
+      {"a maximised editor above it, not full screen", {pet, editor}, false},
+      {"a full-screen window over part of it", {pet, half}, false},
+      {"a full-screen window on the other monitor", {pet, {{1920, 0, 1280, 1024}, true, false}}, false},
+      {"no pet in the stack (hidden)", {editor, video}, false},
+      {"nothing at all", {}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(covered_by_full_screen(c.stack), c.covered) << c.what;
+}
+
+TEST(FullScreen, AFullScreenProgramOnThePetsMonitorIsOneSaidToBeOrExactlyTheMonitorsSize) {
+  struct Case {
+    const char* what;
+    std::optional<StackedWindow> active;
+    DesktopRect pet;
+    bool aside;
+  };
+  const Case cases[] = {
+      {"said to be full screen, on the pet's monitor", StackedWindow{{0, 0, 1920, 1080}, true, false}, kPetOnFirst, true},
+      {"a game as large as the monitor, not said so", StackedWindow{{0, 0, 1920, 1080}, false, false}, kPetOnFirst, true},
+      {"maximised within the work area: not full screen", StackedWindow{{0, 0, 1920, 1040}, false, false}, kPetOnFirst,
+       false},
+      {"full screen on the other monitor", StackedWindow{{1920, 0, 1280, 1024}, true, false}, kPetOnFirst, false},
+      {"full screen on the second monitor, where the pet is", StackedWindow{{1920, 0, 1280, 1024}, true, false},
+       kPetOnSecond, true},
+      {"the active window is the pet", StackedWindow{kPetOnFirst, false, true}, kPetOnFirst, false},
+      {"no active window", std::nullopt, kPetOnFirst, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(full_screen_on_pets_monitor(c.active, c.pet, kTwo), c.aside) << c.what;
+  EXPECT_FALSE(full_screen_on_pets_monitor(StackedWindow{{0, 0, 1920, 1080}, true, false}, kPetOnFirst, {}));
+}
+
+}  // namespace
+}  // namespace mimble
