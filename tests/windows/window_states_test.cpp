@@ -6,7 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <map>
 #include <thread>
 
 #include "core/app/app.h"
@@ -25,26 +24,6 @@ namespace mimble::win32 {
 namespace {
 
 using namespace test;
-
-// The real Windows windows, with the last one made for each label kept at hand.
-struct KeptWindows final : WindowSystem {
-  explicit KeptWindows(UiThread ui) : windows(ui, {}) {}
-  NativeWindowSystem windows;
-  std::map<std::string, NativeWindow*, std::less<>> made;
-
-  HWND hwnd(std::string_view label) const { return made.find(label)->second->hwnd(); }
-
-  UiThread ui_thread() const override { return windows.ui_thread(); }
-  const BridgeTransport& bridge_transport() const override { return windows.bridge_transport(); }
-  Result<WindowParts> create_window(const WindowConfig& config, std::string_view script, WindowEvents& events,
-                                    PageChannel& channel, std::optional<PhysicalRect> pet) override {
-    auto parts = windows.create_window(config, script, events, channel, pet);
-    if (parts) made.insert_or_assign(std::string(config.label), static_cast<NativeWindow*>(parts->window.get()));
-    return parts;
-  }
-  int run_loop() override { return windows.run_loop(); }
-  bool end_loop(int exit_code) override { return windows.end_loop(exit_code); }
-};
 
 struct LockMarks final : Tray {
   std::vector<bool> marks;

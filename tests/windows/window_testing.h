@@ -1,10 +1,13 @@
 #pragma once
 // What the tests of real Win32 windows share: a record of what a window tells its owner, the
-// window made from a configuration, its styles and frame read back, and the queue drained.
+// window made from a configuration, the real window system with the windows it made at hand,
+// their styles and frame read back, the queue drained, and a fact waited for.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,6 +15,7 @@
 #include "core/app/app.h"
 #include "platform/windows/native_window.h"
 #include "platform/windows/placement.h"
+#include "platform/windows/window_system.h"
 
 namespace mimble::win32::test {
 
@@ -59,6 +63,36 @@ inline void pump() {
     DispatchMessageW(&message);
   }
 }
+
+// Pumps this thread's messages until `fact` holds, or for ten seconds at most; whether it holds.
+inline bool until(const std::function<bool()>& fact) {
+  constexpr DWORD kWaitMs = 10000;
+  for (const DWORD started = GetTickCount(); !fact(); Sleep(10)) {
+    if (GetTickCount() - started > kWaitMs) return false;
+    pump();
+  }
+  return true;
+}
+
+// The real Windows windows, with the last one made for each label kept at hand.
+struct KeptWindows final : WindowSystem {
+  explicit KeptWindows(UiThread ui) : windows(ui, {}) {}
+  NativeWindowSystem windows;
+  std::map<std::string, NativeWindow*, std::less<>> made;
+
+  HWND hwnd(std::string_view label) const { return made.find(label)->second->hwnd(); }
+
+  UiThread ui_thread() const override { return windows.ui_thread(); }
+  const BridgeTransport& bridge_transport() const override { return windows.bridge_transport(); }
+  Result<WindowParts> create_window(const WindowConfig& config, std::string_view script, WindowEvents& events,
+                                    PageChannel& channel, std::optional<PhysicalRect> pet) override {
+    auto parts = windows.create_window(config, script, events, channel, pet);
+    if (parts) made.insert_or_assign(std::string(config.label), static_cast<NativeWindow*>(parts->window.get()));
+    return parts;
+  }
+  int run_loop() override { return windows.run_loop(); }
+  bool end_loop(int exit_code) override { return windows.end_loop(exit_code); }
+};
 
 inline CountingEvents& ignored_events() {
   static CountingEvents events;

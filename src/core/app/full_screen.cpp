@@ -3,20 +3,17 @@
 #include <algorithm>
 
 namespace mimble {
-namespace {
 
-bool holds(const DesktopRect& outer, const DesktopRect& inner) {
+bool covers(const DesktopRect& outer, const DesktopRect& inner) {
   return outer.x <= inner.x && outer.y <= inner.y && outer.x + outer.width >= inner.x + inner.width &&
          outer.y + outer.height >= inner.y + inner.height;
 }
-
-}  // namespace
 
 bool covered_by_full_screen(std::span<const StackedWindow> bottom_to_top) {
   const auto pet = std::ranges::find_if(bottom_to_top, &StackedWindow::pet);
   if (pet == bottom_to_top.end()) return false;
   return std::any_of(pet + 1, bottom_to_top.end(),
-                     [&](const StackedWindow& w) { return w.full_screen && holds(w.frame, pet->frame); });
+                     [&](const StackedWindow& w) { return w.full_screen && covers(w.frame, pet->frame); });
 }
 
 bool full_screen_on_pets_monitor(const std::optional<StackedWindow>& active, const DesktopRect& pet,

@@ -16,6 +16,9 @@ struct StackedWindow {
   bool pet = false;          // the pet's own window
 };
 
+// Whether `outer` covers all of `inner`.
+bool covers(const DesktopRect& outer, const DesktopRect& inner);
+
 // Whether a full-screen window stacked above the pet hides all of it. `bottom_to_top` lists
 // the shown windows from the bottom of the stack up; without the pet in it, nothing covers it.
 bool covered_by_full_screen(std::span<const StackedWindow> bottom_to_top);

@@ -7,12 +7,12 @@
 //      which is the UI thread from now on; the pages' commands reach the host state;
 //   2. the pet window is created, invisible, loading the page entry;
 //   3. setup: the tray menu and the tray icon with its handlers, what a later start asks of
-//      this copy, then the global input listener thread; what the platform found wrong is
-//      raised as notices;
+//      this copy, then the global input listener thread, then the watch over what keeps
+//      anybody from seeing the pet; what the platform found wrong is raised as notices;
 //   4. once the tray icon is there, the pet window is shown (unless a hotkey hid it already)
 //      and put above other windows, without asking for the focus;
-//   5. the event loop runs until quit or until the last window has closed; then the tray and
-//      the windows close and the process ends.
+//   5. the event loop runs until quit or until the last window has closed; then the watch
+//      ends, the tray and the windows close and the process ends.
 // A failure before the loop runs ends start-up with a message on the error stream.
 #include <functional>
 #include <iosfwd>
@@ -27,6 +27,14 @@
 #include "core/input/hook.h"
 
 namespace mimble {
+
+class HostState;
+
+// What a platform follows of the desktop for the host state, for as long as it lives.
+class DesktopWatch {
+public:
+  virtual ~DesktopWatch() = default;
+};
 
 // The primitives, called in the order above, all on the UI thread.
 class StartupPlatform {
@@ -50,6 +58,16 @@ public:
   virtual Result<Tray*> create_tray(TrayHandlers handlers) = 0;
   // The global input hook the listener thread runs.
   virtual std::unique_ptr<InputHook> input_hook() = 0;
+  // Once the pet window exists and the listener runs: follows what keeps anybody from seeing
+  // the pet (the session locked, a screen saver, the display off, a full-screen window over
+  // it) and whether a full-screen program is active on its monitor, and tells `state` on the
+  // UI thread as each changes (host_state.h), for as long as the watch lives: until the loop
+  // has ended, before any window closes. None: the platform follows nothing of the kind, and
+  // the pet counts as seen throughout.
+  virtual std::unique_ptr<DesktopWatch> watch_desktop(HostState& state) {
+    (void)state;
+    return nullptr;
+  }
   // What the platform found wrong while it started (settings that cannot be saved, input
   // that cannot be read), for the user to see.
   virtual std::vector<Notice> notices() const = 0;

@@ -5,10 +5,12 @@
 #include <shobjidl.h>
 
 #include <cstdio>
+#include <iostream>
 
 #include "core/app/app.h"
 #include "platform/windows/app_icon.h"
 #include "platform/windows/data_folder.h"
+#include "platform/windows/desktop_watch.h"
 #include "platform/windows/input/win_input_hook.h"
 #include "platform/windows/missing_runtime.h"
 #include "platform/windows/text.h"
@@ -59,6 +61,10 @@ Result<Tray*> NativeApp::create_tray(TrayHandlers handlers) {
 }
 
 std::unique_ptr<InputHook> NativeApp::input_hook() { return std::make_unique<WinInputHook>(); }
+
+std::unique_ptr<DesktopWatch> NativeApp::watch_desktop(HostState& state) {
+  return std::make_unique<NativeDesktopWatch>(state, windows_->pet_window(), std::cerr);
+}
 
 // Shell_NotifyIcon has shown the icon by the time it returns.
 void NativeApp::when_tray_shown(std::function<void()> then) { then(); }

@@ -29,6 +29,8 @@ public:
   Result<WindowSystem*> open_shell() override;
   Result<Tray*> create_tray(TrayHandlers handlers) override;
   std::unique_ptr<InputHook> input_hook() override;
+  // The session's lock, the display's power and full-screen programs (desktop_watch.h).
+  std::unique_ptr<DesktopWatch> watch_desktop(HostState& state) override;
   // Nothing yet: what could go wrong at start on Windows either ends start-up with a message
   // (no runtime, no data folder) or is the input listener's own line.
   std::vector<Notice> notices() const override { return {}; }

@@ -305,6 +305,9 @@ LRESULT NativeWindow::on_message(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_SETFOCUS:
       if (hooks_.on_focused) hooks_.on_focused();
       break;
+    case WM_SHOWWINDOW:
+      if (hooks_.on_shown) hooks_.on_shown(wparam != FALSE);
+      break;
     case WM_ERASEBKGND:
       // A transparent window shows only what its web view draws.
       if (transparent_) return 1;

@@ -1,8 +1,8 @@
 #pragma once
 // One top-level Win32 window configured from a WindowConfig, with the states the host
 // changes (shown without activation, kept above, click-through) and the operations a page may
-// ask of its window. It holds no web view itself (web_view.h): it reports its size and its
-// focus so that one can follow. UI thread only.
+// ask of its window. It holds no web view itself (web_view.h): it reports its size, its focus
+// and whether it is shown so that one can follow. UI thread only.
 #include <windows.h>
 
 #include <functional>
@@ -24,6 +24,7 @@ public:
   struct Hooks {
     std::function<void(RECT client)> on_resized;  // the client area changed size
     std::function<void()> on_focused;             // the window got the keyboard focus
+    std::function<void(bool shown)> on_shown;     // the window is being shown or hidden
   };
 
   // `pet`: the pet window's outer frame, for a window placed beside it.

@@ -140,7 +140,7 @@ HRESULT WebView::set_up() {
   RECT client{};
   GetClientRect(parent_, &client);
   fit(client);
-  controller_->put_IsVisible(TRUE);
+  show(IsWindowVisible(parent_) != FALSE);
   if (GetFocus() == parent_) take_focus();
   return S_OK;
 }
@@ -177,6 +177,10 @@ void WebView::on_process_failed(ProcessFailedKind kind) {
 
 void WebView::fit(RECT client) {
   if (controller_) controller_->put_Bounds(client);
+}
+
+void WebView::show(bool shown) {
+  if (controller_) controller_->put_IsVisible(shown ? TRUE : FALSE);
 }
 
 void WebView::take_focus() {

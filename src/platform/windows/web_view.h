@@ -48,6 +48,9 @@ public:
   void fit(RECT client);
   // The parent got the keyboard focus: the page takes it.
   void take_focus();
+  // The parent is being shown or hidden. A hidden view draws nothing and its page's timers
+  // slow down, as in a hidden tab: the runtime does not follow its parent window by itself.
+  void show(bool shown);
 
 private:
   WebView(WebEnvironment& environments, HWND parent, const WindowConfig& config, std::string_view bridge_script,

@@ -11,7 +11,8 @@ namespace mimble::win32 {
 Result<WindowParts> NativeWindowSystem::create_window(const WindowConfig& config, std::string_view bridge_script,
                                                      WindowEvents& events, PageChannel& channel,
                                                      std::optional<PhysicalRect> pet) {
-  // The view follows the window's size and focus; it exists only once the window does.
+  // The view follows the window's size, focus and visibility; it exists only once the window
+  // does.
   auto view_slot = std::make_shared<WebView*>(nullptr);
   NativeWindow::Hooks hooks;
   hooks.on_resized = [view_slot](RECT client) {
@@ -20,8 +21,12 @@ Result<WindowParts> NativeWindowSystem::create_window(const WindowConfig& config
   hooks.on_focused = [view_slot] {
     if (*view_slot) (*view_slot)->take_focus();
   };
+  hooks.on_shown = [view_slot](bool shown) {
+    if (*view_slot) (*view_slot)->show(shown);
+  };
   auto window = NativeWindow::create(config, events, pet, std::move(hooks));
   if (!window) return window.failure();
+  if (config.label == kPetWindow.label) pet_window_ = (*window)->hwnd();
   WindowParts parts{std::move(*window), nullptr};
   if (environments_) {
     const std::string label(config.label);

@@ -1,6 +1,8 @@
 #pragma once
 // Mimble's windows on Windows: a Win32 window (native_window.h) filled by a WebView2 web view
 // (web_view.h) of the one shared environment, and the message loop.
+#include <windows.h>
+
 #include "core/app/window.h"
 #include "platform/windows/bridge_transport.h"
 #include "platform/windows/web_environment.h"
@@ -20,8 +22,12 @@ public:
   int run_loop() override;
   bool end_loop(int exit_code) override;
 
+  // The pet's window, once it is made; none before.
+  HWND pet_window() const { return pet_window_; }
+
 private:
   UiThread ui_;
+  HWND pet_window_ = nullptr;
   const BridgeTransport transport_ = win32::bridge_transport();
   WebEnvironment* environments_;
 };

@@ -16,6 +16,24 @@ const std::vector<DesktopMonitor> kTwo = {
 const DesktopRect kPetOnFirst{1534, 694, 362, 322};
 const DesktopRect kPetOnSecond{2600, 400, 362, 322};
 
+TEST(FullScreen, ARectangleCoversAnotherThatLiesWhollyInIt) {
+  struct Case {
+    const char* what;
+    DesktopRect outer, inner;
+    bool covers;
+  };
+  const Case cases[] = {
+      {"the same", kPetOnFirst, kPetOnFirst, true},
+      {"a monitor and a window on it", {0, 0, 1920, 1080}, kPetOnFirst, true},
+      {"a frame past the monitor's edges and the monitor", {-8, -8, 1936, 1096}, {0, 0, 1920, 1080}, true},
+      {"one pixel short on the right", {0, 0, 1895, 1080}, kPetOnFirst, false},
+      {"one pixel short at the bottom", {0, 0, 1920, 1015}, kPetOnFirst, false},
+      {"starting one pixel in", {1535, 694, 1000, 1000}, kPetOnFirst, false},
+      {"the other way round", kPetOnFirst, {0, 0, 1920, 1080}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(covers(c.outer, c.inner), c.covers) << c.what;
+}
+
 TEST(FullScreen, ThePetIsCoveredOnlyByAFullScreenWindowAboveItThatHoldsAllOfIt) {
   const StackedWindow pet{kPetOnFirst, false, true};
   const StackedWindow video{{0, 0, 1920, 1080}, true, false};

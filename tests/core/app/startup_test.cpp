@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "core/app/app.h"
+#include "core/app/host_state.h"
 #include "testing/recording_windows.h"
 
 namespace mimble {
@@ -89,6 +90,18 @@ public:
     calls.push_back("input_hook");
     return std::make_unique<ParkedHook>(hook_running);
   }
+  // Records when it starts and when it ends, and that it was given the host's state.
+  struct RecordingWatch final : DesktopWatch {
+    explicit RecordingWatch(Calls& calls) : calls_(calls) {}
+    ~RecordingWatch() override { calls_.push_back("watch ends"); }
+    Calls& calls_;
+  };
+  HostState* watched = nullptr;
+  std::unique_ptr<DesktopWatch> watch_desktop(HostState& state) override {
+    calls.push_back("watch_desktop");
+    watched = &state;
+    return std::make_unique<RecordingWatch>(calls);
+  }
   void when_tray_shown(std::function<void()> then) override {
     calls.push_back("when_tray_shown");
     if (tray_shows_at_once) {
@@ -110,8 +123,8 @@ TEST(Startup, RunsTheStepsInOrderAndShowsThePetOnceTheTrayIsThere) {
   std::ostringstream err;
   EXPECT_EQ(run_mimble(platform, err), 0);
   EXPECT_EQ(platform.calls, (Calls{"open_shell", "create_window main 362x322", "create_tray", "input_hook",
-                                   "when_tray_shown", "main show_quietly", "main set_keep_above true",
-                                   "run_loop", "close_tray", "end 0"}));
+                                   "watch_desktop", "when_tray_shown", "main show_quietly",
+                                   "main set_keep_above true", "run_loop", "watch ends", "close_tray", "end 0"}));
   EXPECT_EQ(err.str(), "");
   ASSERT_EQ(platform.hook_running->get_future().wait_for(std::chrono::seconds(10)),
             std::future_status::ready)
@@ -132,8 +145,8 @@ TEST(Startup, ThePetWaitsForTheTrayAndStaysHiddenWhenAHotkeyHidItMeanwhile) {
     };
     std::ostringstream err;
     EXPECT_EQ(run_mimble(platform, err), 0);
-    const Calls shown{"main show_quietly", "main set_keep_above true", "close_tray", "end 0"};
-    const Calls hidden{"close_tray", "end 0"};
+    const Calls shown{"main show_quietly", "main set_keep_above true", "watch ends", "close_tray", "end 0"};
+    const Calls hidden{"watch ends", "close_tray", "end 0"};
     EXPECT_EQ(platform.calls, hidden_meanwhile ? hidden : shown) << hidden_meanwhile;
   }
 }
@@ -151,7 +164,22 @@ TEST(Startup, TheTrayHandlersActOnTheHostState) {
   EXPECT_EQ(run_mimble(platform, err), 0);
   EXPECT_EQ(platform.calls, (Calls{"main set_click_through true", "tray lock true",
                                    R"(main answer [{"t":"event","event":"pet-locked","payload":true}])",
-                                   "create_window dashboard 980x700 beside 0,0", "end_loop 0", "close_tray", "end 0"}));
+                                   "create_window dashboard 980x700 beside 0,0", "end_loop 0", "watch ends", "close_tray",
+                                   "end 0"}));
+}
+
+TEST(Startup, WhatTheDesktopWatchTellsTheStateReachesThePages) {
+  RecordingPlatform platform;
+  platform.windows.in_loop = [&platform] {
+    platform.calls.clear();
+    platform.windows["main"].channel->pulled();
+    ASSERT_TRUE(platform.watched);
+    platform.watched->set_session_locked(true);
+  };
+  std::ostringstream err;
+  EXPECT_EQ(run_mimble(platform, err), 0);
+  EXPECT_EQ(platform.calls, (Calls{R"(main answer [{"t":"event","event":"pet-unseen","payload":true}])", "watch ends",
+                                   "close_tray", "end 0"}));
 }
 
 TEST(Startup, ASecondStartHandsOverToTheFirstAndEndsWithZero) {
@@ -176,7 +204,7 @@ TEST(Startup, ALaterStartOpensTheDashboardWhileTheTrayIsThere) {
   EXPECT_EQ(run_mimble(platform, err), 0);
   EXPECT_EQ(platform.copies, (Calls{"hand_over", "on_later_start set", "on_later_start cleared"}));
   EXPECT_EQ(platform.calls, (Calls{"create_window dashboard 980x700 beside 0,0", "dashboard unminimize", "dashboard show",
-                                   "dashboard bring_to_front", "close_tray", "end 0"}));
+                                   "dashboard bring_to_front", "watch ends", "close_tray", "end 0"}));
 }
 
 TEST(Startup, WhatThePlatformFoundWrongShowsOnTheTrayAndInThePages) {

@@ -1,7 +1,8 @@
 // The real mimble.exe against the stand-in WebView2 runtime (webview2_standin.cpp), under Wine:
 // start-up, serving, the bridge both ways, the dashboard, the refusals and the recovery from
-// failed processes, checked in what the program asked of the runtime. One program runs for
-// the whole suite; each test takes up where the one before it left off.
+// failed processes, the session's lock and full-screen programs, checked in what the program
+// asked of the runtime. One program runs for the whole suite; each test takes up where the one
+// before it left off.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -375,6 +376,144 @@ TEST_F(StandInRuntime, AfterTheBrowserProcessHasGoneTheViewsAreCreatedAgain) {
   const std::size_t after = records().size();
   command(R"(post main {"t":"invoke","id":61,"cmd":"is_hidden"})");
   received_when(after, "main", "\"id\":61");
+}
+
+// Pumps this thread's messages until `fact` holds, or for kWaitMs at most; whether it holds.
+bool until(const std::function<bool()>& fact) {
+  for (DWORD waited = 0; !fact(); waited += 50) {
+    if (waited >= kWaitMs) return false;
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    Sleep(50);
+  }
+  return true;
+}
+
+// Sends the program's session window (its class is session_window.h's) what Windows would.
+LRESULT send_session(UINT message, WPARAM wparam, LPARAM lparam) {
+  const HWND window = FindWindowW(L"MimbleSessionWatch", nullptr);
+  EXPECT_NE(window, nullptr) << "no session window in the program";
+  DWORD_PTR answer = 0;
+  EXPECT_NE(SendMessageTimeoutW(window, message, wparam, lparam, SMTO_ABORTIFHUNG, kWaitMs, &answer), 0);
+  return static_cast<LRESULT>(answer);
+}
+
+void type(WORD vk) {
+  INPUT keys[2]{};
+  for (INPUT& key : keys) {
+    key.type = INPUT_KEYBOARD;
+    key.ki.wVk = vk;
+  }
+  keys[1].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(2, keys, sizeof(INPUT));
+}
+
+// Wine has no lock screen and sends no session change: the test sends the lock and the unlock
+// as Windows does. The keys typed meanwhile reach the program's hook, and no page.
+TEST_F(StandInRuntime, WhileTheSessionIsLockedThePagesRestAndHearNoKey) {
+  await(0, kind("loaded", "main"), "the pet page loaded");
+  // Another program's words first: a power change whose setting is not the program's to read,
+  // and a request to close the window. Neither ends or deafens it.
+  send_session(WM_POWERBROADCAST, PBT_POWERSETTINGCHANGE, 0x10);
+  send_session(WM_CLOSE, 0, 0);
+
+  std::size_t mark = records().size();
+  send_session(WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, 1);
+  received_when(mark, "main", R"({"t":"event","event":"pet-unseen","payload":true})");
+  type('P');  // on the lock screen
+  const std::size_t unlocked = records().size();
+  send_session(WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 1);
+  received_when(unlocked, "main", R"({"t":"event","event":"pet-unseen","payload":false})");
+  type('Q');
+  const std::string got = received_when(mark, "main", R"("type":"keyDown","code":"KeyQ")");
+  EXPECT_EQ(got.find("KeyP"), std::string::npos) << got;
+}
+
+// A program of the test's own going full screen on the pet's monitor. Wine raises none of the
+// WinEvents Windows does on the way, so it raises them as Windows would: the foreground
+// changing, the window moving. (Wine's threads learn of hooks set since they last looked at
+// their messages only when they look again: each event follows a look.)
+class FullScreenProgram {
+public:
+  FullScreenProgram() {
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = DefWindowProcW;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = L"MimbleTestFullScreenProgram";
+    RegisterClassW(&window_class);
+    window_ = CreateWindowExW(0, window_class.lpszClassName, L"Program", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr,
+                              GetModuleHandleW(nullptr), nullptr);
+    EXPECT_NE(window_, nullptr);
+  }
+  ~FullScreenProgram() { DestroyWindow(window_); }
+  FullScreenProgram(const FullScreenProgram&) = delete;
+  FullScreenProgram& operator=(const FullScreenProgram&) = delete;
+
+  void come_forward(const RECT& frame) {
+    SetWindowPos(window_, HWND_TOP, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_SHOWWINDOW);
+    SetForegroundWindow(window_);
+    raise(EVENT_SYSTEM_FOREGROUND);
+  }
+  void move_to(const RECT& frame) {
+    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+    raise(EVENT_OBJECT_LOCATIONCHANGE);
+  }
+
+private:
+  void raise(DWORD event) {
+    PostMessageW(window_, WM_NULL, 0, 0);  // a message to look at
+    MSG message;
+    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    NotifyWinEvent(event, window_, OBJID_WINDOW, CHILDID_SELF);
+  }
+  HWND window_ = nullptr;
+};
+
+std::vector<LONG> corners(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
+
+TEST_F(StandInRuntime, WithTheSwitchOnThePetStepsAsideForAFullScreenProgramAndItsViewRests) {
+  await(0, kind("loaded", "main"), "the pet page loaded");
+  const HWND pet = program_window(false);
+  ASSERT_NE(pet, nullptr);
+  ASSERT_TRUE(IsWindowVisible(pet));
+  const std::string done = R"("ok":true,"value":null})";
+  const std::string refused = answer("main", 91, R"("cmd":"set_full_screen_hiding","args":{"hiding":"yes"})");
+  EXPECT_NE(refused.find(R"("ok":false,"error":"set_full_screen_hiding)"), std::string::npos) << refused;
+  EXPECT_NE(answer("main", 92, R"("cmd":"set_full_screen_hiding","args":{"hiding":true})").find(done),
+            std::string::npos);
+  RECT place{};
+  GetWindowRect(pet, &place);
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  GetMonitorInfoW(MonitorFromWindow(pet, MONITOR_DEFAULTTONEAREST), &monitor);
+  const auto view_shown = [](bool shown) {
+    return [shown](const json& r) { return kind("visible", "main")(r) && r.value("value", !shown) == shown; };
+  };
+
+  FullScreenProgram program;
+  std::size_t mark = records().size();
+  program.come_forward(monitor.rcMonitor);
+  EXPECT_TRUE(until([&] { return !IsWindowVisible(pet); })) << "a program as large as the pet's monitor";
+  await(mark, view_shown(false), "the view hidden with its window");
+  EXPECT_EQ(answer("main", 93, R"("cmd":"is_hidden")"), R"({"t":"result","id":93,"ok":true,"value":false})")
+      << "not the user's hiding";
+  EXPECT_EQ(received(mark, "main").find("pet-hidden"), std::string::npos);
+
+  mark = records().size();
+  program.move_to(RECT{100, 100, 900, 700});
+  EXPECT_TRUE(until([&] { return IsWindowVisible(pet) != FALSE; })) << "back when the program leaves full screen";
+  await(mark, view_shown(true), "the view shown again");
+  RECT back{};
+  GetWindowRect(pet, &back);
+  EXPECT_EQ(corners(back), corners(place)) << "where it was";
+
+  program.move_to(monitor.rcMonitor);
+  EXPECT_TRUE(until([&] { return !IsWindowVisible(pet); })) << "full screen again";
+  EXPECT_NE(answer("main", 94, R"("cmd":"set_full_screen_hiding","args":{"hiding":false})").find(done),
+            std::string::npos);
+  EXPECT_TRUE(until([&] { return IsWindowVisible(pet) != FALSE; })) << "the switch turned off brings it back";
 }
 
 }  // namespace
