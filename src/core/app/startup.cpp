@@ -45,6 +45,7 @@ int run_mimble(StartupPlatform& platform, std::ostream& err) {
     return failed(err, "cannot start the input listener: " + listening.error());
   }
   for (Notice& notice : platform.notices()) state.add_notice(std::move(notice));
+  auto desktop = platform.watch_desktop(state);
 
   platform.when_tray_shown([&state, &shell] {
     if (state.hidden()) return;  // Ctrl+Alt+H in the first moments keeps it hidden
@@ -53,6 +54,7 @@ int run_mimble(StartupPlatform& platform, std::ostream& err) {
   });
 
   const int exit_code = shell.run();
+  desktop.reset();
   platform.on_later_start(nullptr);
   shell.set_tray(nullptr);
   platform.close_tray();

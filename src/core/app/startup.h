@@ -8,11 +8,12 @@
 //   2. the pet window is created, invisible, loading the page entry;
 //   3. setup: the tray menu and the tray icon with its handlers, what a later start asks of
 //      this copy, then the global input listener thread; what the platform found wrong is
-//      raised as notices;
+//      raised as notices; the platform starts telling the host state what it sees of the
+//      desktop (the session's lock, the screen saver, full-screen windows);
 //   4. once the tray icon is there, the pet window is shown (unless a hotkey hid it already)
 //      and put above other windows, without asking for the focus;
-//   5. the event loop runs until quit or until the last window has closed; then the tray and
-//      the windows close and the process ends.
+//   5. the event loop runs until quit or until the last window has closed; then the desktop
+//      is no longer watched, the tray and the windows close and the process ends.
 // A failure before the loop runs ends start-up with a message on the error stream.
 #include <functional>
 #include <iosfwd>
@@ -27,6 +28,14 @@
 #include "core/input/hook.h"
 
 namespace mimble {
+
+class HostState;
+
+// What a platform follows of the desktop for the host state, for as long as it lives.
+class DesktopWatch {
+public:
+  virtual ~DesktopWatch() = default;
+};
 
 // The primitives, called in the order above, all on the UI thread.
 class StartupPlatform {
@@ -53,6 +62,15 @@ public:
   // What the platform found wrong while it started (settings that cannot be saved, input
   // that cannot be read), for the user to see.
   virtual std::vector<Notice> notices() const = 0;
+  // Starts telling `state`, on the UI thread and as each changes, what the platform sees of
+  // the desktop (host_state.h): whether the session is locked, the screen saver on or the
+  // display off, the pet covered by a full-screen window, a full-screen program active on the
+  // pet's monitor. The platform stops when the watch returned goes, before the state does.
+  // A platform that follows none of these returns none.
+  virtual std::unique_ptr<DesktopWatch> watch_desktop(HostState& state) {
+    (void)state;
+    return nullptr;
+  }
   // Calls `then` on the UI thread once the tray icon can be seen (at once if it already can,
   // or if it never will), so that the pet never appears before it.
   virtual void when_tray_shown(std::function<void()> then) = 0;

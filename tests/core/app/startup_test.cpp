@@ -98,6 +98,21 @@ public:
     }
   }
   std::vector<Notice> notices() const override { return found; }
+  // The state the platform tells what it sees of the desktop, while it watches.
+  HostState* watched = nullptr;
+  std::unique_ptr<DesktopWatch> watch_desktop(HostState& state) override {
+    calls.push_back("watch_desktop");
+    watched = &state;
+    return std::make_unique<Watch>(*this);
+  }
+  struct Watch final : DesktopWatch {
+    explicit Watch(RecordingPlatform& platform) : platform(platform) {}
+    ~Watch() override {
+      platform.calls.push_back("desktop watch ends");
+      platform.watched = nullptr;
+    }
+    RecordingPlatform& platform;
+  };
   void close_tray() override { calls.push_back("close_tray"); }
   int end(int exit_code) override {
     calls.push_back("end " + std::to_string(exit_code));
@@ -110,8 +125,9 @@ TEST(Startup, RunsTheStepsInOrderAndShowsThePetOnceTheTrayIsThere) {
   std::ostringstream err;
   EXPECT_EQ(run_mimble(platform, err), 0);
   EXPECT_EQ(platform.calls, (Calls{"open_shell", "create_window main 362x322", "create_tray", "input_hook",
-                                   "when_tray_shown", "main show_quietly", "main set_keep_above true",
-                                   "run_loop", "close_tray", "end 0"}));
+                                   "watch_desktop", "when_tray_shown", "main show_quietly",
+                                   "main set_keep_above true", "run_loop", "desktop watch ends", "close_tray",
+                                   "end 0"}));
   EXPECT_EQ(err.str(), "");
   ASSERT_EQ(platform.hook_running->get_future().wait_for(std::chrono::seconds(10)),
             std::future_status::ready)
@@ -132,8 +148,8 @@ TEST(Startup, ThePetWaitsForTheTrayAndStaysHiddenWhenAHotkeyHidItMeanwhile) {
     };
     std::ostringstream err;
     EXPECT_EQ(run_mimble(platform, err), 0);
-    const Calls shown{"main show_quietly", "main set_keep_above true", "close_tray", "end 0"};
-    const Calls hidden{"close_tray", "end 0"};
+    const Calls shown{"main show_quietly", "main set_keep_above true", "desktop watch ends", "close_tray", "end 0"};
+    const Calls hidden{"desktop watch ends", "close_tray", "end 0"};
     EXPECT_EQ(platform.calls, hidden_meanwhile ? hidden : shown) << hidden_meanwhile;
   }
 }
@@ -151,7 +167,29 @@ TEST(Startup, TheTrayHandlersActOnTheHostState) {
   EXPECT_EQ(run_mimble(platform, err), 0);
   EXPECT_EQ(platform.calls, (Calls{"main set_click_through true", "tray lock true",
                                    R"(main answer [{"t":"event","event":"pet-locked","payload":true}])",
-                                   "create_window dashboard 980x700 beside 0,0", "end_loop 0", "close_tray", "end 0"}));
+                                   "create_window dashboard 980x700 beside 0,0", "end_loop 0", "desktop watch ends",
+                                   "close_tray", "end 0"}));
+}
+
+TEST(Startup, WhatThePlatformSeesOfTheDesktopReachesTheStateThePagesCommand) {
+  RecordingPlatform platform;
+  platform.windows.in_loop = [&platform] {
+    platform.calls.clear();
+    ASSERT_NE(platform.watched, nullptr);
+    platform.watched->set_full_screen_active(true);
+    auto& pet = platform.windows["main"];
+    pet.channel->posted(pet.channel->sender_key() +
+                        R"({"t":"invoke","id":1,"cmd":"set_full_screen_hiding","args":{"hiding":true}})");
+    platform.watched->set_session_locked(true);
+    pet.channel->pulled();
+  };
+  std::ostringstream err;
+  EXPECT_EQ(run_mimble(platform, err), 0);
+  EXPECT_EQ(platform.calls,
+            (Calls{"main hide",
+                   R"(main answer [{"t":"result","id":1,"ok":true,"value":null},)"
+                   R"({"t":"event","event":"pet-unseen","payload":true}])",
+                   "desktop watch ends", "close_tray", "end 0"}));
 }
 
 TEST(Startup, ASecondStartHandsOverToTheFirstAndEndsWithZero) {
@@ -176,7 +214,7 @@ TEST(Startup, ALaterStartOpensTheDashboardWhileTheTrayIsThere) {
   EXPECT_EQ(run_mimble(platform, err), 0);
   EXPECT_EQ(platform.copies, (Calls{"hand_over", "on_later_start set", "on_later_start cleared"}));
   EXPECT_EQ(platform.calls, (Calls{"create_window dashboard 980x700 beside 0,0", "dashboard unminimize", "dashboard show",
-                                   "dashboard bring_to_front", "close_tray", "end 0"}));
+                                   "dashboard bring_to_front", "desktop watch ends", "close_tray", "end 0"}));
 }
 
 TEST(Startup, WhatThePlatformFoundWrongShowsOnTheTrayAndInThePages) {
