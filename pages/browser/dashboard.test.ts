@@ -239,6 +239,7 @@ describe("dashboard in the browser", () => {
         "Flying keycaps",
         "Click-through",
         "Hide pet",
+        "Hide during full-screen apps",
       ]);
 
       // Space flips a switch; the arrow keys move a slider, which writes the record.
@@ -246,11 +247,15 @@ describe("dashboard in the browser", () => {
       await keycaps.focus();
       await page.keyboard.press("Space");
       await expect.poll(() => keycaps.getAttribute("aria-checked")).toBe("false");
+      const fullScreen = page.getByRole("switch", { name: "Hide during full-screen apps" });
+      await fullScreen.focus();
+      await page.keyboard.press("Space");
+      await expect.poll(() => fullScreen.getAttribute("aria-checked")).toBe("true");
       await page.getByRole("slider", { name: "Size" }).focus();
       await page.keyboard.press("ArrowRight");
       await expect.poll(() => page.locator(".mb-size").textContent()).toBe("Size 105%");
       const saved = await page.evaluate(() => JSON.parse(localStorage.getItem("mimble.settings.v3")!));
-      expect(saved).toMatchObject({ showKeycaps: false, scale: 1.05 });
+      expect(saved).toMatchObject({ showKeycaps: false, hideDuringFullScreen: true, scale: 1.05 });
     });
   });
 });

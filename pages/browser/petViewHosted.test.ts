@@ -217,6 +217,89 @@ describe("pet view in the host's window", () => {
     },
   );
 
+  it.each([
+    // stored, then what the host hears at start, and after each record another page sends
+    // (each list ends in a change, so once the host has heard it, it has heard them all)
+    { stored: {}, start: false, sent: [true, true, false], heard: [true, false] },
+    { stored: { hideDuringFullScreen: true }, start: true, sent: [false, false, true], heard: [false, true] },
+    { stored: { hideDuringFullScreen: "yes" }, start: false, sent: [false, "yes", true], heard: [true] },
+  ])("tells the host whether to step aside for full-screen apps: stored $stored, $start at start, then $heard", async ({ stored, start, sent, heard }) => {
+    const pet = await openPetView({ hosted: true, settings: stored });
+    try {
+      const page = pet.page;
+      const told = async () => named(await hostCalls(page), "set_full_screen_hiding");
+      await expect.poll(told).toEqual([["set_full_screen_hiding", { hiding: start }]]);
+      const record = await page.evaluate(() => JSON.parse(localStorage.getItem("mimble.settings.v3") ?? "{}") as Record<string, unknown>);
+      // The dashboard's switch reaches the pet's page as a whole record; one that leaves the
+      // member as it was says nothing new.
+      for (const hideDuringFullScreen of sent) await hostEvent(page, "settings-changed", { ...record, hideDuringFullScreen });
+      await expect.poll(told).toEqual([start, ...heard].map((hiding) => ["set_full_screen_hiding", { hiding }]));
+    } finally {
+      await pet.close();
+    }
+  });
+
+  it("draws no frame while nobody can see the pet, and on return shows it as the time that passed made it", async () => {
+    const pet = await openPetView({ hosted: true, clock: true, settings: { sleepAfterSec: 45 } });
+    try {
+      const page = pet.page;
+      // What the page asks of the display and changes in the scene, counted from now on.
+      await page.evaluate(() => {
+        const seen = { frames: 0, changes: 0 };
+        (window as unknown as { __seen: typeof seen }).__seen = seen;
+        const ask = window.requestAnimationFrame.bind(window);
+        window.requestAnimationFrame = (callback) => {
+          seen.frames++;
+          return ask(callback);
+        };
+        new MutationObserver((records) => {
+          seen.changes += records.length;
+        }).observe(document.querySelector(".scene")!, { subtree: true, childList: true, attributes: true, characterData: true });
+      });
+      const seen = () => page.evaluate(() => ({ ...(window as unknown as { __seen: { frames: number; changes: number } }).__seen }));
+      const type = async (code: string) => {
+        await hostEvent(page, "pet-input", { type: "keyDown", code, label: code.slice(-1) });
+        await hostEvent(page, "pet-input", { type: "keyUp", code });
+      };
+      const popups = page.locator(".scene .popup-key");
+      // Seen: a key is drawn, and a payload that is no boolean changes nothing.
+      await hostEvent(page, "pet-unseen", "yes");
+      await type("KeyA");
+      await page.clock.runFor(100);
+      expect(await popups.allTextContents()).toEqual(["A"]);
+      const drawing = await seen();
+      expect(drawing.frames).toBeGreaterThan(0);
+      expect(drawing.changes).toBeGreaterThan(0);
+
+      // Unseen, with the keycap in flight and keys still coming (a full-screen game over the pet).
+      await hostEvent(page, "pet-unseen", true);
+      const resting = await seen();
+      await type("KeyB");
+      await page.clock.runFor(1000);
+      await type("KeyC");
+      await page.clock.runFor(3_600_000);
+      expect(await seen()).toEqual(resting);
+      expect(await popups.allTextContents()).toEqual(["A"]);
+      expect(await pet.drawing.getAttribute("data-mood")).toBe("calm");
+
+      // Seen again: an hour has passed, so the pet is asleep, and its keycaps are long gone.
+      await hostEvent(page, "pet-unseen", false);
+      await page.clock.runFor(100);
+      const after = await seen();
+      expect(after.frames).toBeGreaterThan(resting.frames);
+      expect(after.changes).toBeGreaterThan(resting.changes);
+      expect(await pet.drawing.getAttribute("data-mood")).toBe("asleep");
+      expect(await popups.count()).toBe(0);
+      // The next key wakes it.
+      await type("KeyD");
+      await page.clock.runFor(100);
+      expect(await pet.drawing.getAttribute("data-mood")).toBe("calm");
+      expect(await popups.allTextContents()).toEqual(["D"]);
+    } finally {
+      await pet.close();
+    }
+  });
+
   it("goes back to the place stored for these monitors before drawing the pet, and remembers where it settles", async () => {
     const stored = [{ monitors: "1920x1080+0+0*", x: 1500, y: 700 }, { monitors: "other", x: 5, y: 6 }];
     const pet = await openPetView({

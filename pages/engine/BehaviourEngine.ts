@@ -33,12 +33,16 @@
  * motion of the page; the step scheduler (stepScheduler.ts) decides which frames step and
  * draw, at most every DRAW_MS. Input, a touch, a demo or new parameters wake a sleeping engine.
  *
+ * While the clock rests (nobody can see the pet), the engine's timers wait with it; time goes
+ * on, and the first frame after shows the pet as the time that passed has made it.
+ *
  * A redraw listener may return false to say that it drew nothing (the change was too small to
  * see); the engine then looks again a little later instead of on the next display frame.
  * Changes of the popup list (popupTimers.ts) are told on frames too, so nothing is drawn
  * between the clock's frames.
  */
 import { EVENTS } from "../bridge/events";
+import { reportHandlerError } from "../bridge/report";
 import type { EngineCore, ScreenSize } from "./core";
 import { pageClock, pageDeps, type EngineDeps } from "./deps";
 import { playDemo } from "./demo";
@@ -90,6 +94,8 @@ export class BehaviourEngine implements EngineCore {
   private destroyed = false;
   private pressedSet: ReadonlySet<string> = new Set();
   private pressedSetVersion = 0;
+  /** The page time the engine lives at while it catches up on a rest; null: the clock's. */
+  private livedAt: number | null = null;
 
   constructor(options: EngineOptions, deps: Partial<EngineDeps> = {}) {
     this.deps = { ...pageDeps(), ...deps };
@@ -100,7 +106,7 @@ export class BehaviourEngine implements EngineCore {
       pawRest: options.pawRest,
       sleepAfterSec: options.sleepAfterSec,
     };
-    this.timers = new Timers(this.deps.setTimer, this.deps.clearTimer);
+    this.timers = new Timers(this.deps.setTimer, this.deps.clearTimer, () => this.now());
     // A scheduler handed in (tests, tools) gets a clock of its own; the page's engines share one.
     this.clock = deps.clock ?? (deps.requestFrame ? new FrameClock({ ...this.deps, gapMs: this.deps.drawMs }) : pageClock());
     this.drawMs = this.deps.drawMs ?? DRAW_MS;
@@ -157,6 +163,9 @@ export class BehaviourEngine implements EngineCore {
     }
     this.teardown.push(bridge.listen(EVENTS.petDemo, (name) => this.demo(name)));
     this.teardown.push(this.clock.add(this.steps.client));
+    this.teardown.push(this.clock.onRest((resting) => this.rest(resting)));
+    // A scene made while nobody can see the pet waits with the others from the start.
+    if (this.clock.resting) this.rest(true);
   }
 
   /** Stops everything the engine started; nothing it scheduled has any effect afterwards. */
@@ -185,7 +194,7 @@ export class BehaviourEngine implements EngineCore {
    */
   private change(apply: () => void): void {
     if (this.destroyed) return;
-    this.steps.catchUp(this.deps.now());
+    this.steps.catchUp(this.now());
     apply();
     this.frameForChange();
   }
@@ -201,6 +210,35 @@ export class BehaviourEngine implements EngineCore {
     let drew = listeners.length === 0;
     for (let i = 0; i < listeners.length; i++) if (listeners[i]!() !== false) drew = true;
     return drew;
+  }
+
+  /**
+   * Nobody can see the pet while the clock rests: its timers wait. Time goes on meanwhile, and
+   * on return the engine lives it through before the clock's next frame: each timer that fell
+   * due runs as of its own time (a demo's keys press and their popups go, a nap's end comes),
+   * after the steps up to it, then the steps up to now; so the pet is what one drawn all along
+   * would be.
+   */
+  private rest(resting: boolean): void {
+    if (resting) {
+      this.timers.pause();
+      return;
+    }
+    const now = this.deps.now();
+    for (let due = this.timers.takeDue(now); due; due = this.timers.takeDue(now)) {
+      this.steps.catchUpRest(due.at);
+      this.livedAt = due.at;
+      try {
+        due.fn();
+      } catch (error) {
+        // One that fails leaves the others to run, as the scheduler's own callbacks would.
+        reportHandlerError(error);
+      } finally {
+        this.livedAt = null;
+      }
+    }
+    this.timers.resume();
+    this.steps.catchUpRest(now);
   }
 
   // --- input --------------------------------------------------------------------------------
@@ -260,12 +298,12 @@ export class BehaviourEngine implements EngineCore {
   // --- outputs ------------------------------------------------------------------------------
 
   pose(): Pose {
-    return buildPose(this.state, this.currentParams.habit, this.deps.now());
+    return buildPose(this.state, this.currentParams.habit, this.now());
   }
 
   /** The habit being performed now, as the pose shows it, without building a pose. */
   habitShown(): Habit | null {
-    return shownHabit(this.state, this.currentParams.habit, this.deps.now());
+    return shownHabit(this.state, this.currentParams.habit, this.now());
   }
 
   pressed(): ReadonlySet<string> {
@@ -285,7 +323,7 @@ export class BehaviourEngine implements EngineCore {
   }
 
   shakeX(): number {
-    return shakeX(this.state.shake, this.deps.now());
+    return shakeX(this.state.shake, this.now());
   }
 
   wheel(): number {
@@ -299,7 +337,7 @@ export class BehaviourEngine implements EngineCore {
   // --- EngineCore plumbing ------------------------------------------------------------------
 
   now(): number {
-    return this.deps.now();
+    return this.livedAt ?? this.deps.now();
   }
 
   random(): number {

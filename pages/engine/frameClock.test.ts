@@ -133,4 +133,64 @@ describe("FrameClock", () => {
     expect(w.pendingTimers).toBe(0);
     expect(w.pendingFrames).toBe(0);
   });
+
+  const HOUR_MS = 3600_000;
+
+  it.each([
+    // what the client asks for before the rest, and what the clock has pending then
+    ["every frame (a frame or a beat's timer pending)", (now: number) => now],
+    ["a frame in half a second (a timer pending)", (now: number) => now + 500],
+    ["nothing (nothing pending)", () => Infinity],
+  ])("resting while its client asks for %s: no frame and no timer whoever asks, a frame for every client after", (_name, want) => {
+    const w = new World(0);
+    const clock = clockOn(w);
+    const a = client(want);
+    clock.add(a.c);
+    w.advance(3 * FRAME_MS);
+    clock.rest(true);
+    expect(clock.resting).toBe(true);
+    expect([w.pendingFrames, w.pendingTimers]).toEqual([0, 0]);
+    // Wakes, wishes and new clients during the rest ask for nothing either.
+    clock.wake();
+    clock.wakeAt(w.t + 100);
+    const b = client(() => Infinity);
+    clock.add(b.c);
+    expect([w.pendingFrames, w.pendingTimers]).toEqual([0, 0]);
+    const before = a.frames.length;
+    w.advance(HOUR_MS, 1000);
+    expect(a.frames).toHaveLength(before);
+    expect(b.frames).toEqual([]);
+    clock.rest(false);
+    expect(clock.resting).toBe(false);
+    expect(w.pendingFrames).toBe(1);
+    w.advance(FRAME_MS);
+    expect(a.frames.slice(before)).toEqual([w.t]);
+    expect(b.frames).toEqual([w.t]);
+  });
+
+  it("tells its rest listeners once per start and end: a start with nothing pending, an end before the frame", () => {
+    const w = new World(0);
+    const errors: unknown[] = [];
+    const clock = clockOn(w, errors);
+    clock.add(client((now) => now).c);
+    w.advance(FRAME_MS);
+    const heard: Array<[boolean, boolean]> = [];
+    clock.onRest(() => {
+      throw new Error("a listener that fails");
+    });
+    const remove = clock.onRest((resting) => heard.push([resting, clock.scheduled]));
+    clock.rest(true);
+    clock.rest(true);
+    clock.rest(false);
+    clock.rest(false);
+    // [resting, whether a frame or timer was pending when it heard]
+    expect(heard).toEqual([
+      [true, false],
+      [false, false],
+    ]);
+    expect(errors).toHaveLength(2);
+    remove();
+    clock.rest(true);
+    expect(heard).toHaveLength(2);
+  });
 });

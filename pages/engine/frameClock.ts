@@ -11,6 +11,11 @@
 // after the last: whatever asks, the page changes at most 30 times a second. A frame that must
 // wait for its beat waits on a timer; an animation frame is asked for only once it is due, as
 // the web view may render a frame for every animation frame it is asked for.
+//
+// While nobody can see the page's pet (the host says so), the clock rests: it asks for no
+// frame and keeps no timer, whatever its clients want, as a hidden window's page gets no
+// frames. Time goes on meanwhile; those who keep time of their own (the engine's timers)
+// hear when the rest starts and ends, and every client gets a frame when it ends.
 
 import type { ClearTimer, SetTimer } from "./timers";
 
@@ -54,6 +59,9 @@ const TIMER_MIN_MS = 18;
  */
 const GAP_SLACK_MS = 4;
 
+/** Hears the clock's rest start (true) and end (false). */
+export type RestListener = (resting: boolean) => void;
+
 export class FrameClock {
   private clients: readonly FrameClient[] = [];
   private frameHandle: unknown = null;
@@ -66,6 +74,8 @@ export class FrameClock {
   private wantedInFrame = Infinity;
   /** The page time of the last frame that ran the clients. */
   private lastFrameAt = -Infinity;
+  private restingNow = false;
+  private restListeners: readonly RestListener[] = [];
 
   private readonly beatMs: number;
   private readonly gapMs: number;
@@ -113,6 +123,38 @@ export class FrameClock {
     this.sleepUntil(at, this.deps.now(), false);
   }
 
+  /** Whether the clock rests: no frame and no timer until it is told otherwise. */
+  get resting(): boolean {
+    return this.restingNow;
+  }
+
+  /**
+   * Starts or ends a rest. The listeners hear a start after the clock's own frame and timer
+   * are gone, and an end before the frame every client then gets, so that what they catch up
+   * on is drawn in it.
+   */
+  rest(resting: boolean): void {
+    if (resting === this.restingNow) return;
+    this.restingNow = resting;
+    if (resting) this.stop();
+    for (const listener of this.restListeners) {
+      try {
+        listener(resting);
+      } catch (error) {
+        this.report(error);
+      }
+    }
+    if (!resting) this.wake();
+  }
+
+  /** Adds a listener of the clock's rests; returns the function that removes it. */
+  onRest(listener: RestListener): () => void {
+    this.restListeners = [...this.restListeners, listener];
+    return () => {
+      this.restListeners = this.restListeners.filter((l) => l !== listener);
+    };
+  }
+
   /** Whether a frame or a timer is pending (for tests and tools). */
   get scheduled(): boolean {
     return this.frameHandle !== null || this.timerHandle !== null;
@@ -120,6 +162,7 @@ export class FrameClock {
 
   private readonly onFrame = (): void => {
     this.frameHandle = null;
+    if (this.restingNow) return;
     const now = this.deps.now();
     if (now < this.earliest()) {
       // A display frame sooner than the gap allows (a fast display): wait out the gap.
@@ -168,7 +211,7 @@ export class FrameClock {
    * the last frame is over if that is later: an animation frame when it is near, else a timer.
    */
   private sleepUntil(wanted: number, now: number, onBeat: boolean): void {
-    if (wanted === Infinity || this.clients.length === 0) return;
+    if (wanted === Infinity || this.clients.length === 0 || this.restingNow) return;
     const earliest = this.earliest();
     const at = Math.max(onBeat ? this.onBeat(wanted) : wanted, earliest);
     const wait = at - now;

@@ -7,6 +7,12 @@
 //
 // A redraw that drew nothing (the change was too small to see) makes the scheduler look again
 // a little later instead of on the next display frame.
+//
+// After a rest of the clock (nobody could see the pet) time has gone on without frames. A pet
+// drawn all along would have lived it: left alone long enough it would have fallen asleep and
+// settled. So the steps up to each moment the engine catches up to (its timers' and the rest's
+// end) run then, as a 60 fps loop would have run them, at most the last REST_STEPPED_MS of each
+// stretch: every spring settles within that, and the rest of the pet reads its time stamps.
 import { STEP_MS } from "./frame";
 import type { FrameClient, FrameClock } from "./frameClock";
 
@@ -14,6 +20,11 @@ import type { FrameClient, FrameClock } from "./frameClock";
 const LOOK_AGAIN_MS = 50;
 /** At most this many owed steps are caught up at once (the longest wait asked for is 50 ms). */
 const MAX_OWED_STEPS = 8;
+/**
+ * How much of a rest is stepped after it, ms: long enough for the slowest spring (falling
+ * asleep) to settle from anywhere, short enough to take a few milliseconds once.
+ */
+const REST_STEPPED_MS = 10_000;
 
 /** What the scheduler steps, and whom it tells. */
 export interface Stepped {
@@ -37,6 +48,8 @@ export class StepScheduler {
   private settledUntil = 0;
   /** Whether the last frame drew (or looked at) a moving pet: its next frame is near. */
   private moving = false;
+  /** Whether the next frame draws even if it moves nothing (steps ran that nobody saw drawn). */
+  private redrawOwed = false;
   private stopped = false;
 
   constructor(
@@ -55,7 +68,8 @@ export class StepScheduler {
       moved = stepped.step(now) || moved;
       this.lastStep = now;
       this.moving = moved;
-      const changed = stepped.takeChange();
+      const changed = stepped.takeChange() || this.redrawOwed;
+      this.redrawOwed = false;
       if (!moved) {
         // Settled: every step until the next scheduled change would change nothing, so the
         // loop sleeps until then (worked out before drawing: a failing redraw cannot stop it).
@@ -102,6 +116,29 @@ export class StepScheduler {
   wake(): void {
     if (this.moving) this.clock.wakeAt(this.lastStep + this.drawMs);
     else this.clock.wake();
+  }
+
+  /**
+   * The clock rests, or rested, and time has gone on until `until`: the steps up to then, at
+   * most the last REST_STEPPED_MS of them, run at their own times on the 60 Hz grid (settled
+   * spells skipped), and the next frame draws what they changed.
+   */
+  catchUpRest(until: number): void {
+    let t = Math.max(this.lastStep, until - REST_STEPPED_MS);
+    let settledUntil = 0;
+    for (;;) {
+      if (settledUntil > t + STEP_MS) {
+        t += Math.max(0, Math.ceil((Math.min(settledUntil, until) - t) / STEP_MS) - 1) * STEP_MS;
+      }
+      if (t + STEP_MS > until) break;
+      t += STEP_MS;
+      settledUntil = this.stepped.step(t) ? 0 : this.stepped.nextChangeAt(t);
+    }
+    this.lastStep = t;
+    this.owedUntil = 0;
+    this.settledUntil = 0;
+    this.moving = false;
+    this.redrawOwed = true;
   }
 
   /** No frame steps or draws any more. */

@@ -22,6 +22,7 @@ const DEFAULTS: Settings = {
   sleepAfterSec: 45,
   locked: false,
   opacity: 1,
+  hideDuringFullScreen: false,
   places: [],
 };
 
@@ -60,6 +61,9 @@ describe("loadSettings", () => {
       stored: { [V3]: json({ animal: "dog", coatId: "corgi", fur: "#000000", eye: "#000000", keycap: "#123456", keyboardFrame: "#123456", accent: "#123456", keyboardBase: "#123456", mouse: "#123456" }) },
       expected: { ...DEFAULTS, animal: "dog", coatId: "corgi", fur: "#e7984b", eye: "#3a2314" },
     },
+    { name: "a record from before stepping aside for full-screen programs reads as off", stored: { [V3]: json({ scale: 2, locked: true }) }, expected: { ...DEFAULTS, scale: 2, locked: true } },
+    { name: "stepping aside for full-screen programs, stored on", stored: { [V3]: json({ hideDuringFullScreen: true }) }, expected: { ...DEFAULTS, hideDuringFullScreen: true } },
+    { name: "stepping aside for full-screen programs, stored as a text", stored: { [V3]: json({ hideDuringFullScreen: "true" }) }, expected: DEFAULTS },
     { name: "no clamping on load", stored: { [V3]: json({ scale: 7, opacity: 0.01, sleepAfterSec: 5000 }) }, expected: { ...DEFAULTS, scale: 7, opacity: 0.01, sleepAfterSec: 5000 } },
     { name: "members of another version survive", stored: { [V3]: json({ scale: 2, theme: "dark", extra: { a: 1 } }) }, expected: { ...DEFAULTS, scale: 2, theme: "dark", extra: { a: 1 } } },
     { name: "a current JSON value that is not an object leaves the defaults", stored: { [V3]: "null", [V2]: json({ scale: 2 }) }, expected: DEFAULTS },
@@ -79,7 +83,7 @@ describe("loadSettings", () => {
     { name: "an empty v2 text falls through to v1", stored: { [V2]: "", [V1]: json({ sleepAfterSec: 90 }) }, expected: { ...DEFAULTS, sleepAfterSec: 90 } },
     {
       name: "exactly the seven members are migrated, presence deciding",
-      stored: { [V2]: json({ scale: 0.5, animal: "dog", coatId: "dalmatian", showKeycaps: false, sleepAfterSec: 10, locked: true, opacity: 0.3, theme: "dark", fur: "#ff0000" }) },
+      stored: { [V2]: json({ scale: 0.5, animal: "dog", coatId: "dalmatian", showKeycaps: false, sleepAfterSec: 10, locked: true, opacity: 0.3, theme: "dark", fur: "#ff0000", hideDuringFullScreen: true }) },
       expected: { ...DEFAULTS, scale: 0.5, animal: "dog", coatId: "dalmatian", fur: "#fbfaf6", eye: "#3a2314", showKeycaps: false, sleepAfterSec: 10, locked: true, opacity: 0.3 },
     },
     { name: "a corrupt v2 text gives the defaults", stored: { [V2]: "not json", [V1]: json({ scale: 2 }) }, expected: DEFAULTS },

@@ -23,6 +23,8 @@ export interface Settings {
   sleepAfterSec: number;
   locked: boolean;
   opacity: number;
+  /** Whether the pet steps aside while a full-screen program is active on its monitor. */
+  hideDuringFullScreen: boolean;
   /** Where the pet window was put, per arrangement of monitors, newest first. */
   places: readonly PetPlace[];
 }
@@ -51,6 +53,7 @@ export const DEFAULT_SETTINGS: Readonly<Settings> = Object.freeze({
   sleepAfterSec: 45,
   locked: false,
   opacity: 1,
+  hideDuringFullScreen: false,
   places: Object.freeze([]) as readonly PetPlace[],
 });
 

@@ -59,6 +59,14 @@ describe("updateSettings", () => {
     disconnect();
   });
 
+  it.each([true, false])("stepping aside for full-screen programs turned %s is saved and broadcast like the others", (on) => {
+    const { store, storage, host } = setup("hosted", { [V3]: JSON.stringify({ hideDuringFullScreen: !on }) });
+    store.updateSettings({ hideDuringFullScreen: on });
+    const expected = { ...defaultSettings(), hideDuringFullScreen: on };
+    expect(stored(storage)).toEqual(expected);
+    expect(host.emits()).toEqual([{ event: "settings-changed", payload: expected }]);
+  });
+
   it("hosted, the broadcast goes through the host with the whole record", () => {
     const { store, host } = setup("hosted");
     store.updateSettings({ opacity: 0.5 });
@@ -181,7 +189,9 @@ describe("incoming settings-changed", () => {
     { name: "text", payload: "scale=2", expected: defaultSettings() },
     { name: "array", payload: [1], expected: defaultSettings() },
     { name: "a partial record", payload: { scale: 2 }, expected: { ...defaultSettings(), scale: 2 } },
-    { name: "wrong types", payload: { ...defaultSettings(), scale: "big", locked: "yes" }, expected: defaultSettings() },
+    { name: "wrong types", payload: { ...defaultSettings(), scale: "big", locked: "yes", hideDuringFullScreen: "on" }, expected: defaultSettings() },
+    { name: "a record from before full-screen hiding", payload: { scale: 2, locked: true }, expected: { ...defaultSettings(), scale: 2, locked: true } },
+    { name: "full-screen hiding on", payload: { ...defaultSettings(), hideDuringFullScreen: true }, expected: { ...defaultSettings(), hideDuringFullScreen: true } },
   ])("a payload of $name never leaves an undrawable record", ({ payload, expected }) => {
     const { store, host } = setup("hosted");
     store.connect();

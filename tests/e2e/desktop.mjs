@@ -5,11 +5,28 @@
 import { spawn } from "node:child_process";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
-import { App, WORK, assert, assertEqual, finish, focusedWindow, run, scenario, until, windowInfo, windowsByRole, xdotool } from "./harness.mjs";
+import {
+  App,
+  WORK,
+  assert,
+  assertEqual,
+  finish,
+  focusedWindow,
+  lockChecked,
+  run,
+  scenario,
+  startWatcher,
+  trayService,
+  until,
+  windowInfo,
+  windowsByRole,
+  xdotool,
+} from "./harness.mjs";
 
 const WM = process.env.MIMBLE_E2E_WM;
 const PANEL = process.env.MIMBLE_PANEL;
 const INPUT_SHAPE = process.env.MIMBLE_INPUT_SHAPE;
+const FULL_SCREEN = process.env.MIMBLE_FULL_SCREEN;
 // The primary monitor, at the left, and its work area above the panel; the second monitor
 // to its right.
 const PRIMARY = { x: 0, y: 0, width: 1920, height: 1080 };
@@ -188,6 +205,49 @@ async function clientBeneath(name, x, y, width, height) {
 }
 
 const eyes = () => app.eval("main", "return document.querySelector('svg.mb-drawing').getAttribute('data-eyes');");
+
+/**
+ * A program's window shown at a place (full_screen.c), which goes full screen and back as a
+ * video player does, through the window manager, and closes.
+ */
+async function programWindow(name, x, y, width, height) {
+  const program = start(FULL_SCREEN, [name, String(x), String(y), String(width), String(height)], {
+    stdio: ["pipe", "pipe", "pipe"],
+  });
+  const ready = await until(`the ${name} window`, () => program.out().match(/^ready (\d+)$/m));
+  const id = ready[1];
+  await until(`the ${name} window shown`, () => windowInfo(id).mapState === "IsViewable");
+  const fullScreen = () => run("xprop", "-id", id, "_NET_WM_STATE").includes("_NET_WM_STATE_FULLSCREEN");
+  const exited = new Promise((resolve) => program.child.on("exit", resolve));
+  return {
+    id,
+    /** Active, as the user's click on it makes it. */
+    activate() {
+      xdotool("windowactivate", "--sync", id);
+    },
+    async full(on) {
+      program.child.stdin.write(on ? "full\n" : "windowed\n");
+      await until(`the ${name} window ${on ? "full screen" : "windowed"}`, () => fullScreen() === on);
+    },
+    async close() {
+      if (program.child.exitCode !== null) return;
+      program.child.stdin.write("quit\n");
+      await exited;
+    },
+  };
+}
+
+/** Whether the window manager stacks window `upper` above window `lower`. */
+function stackedAbove(upper, lower) {
+  const stacking = run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[1].split(",").map((id) => Number(id));
+  const at = (id) => stacking.indexOf(Number(id));
+  assert(at(upper) >= 0 && at(lower) >= 0, `both windows stacked: ${stacking}`);
+  return at(upper) > at(lower);
+}
+
+/** Whether the pet steps aside for full-screen programs, as the page's switch sets it. */
+const setFullScreenHiding = (on) =>
+  app.eval("main", `return await window.__MIMBLE__.invoke('set_full_screen_hiding', {hiding: ${on}});`);
 
 // ---- scenarios ---------------------------------------------------------------------------
 
@@ -439,6 +499,67 @@ await scenario(`${WM}: dead keys show the accent they stand for`, async () => {
   } finally {
     run("setxkbmap", "us");
   }
+});
+
+await scenario(`${WM}: with the switch off a full-screen program leaves the pet (resting where it covers it); with it on, the pet steps aside for one on its own monitor, unhidden, and comes back at its place`, async () => {
+  await running();
+  await putPet(800, 400);
+  // The tray's check mark, to see that stepping aside leaves it alone.
+  const watcher = startWatcher();
+  const programs = [];
+  try {
+    await setFullScreenHiding(false);
+    await until("the tray item registered", () => trayService(watcher, app));
+    const checked = lockChecked(trayService(watcher, app));
+    const mark = app.mark();
+    const video = await programWindow("video", 100, 100, 640, 360);
+    programs.push(video);
+    video.activate();
+    await video.full(true);
+    // The switch off: the pet stays. A window manager that stacks the program above the pet
+    // (openbox) covers it, and the pet rests; one that keeps the pet above it (xfwm4) shows
+    // it over the program.
+    const covering = stackedAbove(video.id, pet);
+    if (covering) await until("the pet unseen", () => app.pageEvents(mark, "main", "pet-unseen").includes(true));
+    assertEqual(petInfo().mapState, "IsViewable", "the pet, left in place");
+    // The switch on: the pet steps aside, and nothing covers it any more. That judgement was
+    // the one that found the program full screen, so a pet shown over it was never unseen.
+    await setFullScreenHiding(true);
+    await until("the pet stepped aside", () => petInfo().mapState === "IsUnMapped");
+    if (covering) {
+      await until("the pet seen again", () => app.pageEvents(mark, "main", "pet-unseen").at(-1) === false);
+    } else {
+      assertEqual(app.pageEvents(mark, "main", "pet-unseen"), [], "pet-unseen of a pet above the program");
+    }
+    // Out of full screen and in again, and closed: each time it ends, the pet is back.
+    await video.full(false);
+    await petWhen("the pet back at its place", (info) => info.mapState === "IsViewable" && info.x === 800 && info.y === 400);
+    await video.full(true);
+    await until("the pet aside again", () => petInfo().mapState === "IsUnMapped");
+    await video.close();
+    await petWhen("the pet back after the program closed", (info) => info.mapState === "IsViewable" && info.x === 800 && info.y === 400);
+    // Only a program on the pet's own monitor counts: with one full screen on each monitor,
+    // the pet steps aside while the one on its monitor is active, and is back with the other.
+    const game = await programWindow("game", 200, 150, 640, 360);
+    const other = await programWindow("other-game", SECOND.x + 200, 150, 640, 360);
+    programs.push(game, other);
+    game.activate();
+    await game.full(true);
+    await until("the pet aside for the game", () => petInfo().mapState === "IsUnMapped");
+    other.activate();
+    await other.full(true);
+    await petWhen("the pet back, the active program on the other monitor", (info) => info.mapState === "IsViewable" && info.x === 800 && info.y === 400);
+    // None of it is the user's hiding.
+    assertEqual(app.pageEvents(mark, "main", "pet-hidden"), [], "pet-hidden events");
+    assertEqual(await app.eval("main", "return await window.__MIMBLE__.invoke('is_hidden');"), false, "is_hidden");
+    assertEqual(lockChecked(trayService(watcher, app)), checked, "the tray's check mark");
+  } finally {
+    for (const program of programs) await program.close();
+    await setFullScreenHiding(false);
+    watcher.proc.kill();
+  }
+  await until("the pet shown", () => petInfo().mapState === "IsViewable");
+  xdotool("windowactivate", "--sync", editorId);
 });
 
 await scenario(`${WM}: when the pet's monitor goes, the pet comes onto the one left, running or at the next start`, async () => {

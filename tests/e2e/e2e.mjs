@@ -1,6 +1,7 @@
 // Scenarios of the running program under Xvfb, with input injected through XTEST (xdotool)
 // and the tray driven over the private D-Bus session; harness.mjs has the program under test
 // and the means of observing it.
+import { spawn } from "node:child_process";
 import { chmodSync, copyFileSync, existsSync, mkdirSync, readFileSync, rmSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
@@ -32,6 +33,37 @@ import {
 
 // A point on the drawn cat's body, from the window's top-left corner at scale 1.
 const BODY = { x: 170, y: 200 };
+// The key right of Caps Lock in Xvfb's keymap (A).
+const KEY_A = 38;
+
+/**
+ * A stand-in service of the desktop (screen_saver.c, login_manager.c) that lines on its
+ * standard input drive; each line it has acted on, it prints back.
+ */
+function standIn(program, args = [], env = process.env) {
+  const child = spawn(program, args, { stdio: ["pipe", "pipe", "inherit"], env });
+  let out = "";
+  child.stdout.on("data", (d) => (out += d));
+  const exited = new Promise((resolve) => child.on("exit", resolve));
+  const lines = () => out.split("\n").filter(Boolean);
+  return {
+    lines,
+    /** Sends `line`, and waits until it is done (the service's signals sent). */
+    async say(line) {
+      const done = lines().filter((l) => l === line).length;
+      child.stdin.write(`${line}\n`);
+      await until(`the stand-in's "${line}"`, () => lines().filter((l) => l === line).length > done);
+    },
+    /** Ends it: it leaves the bus. */
+    async stop() {
+      if (child.exitCode === null && child.signalCode === null) child.stdin.end();
+      await exited;
+    },
+  };
+}
+
+/** The pet-unseen values `app`'s pet page has heard since `mark`. */
+const unseenSince = (app, mark) => app.pageEvents(mark, "main", "pet-unseen");
 
 const watcher = startWatcher();
 await until("the stand-in tray host", () => watcher.lines().includes("ready"));
@@ -307,6 +339,41 @@ await scenario("pointer and window positions count from the same primary monitor
     await app.probe("unmonitor", ["EMPTY"], ["monitor"]);
   }
   assertEqual(await seen(), { move: [700, 500], window: [0, 0] }, "with the monitors gone");
+});
+
+// Where desktops have their screen saver on the session bus.
+const SCREEN_SAVERS = [
+  ["org.freedesktop.ScreenSaver", "/org/freedesktop/ScreenSaver"],
+  ["org.freedesktop.ScreenSaver", "/ScreenSaver"],
+  ["org.gnome.ScreenSaver", "/org/gnome/ScreenSaver"],
+];
+
+await scenario("a screen saver that starts after the pet is followed: while it is on the pet is unseen; off or gone, it is seen again", async () => {
+  await running();
+  for (const [name, path] of SCREEN_SAVERS) {
+    const saver = standIn(process.env.MIMBLE_SCREEN_SAVER, [name, path]);
+    try {
+      await until(`${name} at ${path} on the bus`, () => saver.lines().includes("ready"));
+      await until(`the program asking ${name} at ${path}`, () => saver.lines().includes("asked GetActive"));
+      const mark = app.mark();
+      const unseen = () => unseenSince(app, mark);
+      await saver.say("on");
+      await until("the pet unseen", () => unseen().at(-1) === true);
+      // Arguments of the wrong types, on and off: they change nothing, and break nothing.
+      await saver.say("bad");
+      await saver.say("off");
+      await until("the pet seen", () => unseen().at(-1) === false);
+      await saver.say("bad");
+      await saver.say("on");
+      await until("the pet unseen again", () => unseen().length === 3);
+      await saver.stop();
+      await until("the pet seen once the screen saver has gone", () => unseen().length === 4);
+      assertEqual(unseen(), [true, false, true, false], `pet-unseen from ${name} at ${path}`);
+    } finally {
+      await saver.stop();
+    }
+  }
+  assertEqual(await app.eval("main", "return await window.__MIMBLE__.invoke('is_hidden');"), false, "still answering");
 });
 
 await scenario("Ctrl+Alt+H hides the pet window and shows it again; pet-hidden reaches the page", async () => {
@@ -712,6 +779,117 @@ await scenario("a data folder that cannot be written: the user is told where, an
     await blocked.stop();
   }
 });
+
+/** A bus daemon of its own for the scenario, standing in for the system bus. */
+async function standInSystemBus() {
+  const socket = join(WORK, `system-bus-${process.pid}`);
+  const daemon = spawn("dbus-daemon", ["--session", "--nofork", "--nopidfile", `--address=unix:path=${socket}`, "--print-address=1"],
+    { stdio: ["ignore", "pipe", "ignore"] });
+  let out = "";
+  daemon.stdout.on("data", (d) => (out += d));
+  const exited = new Promise((resolve) => daemon.on("exit", resolve));
+  const address = await until("the stand-in system bus", () => out.includes("\n") && out.split("\n")[0]);
+  return {
+    address,
+    async stop() {
+      daemon.kill();
+      await exited;
+    },
+  };
+}
+
+/**
+ * Runs `body(locking, logind)` with a program of its own whose system bus is a stand-in's,
+ * with a stand-in logind on it (login_manager.c), once the pet is drawn and the program has
+ * found its session and read its lock.
+ */
+async function underStandInLogind(body) {
+  await ended();
+  const bus = await standInSystemBus();
+  const logind = standIn(process.env.MIMBLE_LOGIN_MANAGER, [], { ...process.env, DBUS_SYSTEM_BUS_ADDRESS: bus.address });
+  const locking = new App({ DBUS_SYSTEM_BUS_ADDRESS: bus.address });
+  try {
+    await until("the stand-in logind on the bus", () => logind.lines().includes("ready"));
+    await locking.loaded("main");
+    await until("the pet drawn", () => locking.eval("main", "return !!document.querySelector('.scene .mb-drawing');"));
+    await until("the program's session found, and its lock read", () =>
+      logind.lines().includes(`asked GetSessionByPID (${locking.proc.pid},)`) && logind.lines().includes("read LockedHint"));
+    await body(locking, logind);
+  } finally {
+    await locking.stop();
+    await logind.stop();
+    await bus.stop();
+  }
+}
+
+await scenario("a stand-in logind locks the session: the pet is unseen and hears no key; after, a key held into the lock is released and the next key reaches it", () =>
+  underStandInLogind(async (locking, logind) => {
+    const keysSince = (mark) =>
+      locking.pageEvents(mark, "main", "pet-input").filter((p) => p.type === "keyDown" || p.type === "keyUp");
+    // Every event the pet's page has heard after it heard pet-unseen `value`, since `mark`.
+    const after = (mark, value) => {
+      const events = locking.since(mark, (e) => e.k === "event" && e.label === "main");
+      const at = events.findIndex((e) => e.event === "pet-unseen" && e.payload === value);
+      return at < 0 ? [] : events.slice(at + 1);
+    };
+
+    let mark = locking.mark();
+    await locking.probe("key", [KEY_A, 1]);
+    await until("the held key on the page", () => keysSince(mark).some((p) => p.code === "KeyA" && p.type === "keyDown"));
+    mark = locking.mark();
+    await logind.say("lock");
+    await until("the pet unseen", () => unseenSince(locking, mark).includes(true));
+    // Keys typed on the lock screen, and the held one let go there. The pointer's moves still
+    // reach the pages: one after the keys says the listener has had them.
+    xdotool("key", "b");
+    await locking.probe("key", [KEY_A, 0]);
+    xdotool("mousemove_relative", "--", "5", "5");
+    await until("the move after the keys", () =>
+      after(mark, true).some((e) => e.event === "pet-input" && e.payload.type === "move"));
+    assertEqual(after(mark, true).filter((e) => e.event === "pet-input" && e.payload.type !== "move"), [],
+      "keys on the pages while the session is locked");
+
+    mark = locking.mark();
+    await logind.say("unlock");
+    await until("the pet seen again", () => unseenSince(locking, mark).includes(false));
+    await until("the held key released", () => keysSince(mark).length > 0);
+    assertEqual(keysSince(mark), [{ type: "keyUp", code: "KeyA" }], "keys on the pages once the session is back");
+    xdotool("key", "c");
+    await until("the next key on the page", () => keysSince(mark).some((p) => p.code === "KeyC" && p.type === "keyDown"));
+
+    // A lock hint and a Lock signal of the wrong types break nothing; the hint alone locks,
+    // and logind gone is a session nobody says is locked.
+    mark = locking.mark();
+    await logind.say("bad");
+    await logind.say("hint true");
+    await until("the pet unseen by the hint", () => unseenSince(locking, mark).includes(true));
+    await logind.stop();
+    await until("the pet seen once logind has gone", () => unseenSince(locking, mark).includes(false));
+    assertEqual(unseenSince(locking, mark), [true, false], "pet-unseen");
+    assertEqual(await locking.eval("main", "return await window.__MIMBLE__.invoke('is_hidden');"), false, "still answering");
+  }));
+
+await scenario("while the session is locked the pet draws no frame; once it is back, a key wakes the pet and it draws again", () =>
+  underStandInLogind(async (locking, logind) => {
+    const frames = async () => (await locking.probe("frames", ["main"])).frames;
+    let mark = locking.mark();
+    await logind.say("lock");
+    await until("the pet unseen", () => unseenSince(locking, mark).includes(true));
+    // The page rests as soon as it hears it; a frame already on its way may still come.
+    await until("no frame drawn for a second", async () => {
+      const before = await frames();
+      await sleep(1000);
+      return (await frames()) === before;
+    }, 10000);
+    const rested = await frames();
+    mark = locking.mark();
+    await logind.say("unlock");
+    await until("the pet seen again", () => unseenSince(locking, mark).includes(false));
+    xdotool("key", "c");
+    await until("the key on the page", () =>
+      locking.pageEvents(mark, "main", "pet-input").some((p) => p.code === "KeyC" && p.type === "keyDown"));
+    await until("the pet drawing again", async () => (await frames()) > rested);
+  }));
 
 await scenario("the pet comes back after every crash of its web process, five in a row", async () => {
   await ended();

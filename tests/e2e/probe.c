@@ -49,7 +49,7 @@ static const char *kInstall =
     "  const post = (o) => window.webkit.messageHandlers.mimbleProbe.postMessage(JSON.stringify(o));"
     "  post({k: 'loaded', label, hosted: !!b, href: location.href});"
     "  if (!b || !window.__mimbleProbeListen) return;"
-    "  for (const ev of ['pet-input','pet-hidden','pet-locked','window-moved','settings-changed','pet-demo'])"
+    "  for (const ev of ['pet-input','pet-hidden','pet-locked','pet-unseen','window-moved','settings-changed','pet-demo'])"
     "    b.listen(ev, (p) => post({k: 'event', label, event: ev, payload: p, t: performance.timeOrigin + performance.now()}));"
     "  document.addEventListener('mousedown', (e) => post({k: 'dom', label, type: 'mousedown'}), true);"
     "  window.addEventListener('storage', (e) => post({k: 'storage', label, key: e.key, value: e.newValue}));"

@@ -147,26 +147,45 @@ describe("Dashboard: settings", () => {
     expect(d.el.querySelector(".mb-size")!.textContent).toBe("Size 150%");
   });
 
-  it("switches report their state and write it: keycaps, click-through, hiding", () => {
+  it("switches report their state and write it: keycaps, click-through, hiding, full-screen apps", () => {
     const d = settingsTab();
     const checked = () => [...d.el.querySelectorAll("[role=switch]")].map((s) => s.getAttribute("aria-checked"));
-    expect(checked()).toEqual(["true", "false", "false"]);
+    expect(checked()).toEqual(["true", "false", "false", "false"]);
 
     d.click(".mb-toggle", "Flying keycaps");
     d.click(".mb-toggle", "Click-through");
     d.click(".mb-toggle", "Hide pet");
-    expect(checked()).toEqual(["false", "true", "true"]);
-    expect(d.saved()).toMatchObject({ showKeycaps: false, locked: true });
+    d.click(".mb-toggle", "Hide during full-screen apps");
+    expect(checked()).toEqual(["false", "true", "true", "true"]);
+    expect(d.saved()).toMatchObject({ showKeycaps: false, locked: true, hideDuringFullScreen: true });
     expect(d.storage.items.get("mimble.hidden")).toBe("1");
-    expect([...d.el.querySelectorAll(".mb-toggle.on")]).toHaveLength(2);
+    expect([...d.el.querySelectorAll(".mb-toggle.on")]).toHaveLength(3);
+  });
+
+  it.each([
+    // stored, then what the switch shows, and what each click after saves
+    { stored: {}, shows: "false", saves: [true, false] },
+    { stored: { hideDuringFullScreen: true }, shows: "true", saves: [false, true] },
+    { stored: { hideDuringFullScreen: "yes" }, shows: "false", saves: [true, false] },
+  ])("hiding during full-screen apps, stored $stored: shows $shows, and the clicks save $saves", ({ stored, shows, saves }) => {
+    const d = settingsTab(stored);
+    const toggle = d.byText(".mb-toggle", "Hide during full-screen apps");
+    expect(toggle.getAttribute("aria-checked")).toBe(shows);
+    const saved: unknown[] = [];
+    for (let i = 0; i < saves.length; i++) {
+      d.click(".mb-toggle", "Hide during full-screen apps");
+      saved.push(d.saved().hideDuringFullScreen);
+    }
+    expect(saved).toEqual(saves);
+    expect(toggle.getAttribute("aria-checked")).toBe(shows);
   });
 
   it("names each switch by its label and shows the hotkeys as chips", () => {
     const d = settingsTab();
     const switches = [...d.el.querySelectorAll("[role=switch]")];
     const names = switches.map((s) => document.getElementById(s.getAttribute("aria-labelledby")!)!.textContent);
-    expect(names).toEqual(["Flying keycaps", "Click-through", "Hide pet"]);
-    expect(switches.map((s) => [...s.querySelectorAll(".keys kbd")].map((k) => k.textContent))).toEqual([[], ["Ctrl", "Alt", "L"], ["Ctrl", "Alt", "H"]]);
+    expect(names).toEqual(["Flying keycaps", "Click-through", "Hide pet", "Hide during full-screen apps"]);
+    expect(switches.map((s) => [...s.querySelectorAll(".keys kbd")].map((k) => k.textContent))).toEqual([[], ["Ctrl", "Alt", "L"], ["Ctrl", "Alt", "H"], []]);
   });
 });
 
@@ -336,7 +355,7 @@ describe("Dashboard: starting with the computer", () => {
     d.click("[role=tab]", "Settings");
     await act(flush);
     expect(startSwitch(d)).toBeUndefined();
-    expect(d.el.querySelectorAll("[role=switch]").length).toBe(3);
+    expect(d.el.querySelectorAll("[role=switch]").length).toBe(4);
   });
 });
 

@@ -1,5 +1,6 @@
 // The Settings tab: size and opacity, the nap time, the switches (starting at sign-in only
-// where the host offers it), and what happens to the keys the pet sees.
+// where the host offers it; stepping aside for full-screen programs is the pet window's to
+// tell the host), and what happens to the keys the pet sees.
 import type { Settings } from "../../settings";
 import { Icon } from "./icons";
 import { napFormat } from "./napFormat";
@@ -31,6 +32,7 @@ export function SettingsTab({ settings, hidden, updateSettings, onLock, onHide, 
   // off (as the scene reads it), only an explicit true is click-through.
   const keycaps = settings.showKeycaps !== false;
   const locked = settings.locked === true;
+  const fullScreenHiding = settings.hideDuringFullScreen === true;
   return (
     <div class="mb-stack">
       <section class="mb-section" aria-labelledby="mb-h-size">
@@ -81,6 +83,12 @@ export function SettingsTab({ settings, hidden, updateSettings, onLock, onHide, 
           keys="Ctrl Alt H"
           on={hidden}
           onToggle={() => onHide(!hidden)}
+        />
+        <Toggle
+          label="Hide during full-screen apps"
+          sub="Steps aside for videos and games"
+          on={fullScreenHiding}
+          onToggle={() => updateSettings({ hideDuringFullScreen: !fullScreenHiding })}
         />
         {typeof autostart === "boolean" && (
           <Toggle

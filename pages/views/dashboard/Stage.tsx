@@ -2,6 +2,11 @@
 // The preview is a full pet scene with its own behaviour engine, fed by the same global input
 // as the pet window, so it types along too; it has no background press, so it never moves a
 // window.
+//
+// Unlike the pet window's page, the preview does not rest while nobody can see the pet: that
+// news is about the pet window, and the dashboard is a window of its own, open while the user
+// looks at it (a full-screen program over the pet may leave it in view on another monitor).
+// When the session is locked or the display is off, it is hidden with every other window.
 import type { DemoAction } from "../../engine/demo";
 import { PetScene } from "../../scene/PetScene";
 import type { Settings } from "../../settings";

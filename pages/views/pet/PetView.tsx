@@ -8,6 +8,7 @@ import { shownOpacity, shownScale, wheelScale, windowSizeFor } from "./petWindow
 import { useInputRegion } from "./useInputRegion";
 import { usePetPlace } from "./usePetPlace";
 import { usePointerOver } from "./usePointerOver";
+import { useUnseenRest } from "./useUnseenRest";
 import "./petView.css";
 
 /** What a resize keeps still when nothing else says: the desk, where the pet sits. */
@@ -47,6 +48,15 @@ export function PetView() {
   useEffect(() => {
     if (hosted && loadedLocked === true) void invoke(COMMANDS.setLocked, { locked: true });
   }, [hosted, loadedLocked]);
+
+  // Whether the pet steps aside for a full-screen program is the host's to do and the record's
+  // to say: told at start, since the host starts without it, and on every change from any page.
+  const hideDuringFullScreen = settings.hideDuringFullScreen === true;
+  useEffect(() => {
+    if (hosted) void invoke(COMMANDS.setFullScreenHiding, { hiding: hideDuringFullScreen });
+  }, [hosted, hideDuringFullScreen]);
+
+  useUnseenRest(hosted);
 
   // The first start says, once, where the settings are; the record saved now is what makes
   // every later start a later one.

@@ -44,8 +44,8 @@ int run_mimble(StartupPlatform& platform, std::ostream& err) {
   if (const auto listening = start_listener(state, shell, platform.input_hook()); !listening) {
     return failed(err, "cannot start the input listener: " + listening.error());
   }
-  std::unique_ptr<DesktopWatch> watch = platform.watch_desktop(state);
   for (Notice& notice : platform.notices()) state.add_notice(std::move(notice));
+  auto desktop = platform.watch_desktop(state);
 
   platform.when_tray_shown([&state, &shell] {
     if (state.hidden()) return;  // Ctrl+Alt+H in the first moments keeps it hidden
@@ -54,7 +54,7 @@ int run_mimble(StartupPlatform& platform, std::ostream& err) {
   });
 
   const int exit_code = shell.run();
-  watch.reset();
+  desktop.reset();
   platform.on_later_start(nullptr);
   shell.set_tray(nullptr);
   platform.close_tray();

@@ -7,12 +7,13 @@
 //      which is the UI thread from now on; the pages' commands reach the host state;
 //   2. the pet window is created, invisible, loading the page entry;
 //   3. setup: the tray menu and the tray icon with its handlers, what a later start asks of
-//      this copy, then the global input listener thread, then the watch over what keeps
-//      anybody from seeing the pet; what the platform found wrong is raised as notices;
+//      this copy, then the global input listener thread; what the platform found wrong is
+//      raised as notices; the platform starts telling the host state what it sees of the
+//      desktop (the session's lock, the screen saver, full-screen windows);
 //   4. once the tray icon is there, the pet window is shown (unless a hotkey hid it already)
 //      and put above other windows, without asking for the focus;
-//   5. the event loop runs until quit or until the last window has closed; then the watch
-//      ends, the tray and the windows close and the process ends.
+//   5. the event loop runs until quit or until the last window has closed; then the desktop
+//      is no longer watched, the tray and the windows close and the process ends.
 // A failure before the loop runs ends start-up with a message on the error stream.
 #include <functional>
 #include <iosfwd>
@@ -58,19 +59,18 @@ public:
   virtual Result<Tray*> create_tray(TrayHandlers handlers) = 0;
   // The global input hook the listener thread runs.
   virtual std::unique_ptr<InputHook> input_hook() = 0;
-  // Once the pet window exists and the listener runs: follows what keeps anybody from seeing
-  // the pet (the session locked, a screen saver, the display off, a full-screen window over
-  // it) and whether a full-screen program is active on its monitor, and tells `state` on the
-  // UI thread as each changes (host_state.h), for as long as the watch lives: until the loop
-  // has ended, before any window closes. None: the platform follows nothing of the kind, and
-  // the pet counts as seen throughout.
+  // What the platform found wrong while it started (settings that cannot be saved, input
+  // that cannot be read), for the user to see.
+  virtual std::vector<Notice> notices() const = 0;
+  // Starts telling `state`, on the UI thread and as each changes, what the platform sees of
+  // the desktop (host_state.h): whether the session is locked, the screen saver on or the
+  // display off, the pet covered by a full-screen window, a full-screen program active on the
+  // pet's monitor. The platform stops when the watch returned goes, before the state does.
+  // A platform that follows none of these returns none.
   virtual std::unique_ptr<DesktopWatch> watch_desktop(HostState& state) {
     (void)state;
     return nullptr;
   }
-  // What the platform found wrong while it started (settings that cannot be saved, input
-  // that cannot be read), for the user to see.
-  virtual std::vector<Notice> notices() const = 0;
   // Calls `then` on the UI thread once the tray icon can be seen (at once if it already can,
   // or if it never will), so that the pet never appears before it.
   virtual void when_tray_shown(std::function<void()> then) = 0;

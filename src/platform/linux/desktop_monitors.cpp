@@ -30,14 +30,18 @@ std::vector<DesktopMonitor> desktop_monitors(GdkDisplay* display) {
   });
 }
 
-std::string physical_arrangement(GdkDisplay* display) {
-  const auto monitors = each_monitor(display, [](GdkMonitor* monitor) {
+std::vector<DesktopMonitor> physical_monitors(GdkDisplay* display) {
+  return each_monitor(display, [](GdkMonitor* monitor) {
     GdkRectangle geometry;
+    GdkRectangle work_area;
     gdk_monitor_get_geometry(monitor, &geometry);
-    const DesktopRect physical = desktop_rect(geometry, gdk_monitor_get_scale_factor(monitor));
-    return DesktopMonitor{physical, physical, gdk_monitor_is_primary(monitor) != FALSE};
+    gdk_monitor_get_workarea(monitor, &work_area);
+    const long scale = gdk_monitor_get_scale_factor(monitor);
+    return DesktopMonitor{desktop_rect(geometry, scale), desktop_rect(work_area, scale),
+                          gdk_monitor_is_primary(monitor) != FALSE};
   });
-  return monitor_arrangement(monitors);
 }
+
+std::string physical_arrangement(GdkDisplay* display) { return monitor_arrangement(physical_monitors(display)); }
 
 }  // namespace mimble::gtk

@@ -111,17 +111,29 @@ public:
 
   template <auto Handler>
   void start_ms(guint ms, typename OwnerCallback<Handler>::Owner* owner) {
-    cancel();
-    owner_ = owner;
-    tick_ = owner_callback<Handler>;
+    aim<Handler>(owner);
     id_ = g_timeout_add(ms, fire, this);
   }
+  // The same, called whenever the main loop has nothing more urgent to do: after the events
+  // waiting now, so that what a burst of them asks is done once.
+  template <auto Handler>
+  void start_when_idle(typename OwnerCallback<Handler>::Owner* owner) {
+    aim<Handler>(owner);
+    id_ = g_idle_add(fire, this);
+  }
+  bool pending() const { return id_ != 0; }
   void cancel() {
     if (id_) g_source_remove(id_);
     id_ = 0;
   }
 
 private:
+  template <auto Handler>
+  void aim(typename OwnerCallback<Handler>::Owner* owner) {
+    cancel();
+    owner_ = owner;
+    tick_ = owner_callback<Handler>;
+  }
   static gboolean fire(gpointer self) {
     auto* timeout = static_cast<Timeout*>(self);
     const guint id = timeout->id_;

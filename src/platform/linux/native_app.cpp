@@ -9,6 +9,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/linux/data_folder.h"
+#include "platform/linux/desktop_watch.h"
 #include "platform/linux/display_session.h"
 #include "platform/linux/input/evdev_input_hook.h"
 #include "platform/linux/input/libinput_seat.h"
@@ -115,6 +116,10 @@ std::unique_ptr<InputHook> NativeApp::input_hook() {
 }
 
 std::vector<Notice> NativeApp::notices() const { return notices_; }
+
+std::unique_ptr<DesktopWatch> NativeApp::watch_desktop(HostState& state) {
+  return std::make_unique<NativeDesktopWatch>(state, windows_ ? windows_->pet_window() : nullptr);
+}
 
 void NativeApp::when_tray_shown(std::function<void()> then) {
   if (tray_) {

@@ -1,7 +1,8 @@
 #pragma once
 // The start-up primitives on Linux: GTK and the shared web environment (on the X server, also
 // in a Wayland session), the StatusNotifierItem tray, the input hook (the X server's, or the
-// kernel's devices in a Wayland session), and the end of the process.
+// kernel's devices in a Wayland session), what is watched of the desktop, and the end of the
+// process.
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
   Result<Tray*> create_tray(TrayHandlers handlers) override;
   std::unique_ptr<InputHook> input_hook() override;
   std::vector<Notice> notices() const override;
+  // The session's lock and the screen saver over D-Bus, full-screen windows on the X server
+  // (desktop_watch.h).
+  std::unique_ptr<DesktopWatch> watch_desktop(HostState& state) override;
   void when_tray_shown(std::function<void()> then) override;
   void close_tray() override;
   [[noreturn]] int end(int exit_code) override;

@@ -31,6 +31,8 @@ public:
   void fill_with(GtkWidget* content);
   // Shown as the configuration asks, once it holds its content.
   void show_as_configured(const WindowConfig& config);
+  // The GTK window itself, for what watches it from outside (GTK's until it is destroyed).
+  GtkWindow* gtk_window() const { return window_; }
 
   // Window
   bool closed() const override { return destroyed_; }

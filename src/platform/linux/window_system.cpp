@@ -2,6 +2,7 @@
 
 #include <gtk/gtk.h>
 
+#include "core/app/app.h"
 #include "platform/linux/native_window.h"
 #include "platform/linux/web_view.h"
 
@@ -15,6 +16,7 @@ Result<WindowParts> NativeWindowSystem::create_window(const WindowConfig& config
   auto view = WebView::create(config, bridge_script, environment_, events, channel);
   if (!view) return view.failure();
   (*window)->fill_with((*view)->widget());
+  if (config.label == kPetWindow.label) pet_ = GRef<GtkWindow>::share((*window)->gtk_window());
   (*window)->show_as_configured(config);
   return WindowParts{std::move(*window), std::move(*view)};
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Mimble's windows on Linux: a GTK window (native_window.h) filled by a WebKitGTK web view
 // (web_view.h) of the one shared web environment, and GTK's main loop.
+#include <gtk/gtk.h>
+
 #include "core/app/window.h"
 #include "platform/linux/bridge_transport.h"
+#include "platform/linux/handle.h"
 #include "platform/linux/web_environment.h"
 
 namespace mimble::gtk {
@@ -20,11 +23,16 @@ public:
   int run_loop() override;
   bool end_loop(int exit_code) override;
 
+  // The pet's window once it is created (shown or not), for what watches it from outside;
+  // null before.
+  GtkWindow* pet_window() const { return pet_.get(); }
+
 private:
   WebEnvironment& environment_;
   UiThread ui_;
   const BridgeTransport transport_ = gtk::bridge_transport();
   int exit_code_ = 0;
+  GRef<GtkWindow> pet_;  // kept, so that it can be asked about even once it is closed
 };
 
 }  // namespace mimble::gtk

@@ -7,7 +7,6 @@
 #include <sstream>
 
 #include "core/app/app.h"
-#include "core/app/host_state.h"
 #include "testing/recording_windows.h"
 
 namespace mimble {
@@ -90,18 +89,6 @@ public:
     calls.push_back("input_hook");
     return std::make_unique<ParkedHook>(hook_running);
   }
-  // Records when it starts and when it ends, and that it was given the host's state.
-  struct RecordingWatch final : DesktopWatch {
-    explicit RecordingWatch(Calls& calls) : calls_(calls) {}
-    ~RecordingWatch() override { calls_.push_back("watch ends"); }
-    Calls& calls_;
-  };
-  HostState* watched = nullptr;
-  std::unique_ptr<DesktopWatch> watch_desktop(HostState& state) override {
-    calls.push_back("watch_desktop");
-    watched = &state;
-    return std::make_unique<RecordingWatch>(calls);
-  }
   void when_tray_shown(std::function<void()> then) override {
     calls.push_back("when_tray_shown");
     if (tray_shows_at_once) {
@@ -111,6 +98,21 @@ public:
     }
   }
   std::vector<Notice> notices() const override { return found; }
+  // The state the platform tells what it sees of the desktop, while it watches.
+  HostState* watched = nullptr;
+  std::unique_ptr<DesktopWatch> watch_desktop(HostState& state) override {
+    calls.push_back("watch_desktop");
+    watched = &state;
+    return std::make_unique<Watch>(*this);
+  }
+  struct Watch final : DesktopWatch {
+    explicit Watch(RecordingPlatform& platform) : platform(platform) {}
+    ~Watch() override {
+      platform.calls.push_back("desktop watch ends");
+      platform.watched = nullptr;
+    }
+    RecordingPlatform& platform;
+  };
   void close_tray() override { calls.push_back("close_tray"); }
   int end(int exit_code) override {
     calls.push_back("end " + std::to_string(exit_code));
@@ -124,7 +126,8 @@ TEST(Startup, RunsTheStepsInOrderAndShowsThePetOnceTheTrayIsThere) {
   EXPECT_EQ(run_mimble(platform, err), 0);
   EXPECT_EQ(platform.calls, (Calls{"open_shell", "create_window main 362x322", "create_tray", "input_hook",
                                    "watch_desktop", "when_tray_shown", "main show_quietly",
-                                   "main set_keep_above true", "run_loop", "watch ends", "close_tray", "end 0"}));
+                                   "main set_keep_above true", "run_loop", "desktop watch ends", "close_tray",
+                                   "end 0"}));
   EXPECT_EQ(err.str(), "");
   ASSERT_EQ(platform.hook_running->get_future().wait_for(std::chrono::seconds(10)),
             std::future_status::ready)
@@ -145,8 +148,8 @@ TEST(Startup, ThePetWaitsForTheTrayAndStaysHiddenWhenAHotkeyHidItMeanwhile) {
     };
     std::ostringstream err;
     EXPECT_EQ(run_mimble(platform, err), 0);
-    const Calls shown{"main show_quietly", "main set_keep_above true", "watch ends", "close_tray", "end 0"};
-    const Calls hidden{"watch ends", "close_tray", "end 0"};
+    const Calls shown{"main show_quietly", "main set_keep_above true", "desktop watch ends", "close_tray", "end 0"};
+    const Calls hidden{"desktop watch ends", "close_tray", "end 0"};
     EXPECT_EQ(platform.calls, hidden_meanwhile ? hidden : shown) << hidden_meanwhile;
   }
 }
@@ -164,22 +167,29 @@ TEST(Startup, TheTrayHandlersActOnTheHostState) {
   EXPECT_EQ(run_mimble(platform, err), 0);
   EXPECT_EQ(platform.calls, (Calls{"main set_click_through true", "tray lock true",
                                    R"(main answer [{"t":"event","event":"pet-locked","payload":true}])",
-                                   "create_window dashboard 980x700 beside 0,0", "end_loop 0", "watch ends", "close_tray",
-                                   "end 0"}));
+                                   "create_window dashboard 980x700 beside 0,0", "end_loop 0", "desktop watch ends",
+                                   "close_tray", "end 0"}));
 }
 
-TEST(Startup, WhatTheDesktopWatchTellsTheStateReachesThePages) {
+TEST(Startup, WhatThePlatformSeesOfTheDesktopReachesTheStateThePagesCommand) {
   RecordingPlatform platform;
   platform.windows.in_loop = [&platform] {
     platform.calls.clear();
-    platform.windows["main"].channel->pulled();
-    ASSERT_TRUE(platform.watched);
+    ASSERT_NE(platform.watched, nullptr);
+    platform.watched->set_full_screen_active(true);
+    auto& pet = platform.windows["main"];
+    pet.channel->posted(pet.channel->sender_key() +
+                        R"({"t":"invoke","id":1,"cmd":"set_full_screen_hiding","args":{"hiding":true}})");
     platform.watched->set_session_locked(true);
+    pet.channel->pulled();
   };
   std::ostringstream err;
   EXPECT_EQ(run_mimble(platform, err), 0);
-  EXPECT_EQ(platform.calls, (Calls{R"(main answer [{"t":"event","event":"pet-unseen","payload":true}])", "watch ends",
-                                   "close_tray", "end 0"}));
+  EXPECT_EQ(platform.calls,
+            (Calls{"main hide",
+                   R"(main answer [{"t":"result","id":1,"ok":true,"value":null},)"
+                   R"({"t":"event","event":"pet-unseen","payload":true}])",
+                   "desktop watch ends", "close_tray", "end 0"}));
 }
 
 TEST(Startup, ASecondStartHandsOverToTheFirstAndEndsWithZero) {
@@ -204,7 +214,7 @@ TEST(Startup, ALaterStartOpensTheDashboardWhileTheTrayIsThere) {
   EXPECT_EQ(run_mimble(platform, err), 0);
   EXPECT_EQ(platform.copies, (Calls{"hand_over", "on_later_start set", "on_later_start cleared"}));
   EXPECT_EQ(platform.calls, (Calls{"create_window dashboard 980x700 beside 0,0", "dashboard unminimize", "dashboard show",
-                                   "dashboard bring_to_front", "watch ends", "close_tray", "end 0"}));
+                                   "dashboard bring_to_front", "desktop watch ends", "close_tray", "end 0"}));
 }
 
 TEST(Startup, WhatThePlatformFoundWrongShowsOnTheTrayAndInThePages) {
