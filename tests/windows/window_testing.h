@@ -1,12 +1,11 @@
 #pragma once
 // What the tests of real Win32 windows share: a record of what a window tells its owner, the
 // window made from a configuration, the real window system with the windows it made at hand,
-// their styles and frame read back, the queue drained, and a fact waited for.
+// their styles and frame read back, and the queue drained (message_pump.h).
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -16,6 +15,7 @@
 #include "platform/windows/native_window.h"
 #include "platform/windows/placement.h"
 #include "platform/windows/window_system.h"
+#include "message_pump.h"
 
 namespace mimble::win32::test {
 
@@ -54,24 +54,6 @@ inline DesktopRect primary_work_area() {
 inline bool inside(const DesktopRect& window, const DesktopRect& area) {
   return window.x >= area.x && window.y >= area.y && window.x + window.width <= area.x + area.width &&
          window.y + window.height <= area.y + area.height;
-}
-
-inline void pump() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
-
-// Pumps this thread's messages until `fact` holds, or for ten seconds at most; whether it holds.
-inline bool until(const std::function<bool()>& fact) {
-  constexpr DWORD kWaitMs = 10000;
-  for (const DWORD started = GetTickCount(); !fact(); Sleep(10)) {
-    if (GetTickCount() - started > kWaitMs) return false;
-    pump();
-  }
-  return true;
 }
 
 // The real Windows windows, with the last one made for each label kept at hand.

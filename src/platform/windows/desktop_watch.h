@@ -1,8 +1,9 @@
 #pragma once
-// What Windows says that decides whether anybody sees the pet, told to the host state: the
-// session's lock and the display's power, heard by a hidden window of Mimble's
-// (session_window.h), and full-screen programs, followed through the foreground window's
-// events (full_screen_watch.h). UI thread only.
+// What the Windows platform follows of the desktop for the host state (core/app/startup.h):
+// the session's lock and the display's power, which the system tells a hidden window of
+// Mimble's (session_window.h), and full-screen programs, followed through the foreground
+// window's events (full_screen_watch.h). A part the system refuses is said on the error
+// stream and left out. UI thread.
 #include <windows.h>
 
 #include <iosfwd>
@@ -17,12 +18,12 @@ namespace mimble::win32 {
 
 class NativeDesktopWatch final : public DesktopWatch {
 public:
-  // Follows what the system lets it; what it refuses is said on `err`. `state` and the pet's
-  // window `pet` outlive the watch.
+  // `state` outlives the watch; `pet` is the pet's window (none: no full-screen watch). What
+  // cannot be followed is said on `err`.
   NativeDesktopWatch(HostState& state, HWND pet, std::ostream& err);
 
 private:
-  FullScreenWatch full_screen_;
+  std::unique_ptr<FullScreenWatch> full_screen_;
   std::unique_ptr<SessionWindow> session_;  // none when the system gave no window
 };
 

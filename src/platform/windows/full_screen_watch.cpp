@@ -9,37 +9,10 @@ namespace {
 // The watch of this thread, for the callbacks. Set for the watch's lifetime.
 thread_local FullScreenWatch* t_watch = nullptr;
 
-// The longest class name the shell's windows have, with room to tell a longer one apart.
-constexpr int kClassNameLength = 64;
-
 DesktopRect frame_of(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
   return desktop_rect(rect);
-}
-
-bool shell_window(HWND window) {
-  if (window == GetDesktopWindow() || window == GetShellWindow()) return true;
-  wchar_t name[kClassNameLength];
-  const int length = GetClassNameW(window, name, kClassNameLength);
-  return length > 0 && shell_window_class(std::wstring_view(name, static_cast<std::size_t>(length)));
-}
-
-// Whether `window` is stacked above `pet`: the first of the two from the top of the stack.
-bool stacked_above(HWND window, HWND pet) {
-  struct Search {
-    HWND window, pet;
-    bool above;
-  } search{window, pet, false};
-  EnumWindows(
-      [](HWND each, LPARAM out) -> BOOL {
-        auto& search = *reinterpret_cast<Search*>(out);
-        if (each != search.window && each != search.pet) return TRUE;
-        search.above = each == search.window;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&search));
-  return search.above;
 }
 
 }  // namespace
@@ -106,15 +79,9 @@ void FullScreenWatch::follow_foreground() {
   update();
 }
 
-std::optional<Foreground> FullScreenWatch::foreground() const {
-  const HWND window = GetForegroundWindow();
-  if (!window || !IsWindowVisible(window) || IsIconic(window) || shell_window(window)) return std::nullopt;
-  return Foreground{frame_of(window), window == pet_, stacked_above(window, pet_)};
-}
-
 void FullScreenWatch::update() {
   if (!IsWindow(pet_)) return;
-  const std::optional<Foreground> now = foreground();
+  const std::optional<Foreground> now = active_program(read_foreground_window(pet_));
   const QUERY_USER_NOTIFICATION_STATE shell = now ? shell_state_() : QUNS_ACCEPTS_NOTIFICATIONS;
   const DesktopRect pet = frame_of(pet_);
   state_.set_full_screen_active(full_screen_active(now, shell, pet, monitors_));

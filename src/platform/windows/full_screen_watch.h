@@ -1,6 +1,6 @@
 #pragma once
 // Whether a full-screen program is active on the pet's monitor, and whether one covers the pet
-// (foreground_rules.h), followed as the foreground window changes and moves and told to the
+// (desktop_windows.h), followed as the foreground window changes and moves and told to the
 // host state. Out-of-context WinEvent hooks, not a timer, so that nothing runs while nothing
 // changes: the foreground changing (EVENT_SYSTEM_FOREGROUND, every process); the foreground
 // window moving or resizing (EVENT_OBJECT_LOCATIONCHANGE, hooked anew for the process of each
@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "core/app/host_state.h"
-#include "platform/windows/foreground_rules.h"
+#include "platform/windows/desktop_windows.h"
 #include "platform/windows/handle.h"
 
 namespace mimble::win32 {
@@ -44,7 +44,6 @@ private:
                                 DWORD thread, DWORD time);
   // The foreground window now, its moves followed.
   void follow_foreground();
-  std::optional<Foreground> foreground() const;
   void update();
 
   HostState& state_;

@@ -63,7 +63,7 @@ Result<Tray*> NativeApp::create_tray(TrayHandlers handlers) {
 std::unique_ptr<InputHook> NativeApp::input_hook() { return std::make_unique<WinInputHook>(); }
 
 std::unique_ptr<DesktopWatch> NativeApp::watch_desktop(HostState& state) {
-  return std::make_unique<NativeDesktopWatch>(state, windows_->pet_window(), std::cerr);
+  return std::make_unique<NativeDesktopWatch>(state, windows_ ? windows_->pet_window() : nullptr, std::cerr);
 }
 
 // Shell_NotifyIcon has shown the icon by the time it returns.

@@ -2,9 +2,10 @@
 // What the system tells a window of Mimble's about the session, told to the host state: the
 // session locked and unlocked (WTSRegisterSessionNotification), the display of the session off
 // and on again (RegisterPowerSettingNotification with GUID_SESSION_DISPLAY_STATUS), and the
-// monitors changing (WM_DISPLAYCHANGE, which every top-level window hears). A hidden top-level
-// window: a message-only one hears none of these. Nothing another program sends it closes it
-// or reads memory that is not this process's. UI thread only.
+// monitors changing (WM_DISPLAYCHANGE). A hidden top-level window, not a message-only one:
+// the system broadcasts WM_DISPLAYCHANGE to top-level windows alone. Any program may send it
+// anything: nothing sent closes it, and nothing is read from memory this process cannot read.
+// UI thread only.
 #include <windows.h>
 #include <wtsapi32.h>
 

@@ -6,15 +6,12 @@
 
 #include <vector>
 
+#include "testing/two_monitors.h"
+
 namespace mimble {
 namespace {
 
-const std::vector<DesktopMonitor> kTwo = {
-    {{0, 0, 1920, 1080}, {0, 0, 1920, 1040}, true},
-    {{1920, 0, 1280, 1024}, {1920, 0, 1280, 1024}, false},
-};
-const DesktopRect kPetOnFirst{1534, 694, 362, 322};
-const DesktopRect kPetOnSecond{2600, 400, 362, 322};
+using namespace test;
 
 TEST(FullScreen, ARectangleCoversAnotherThatLiesWhollyInIt) {
   struct Case {
@@ -36,8 +33,8 @@ TEST(FullScreen, ARectangleCoversAnotherThatLiesWhollyInIt) {
 
 TEST(FullScreen, ThePetIsCoveredOnlyByAFullScreenWindowAboveItThatHoldsAllOfIt) {
   const StackedWindow pet{kPetOnFirst, false, true};
-  const StackedWindow video{{0, 0, 1920, 1080}, true, false};
-  const StackedWindow editor{{0, 0, 1920, 1080}, false, false};
+  const StackedWindow video{kFirstMonitor, true, false};
+  const StackedWindow editor{kFirstMonitor, false, false};
   const StackedWindow half{{0, 0, 1000, 1080}, true, false};
   struct Case {
     const char* what;
@@ -49,7 +46,7 @@ TEST(FullScreen, ThePetIsCoveredOnlyByAFullScreenWindowAboveItThatHoldsAllOfIt) 
       {"the pet above the video (kept above)", {video, pet}, false},
       {"a maximised editor above it, not full screen", {pet, editor}, false},
       {"a full-screen window over part of it", {pet, half}, false},
-      {"a full-screen window on the other monitor", {pet, {{1920, 0, 1280, 1024}, true, false}}, false},
+      {"a full-screen window on the other monitor", {pet, {kSecondMonitor, true, false}}, false},
       {"no pet in the stack (hidden)", {editor, video}, false},
       {"nothing at all", {}, false},
   };
@@ -64,18 +61,18 @@ TEST(FullScreen, AFullScreenProgramOnThePetsMonitorIsOneSaidToBeOrExactlyTheMoni
     bool aside;
   };
   const Case cases[] = {
-      {"said to be full screen, on the pet's monitor", StackedWindow{{0, 0, 1920, 1080}, true, false}, kPetOnFirst, true},
-      {"a game as large as the monitor, not said so", StackedWindow{{0, 0, 1920, 1080}, false, false}, kPetOnFirst, true},
+      {"said to be full screen, on the pet's monitor", StackedWindow{kFirstMonitor, true, false}, kPetOnFirst, true},
+      {"a game as large as the monitor, not said so", StackedWindow{kFirstMonitor, false, false}, kPetOnFirst, true},
       {"maximised within the work area: not full screen", StackedWindow{{0, 0, 1920, 1040}, false, false}, kPetOnFirst,
        false},
-      {"full screen on the other monitor", StackedWindow{{1920, 0, 1280, 1024}, true, false}, kPetOnFirst, false},
-      {"full screen on the second monitor, where the pet is", StackedWindow{{1920, 0, 1280, 1024}, true, false},
+      {"full screen on the other monitor", StackedWindow{kSecondMonitor, true, false}, kPetOnFirst, false},
+      {"full screen on the second monitor, where the pet is", StackedWindow{kSecondMonitor, true, false},
        kPetOnSecond, true},
       {"the active window is the pet", StackedWindow{kPetOnFirst, false, true}, kPetOnFirst, false},
       {"no active window", std::nullopt, kPetOnFirst, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(full_screen_on_pets_monitor(c.active, c.pet, kTwo), c.aside) << c.what;
-  EXPECT_FALSE(full_screen_on_pets_monitor(StackedWindow{{0, 0, 1920, 1080}, true, false}, kPetOnFirst, {}));
+  for (const Case& c : cases) EXPECT_EQ(full_screen_on_pets_monitor(c.active, c.pet, kTwoMonitors), c.aside) << c.what;
+  EXPECT_FALSE(full_screen_on_pets_monitor(StackedWindow{kFirstMonitor, true, false}, kPetOnFirst, {}));
 }
 
 }  // namespace

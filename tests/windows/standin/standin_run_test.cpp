@@ -15,7 +15,9 @@
 #include <type_traits>
 #include <vector>
 
+#include "message_pump.h"
 #include "standin/standin_control.h"
+#include "users_program.h"
 
 namespace {
 
@@ -379,15 +381,7 @@ TEST_F(StandInRuntime, AfterTheBrowserProcessHasGoneTheViewsAreCreatedAgain) {
 }
 
 // Pumps this thread's messages until `fact` holds, or for kWaitMs at most; whether it holds.
-bool until(const std::function<bool()>& fact) {
-  for (DWORD waited = 0; !fact(); waited += 50) {
-    if (waited >= kWaitMs) return false;
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    Sleep(50);
-  }
-  return true;
-}
+bool until(const std::function<bool()>& fact) { return mimble::win32::test::until(fact, kWaitMs); }
 
 // Sends the program's session window (its class is session_window.h's) what Windows would.
 LRESULT send_session(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -408,6 +402,37 @@ void type(WORD vk) {
   SendInput(2, keys, sizeof(INPUT));
 }
 
+// A window of the test's own in the foreground, which tells when a key typed has been through
+// every low-level hook, the program's among them: the system hands the foreground window a
+// key only once each hook has returned.
+class KeyWitness {
+public:
+  KeyWitness() {
+    WNDCLASSW window_class{};
+    window_class.lpfnWndProc = [](HWND window, UINT message, WPARAM wparam, LPARAM lparam) -> LRESULT {
+      if (message == WM_KEYUP) released_ = static_cast<UINT>(wparam);
+      return DefWindowProcW(window, message, wparam, lparam);
+    };
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.lpszClassName = L"MimbleTestKeyWitness";
+    RegisterClassW(&window_class);
+    window_ = CreateWindowExW(0, window_class.lpszClassName, L"Witness", WS_POPUP | WS_VISIBLE, 0, 0, 200, 100,
+                              nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+    SetForegroundWindow(window_);
+    SetFocus(window_);
+  }
+  ~KeyWitness() { DestroyWindow(window_); }
+  KeyWitness(const KeyWitness&) = delete;
+  KeyWitness& operator=(const KeyWitness&) = delete;
+
+  bool in_front() const { return GetForegroundWindow() == window_; }
+  bool released(UINT vk) const { return released_ == vk; }
+
+private:
+  static inline UINT released_ = 0;
+  HWND window_ = nullptr;
+};
+
 // Wine has no lock screen and sends no session change: the test sends the lock and the unlock
 // as Windows does. The keys typed meanwhile reach the program's hook, and no page.
 TEST_F(StandInRuntime, WhileTheSessionIsLockedThePagesRestAndHearNoKey) {
@@ -420,7 +445,12 @@ TEST_F(StandInRuntime, WhileTheSessionIsLockedThePagesRestAndHearNoKey) {
   std::size_t mark = records().size();
   send_session(WM_WTSSESSION_CHANGE, WTS_SESSION_LOCK, 1);
   received_when(mark, "main", R"({"t":"event","event":"pet-unseen","payload":true})");
-  type('P');  // on the lock screen
+  {
+    const KeyWitness witness;
+    ASSERT_TRUE(until([&] { return witness.in_front(); }));
+    type('P');  // on the lock screen
+    ASSERT_TRUE(until([&] { return witness.released('P'); })) << "the key went through the program's hook";
+  }
   const std::size_t unlocked = records().size();
   send_session(WM_WTSSESSION_CHANGE, WTS_SESSION_UNLOCK, 1);
   received_when(unlocked, "main", R"({"t":"event","event":"pet-unseen","payload":false})");
@@ -428,48 +458,6 @@ TEST_F(StandInRuntime, WhileTheSessionIsLockedThePagesRestAndHearNoKey) {
   const std::string got = received_when(mark, "main", R"("type":"keyDown","code":"KeyQ")");
   EXPECT_EQ(got.find("KeyP"), std::string::npos) << got;
 }
-
-// A program of the test's own going full screen on the pet's monitor. Wine raises none of the
-// WinEvents Windows does on the way, so it raises them as Windows would: the foreground
-// changing, the window moving. (Wine's threads learn of hooks set since they last looked at
-// their messages only when they look again: each event follows a look.)
-class FullScreenProgram {
-public:
-  FullScreenProgram() {
-    WNDCLASSW window_class{};
-    window_class.lpfnWndProc = DefWindowProcW;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.lpszClassName = L"MimbleTestFullScreenProgram";
-    RegisterClassW(&window_class);
-    window_ = CreateWindowExW(0, window_class.lpszClassName, L"Program", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr,
-                              GetModuleHandleW(nullptr), nullptr);
-    EXPECT_NE(window_, nullptr);
-  }
-  ~FullScreenProgram() { DestroyWindow(window_); }
-  FullScreenProgram(const FullScreenProgram&) = delete;
-  FullScreenProgram& operator=(const FullScreenProgram&) = delete;
-
-  void come_forward(const RECT& frame) {
-    SetWindowPos(window_, HWND_TOP, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_SHOWWINDOW);
-    SetForegroundWindow(window_);
-    raise(EVENT_SYSTEM_FOREGROUND);
-  }
-  void move_to(const RECT& frame) {
-    SetWindowPos(window_, nullptr, frame.left, frame.top, frame.right - frame.left, frame.bottom - frame.top,
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-    raise(EVENT_OBJECT_LOCATIONCHANGE);
-  }
-
-private:
-  void raise(DWORD event) {
-    PostMessageW(window_, WM_NULL, 0, 0);  // a message to look at
-    MSG message;
-    while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
-    NotifyWinEvent(event, window_, OBJID_WINDOW, CHILDID_SELF);
-  }
-  HWND window_ = nullptr;
-};
 
 std::vector<LONG> corners(const RECT& rect) { return {rect.left, rect.top, rect.right, rect.bottom}; }
 
@@ -492,7 +480,8 @@ TEST_F(StandInRuntime, WithTheSwitchOnThePetStepsAsideForAFullScreenProgramAndIt
     return [shown](const json& r) { return kind("visible", "main")(r) && r.value("value", !shown) == shown; };
   };
 
-  FullScreenProgram program;
+  // A program of the user's (users_program.h) going full screen on the pet's monitor.
+  mimble::win32::test::UsersProgram program;
   std::size_t mark = records().size();
   program.come_forward(monitor.rcMonitor);
   EXPECT_TRUE(until([&] { return !IsWindowVisible(pet); })) << "a program as large as the pet's monitor";
