@@ -7,7 +7,9 @@
  * may post through window.webkit.messageHandlers.mimbleProbe too) gets "received_ms": when it
  * reached this process, on the monotonic clock. A latency takes both of its ends from that
  * one clock: a page's own clock (performance.timeOrigin) is not the host's, and the two may
- * differ by more than the latency. Commands arrive as lines on the FIFO $MIMBLE_PROBE_DIR/cmd:
+ * differ by more than the latency. The reports of key, grab, monitor, unmonitor and close say
+ * when they were done ("at_ms") on the same clock. Commands arrive as lines on the FIFO
+ * $MIMBLE_PROBE_DIR/cmd:
  *   eval <id> <label> <body>     run the function body (it may await) in that window's page,
  *                                report the value it returns
  *   xtest <id> <keycode>         press and release a key through XTEST, report when the press
@@ -266,9 +268,10 @@ static void run_keys(const char *id, int keycode, int count, int interval_ms) {
   g_timeout_add(interval_ms > 0 ? (guint)interval_ms : 1, on_key_tick, run);
 }
 
+/* When, on the clock the pages' lines are stamped on at their arrival ("received_ms"). */
 static void report(const char *id, const char *what) {
-  char *line = g_strdup_printf("{\"k\":\"%s\",\"id\":\"%s\",\"t\":%.3f}", what, id,
-                               (double)g_get_real_time() / 1000.0);
+  char *line = g_strdup_printf("{\"k\":\"%s\",\"id\":\"%s\",\"at_ms\":%.3f}", what, id,
+                               (double)g_get_monotonic_time() / 1000.0);
   write_line(line);
   g_free(line);
 }
