@@ -2,20 +2,34 @@
 // "name: value unit"; the per-process split of each CPU figure goes to standard error.
 //
 // CPU figures are the program's process tree plus the display server's extra work over what
-// it does for the baseline window (a user's machine pays for both), in percent of one core.
-// This machine is shared and noisy: each state is measured over several windows and the
-// median is reported.
+// it does for the baseline window at rest, or with the pointer moving for the pointer's figure
+// (a user's machine pays for both), in percent of one core. This machine is shared and noisy: each state is measured over several
+// windows and the median window's figure is reported.
+//
+// The states: awake as each animal (idle), asleep, typing (8 keys a second), the pointer moving
+// (1000 relative moves a second round a square away from the pet, whose eyes follow it), the
+// session locked (a stand-in logind on a system bus of the bench's own says so; the page has
+// heard it is unseen and drawn no frame for a second before the windows start), and the pet
+// hidden (Ctrl+Alt+H; its window unmapped and no frame drawn for a second before).
 //
 // Beside each CPU figure, over the same windows: how many frames a second the web view
 // composited (what the CPU paid for: each frame costs about the same whatever changed in it),
-// and the share of the tree's CPU that Mesa's software rasteriser took. Without a GPU, WebKit
-// composites through Mesa's llvmpipe, whose worker threads draw every frame on the CPU; a
-// machine with a GPU would not pay that share. It is a floor: the compositor thread's own GL
-// calls run in llvmpipe too but cannot be told apart from WebKit's work.
-import { execFileSync, spawn } from "node:child_process";
+// the share of the tree's CPU that Mesa's software rasteriser took, and the CPU figure without
+// that share (each window's figure less its own share: one measurement, not two medians).
+// Without a GPU, WebKit composites through Mesa's llvmpipe, whose worker threads draw every
+// frame on the CPU; a machine with a GPU would not pay that share. It is a floor: the
+// compositor thread's own GL calls run in llvmpipe too but cannot be told apart from WebKit's
+// work.
+//
+// Key latency: from the probe pressing a key through XTEST to the page's keyDown reaching the
+// probe again, both read by the probe on its process's monotonic clock (one clock: the page's
+// performance.timeOrigin is not the host's). It includes the page's message back to the host,
+// so it errs long.
+import { execFile, execFileSync, spawn } from "node:child_process";
 import { mkdirSync, openSync, readdirSync, readFileSync, writeFileSync, closeSync } from "node:fs";
 import { join } from "node:path";
 import { setTimeout as sleep } from "node:timers/promises";
+import { promisify } from "node:util";
 
 const WORK = process.env.MIMBLE_BENCH_WORK;
 const BUILD = process.env.MIMBLE_BUILD_DIR;
@@ -30,6 +44,14 @@ const GROWTH_KEYS = 10000;
 const GROWTH_KEY_MS = 5;
 const REST_MS = 30000;
 const A_KEYCODE = 38; // the A key of Xvfb's keymap
+const HOTKEY = [37, 64, 43]; // Ctrl+Alt+H in Xvfb's keymap: Control_L, Alt_L, H
+const KEY_SAMPLES = 60;
+const POINTER_MOVES_PER_S = 1000;
+// The square the pointer goes round: clear of the baseline window (the top-left corner, where
+// a bare X server leaves it) and of the pet (the bottom-right corner, where it starts).
+const POINTER_SQUARE = { x: 480, y: 100, side: 240 };
+const QUIET_MS = 1000; // no frame drawn for this long: the page has gone to rest
+const INJECTOR = join(WORK, "flood-injector");
 // Mesa's llvmpipe names its rasteriser threads so, one per core.
 const SOFTWARE_GL_THREAD = /\/llvmpipe-\d+#\d+$/;
 const TICK = Number(execFileSync("getconf", ["CLK_TCK"], { encoding: "utf8" }).trim());
@@ -141,20 +163,28 @@ async function cpuPercent(root, during, frames) {
 }
 
 /**
- * `count` windows of `during` in `app`: the medians of the tree's, its software GL threads' and
- * the display server's shares, and of the frames a second composited by the window `view`.
+ * `count` windows of `during` in `app`: the medians of each window's figure (the tree's CPU
+ * plus the display server's beyond `displayBase`), of that figure without its software GL
+ * share, of the software GL share, of the display server's share, and of the frames a second
+ * composited by the window `view`.
  */
-async function medianCpu(app, view, label, count, during) {
+async function medianCpu(app, view, label, count, during, displayBase = 0) {
   const runs = [];
-  for (let i = 0; i < count; i++) runs.push(await cpuPercent(app.proc.pid, during, () => app.frames(view)));
+  for (let i = 0; i < count; i++) {
+    const r = await cpuPercent(app.proc.pid, during, () => app.frames(view));
+    r.cost = r.tree + Math.max(0, r.display - displayBase);
+    r.nogl = r.cost - r.swgl;
+    runs.push(r);
+  }
   for (const r of runs) note(`${label}: ${r.detail}`);
   const of = (key) => median(runs.map((r) => r[key]));
-  return { tree: of("tree"), display: of("display"), swgl: of("swgl"), fps: of("fps") };
+  return { cost: of("cost"), nogl: of("nogl"), display: of("display"), swgl: of("swgl"), fps: of("fps") };
 }
 
-/** The figures that go beside a CPU figure `name` (with its `suffix`, e.g. "_dog"). */
-function besideCpu(name, suffix, m) {
-  const stem = name.replace(/_cpu_pct$/, "");
+/** A state's figures: `<stem>_cpu_pct`, and beside it `_nogl_cpu_pct`, the frames and the GL share. */
+function cpuFigures(stem, suffix, m) {
+  figure(`${stem}_cpu_pct${suffix}`, round(m.cost, 2), "%");
+  figure(`${stem}_nogl_cpu_pct${suffix}`, round(m.nogl, 2), "%");
   figure(`${stem}_composited_frames_per_s${suffix}`, round(m.fps), "/s");
   figure(`${stem}_swgl_cpu_pct${suffix}`, round(m.swgl, 2), "%");
 }
@@ -185,26 +215,27 @@ function launch(program, { listen = false } = {}) {
   // The probe may be writing a line as it is read: only whole lines count.
   const readEvents = () =>
     readFileSync(events, "utf8").split("\n").slice(0, -1).filter(Boolean).map((l) => JSON.parse(l));
-  let evals = 0;
-  let counts = 0;
+  let ids = 0;
+  /** A probe command (see probe.c) and its report, of the kind `reply` (the command's own by default). */
+  const probe = async (verb, args = [], reply = verb) => {
+    const id = `p${++ids}`;
+    writeFileSync(cmd, `${[verb, id, ...args].join(" ")}\n`);
+    const report = await until(`${verb} ${id}`, () => readEvents().find((e) => e.k === reply && e.id === id));
+    if (report.error) throw new Error(`${verb}: ${report.error}`);
+    return report;
+  };
   return {
-    proc, launchedAt, readEvents,
+    proc, launchedAt, readEvents, probe,
     send: (line) => writeFileSync(cmd, line + "\n"),
     async eval(body) {
-      const id = `e${++evals}`;
-      writeFileSync(cmd, `eval ${id} main ${body.replace(/\n/g, " ")}\n`);
-      const reply = await until(`eval ${id}`, () => readEvents().find((e) => e.k === "eval" && e.id === id));
+      const reply = await probe("eval", ["main", body.replace(/\n/g, " ")]);
       if (!reply.ok) throw new Error(`eval failed: ${reply.error}`);
       return reply.value;
     },
     /** The frames composited so far by the window `label`'s web view ("*": all), and when. */
-    async frames(label) {
-      const id = `f${++counts}`;
-      writeFileSync(cmd, `frames ${id} ${label}\n`);
-      const reply = await until(`frames ${id}`, () => readEvents().find((e) => e.k === "frames" && e.id === id));
-      if (reply.error) throw new Error(`frames: ${reply.error}`);
-      return reply;
-    },
+    frames: (label) => probe("frames", [label]),
+    /** Whether the window `label` ("*": the first) is viewable, where it is, and the screen's size. */
+    window: (label) => probe("window", [label]),
     async stop() {
       proc.kill("SIGTERM");
       await Promise.race([exited, sleep(5000)]);
@@ -215,7 +246,7 @@ function launch(program, { listen = false } = {}) {
 async function until(what, check, timeoutMs = 20000) {
   const end = Date.now() + timeoutMs;
   for (;;) {
-    const value = check();
+    const value = await check();
     if (value) return value;
     if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
     await sleep(5);
@@ -231,6 +262,71 @@ async function typeKeys(app, id, count, everyMs) {
   await until(`${count} keys`, () => app.readEvents().find((e) => e.k === "keys" && e.id === id), count * everyMs * 12 + 60000);
 }
 
+/** Presses Ctrl+Alt+H through the probe and lets go, as the user does to hide or show the pet. */
+async function pressHotkey(app) {
+  for (const code of HOTKEY) await app.probe("key", [code, 1]);
+  for (const code of [...HOTKEY].reverse()) await app.probe("key", [code, 0]);
+}
+
+/** Waits until the web view of the window `view` has drawn no frame for QUIET_MS. */
+async function untilResting(app, view, what) {
+  await until(what, async () => {
+    const before = await app.frames(view);
+    await sleep(QUIET_MS);
+    return (await app.frames(view)).frames === before.frames;
+  }, 30000);
+}
+
+/** Moves the pointer round POINTER_SQUARE for `ms`, from the injector; checks that it did. */
+async function movePointer(ms) {
+  const { x, y, side } = POINTER_SQUARE;
+  const { stdout } = await promisify(execFile)(INJECTOR, ["pointer", x, y, side, POINTER_MOVES_PER_S, ms / 1000].map(String));
+  const sent = JSON.parse(stdout);
+  const [endX, endY] = sent.end;
+  if (endX < x || endX > x + side || endY < y || endY > y + side) {
+    throw new Error(`the pointer left its square: it ended at ${endX}, ${endY}`);
+  }
+  note(`pointer: ${sent.moves} moves in ${sent.seconds} s, at most ${sent.latest_ms} ms behind the schedule`);
+}
+
+/** Throws unless the window `label` of `app` lies clear of the pointer's square. */
+async function clearOfPointer(app, label) {
+  const w = await app.window(label);
+  const { x, y, side } = POINTER_SQUARE;
+  const apart = w.x >= x + side || w.x + w.width <= x || w.y >= y + side || w.y + w.height <= y;
+  if (!apart) throw new Error(`the pointer's square (${x}, ${y}, ${side}) overlaps the window at ${w.x}, ${w.y}`);
+}
+
+// ---- the session's lock: a stand-in logind on a system bus of the bench's own ---------------
+
+// Every program here finds its session's lock on this bus, whatever this machine's own system
+// bus says; the lock figure locks it.
+const systemBus = spawn("dbus-daemon",
+  ["--session", "--nofork", "--nopidfile", `--address=unix:path=${join(WORK, "system-bus")}`, "--print-address=1"],
+  { stdio: ["ignore", "pipe", "ignore"] });
+let systemBusAddress = "";
+systemBus.stdout.on("data", (d) => (systemBusAddress += d));
+process.on("exit", () => systemBus.kill());
+process.env.DBUS_SYSTEM_BUS_ADDRESS = (await until("the bench's system bus", () => systemBusAddress.includes("\n") && systemBusAddress)).trim();
+// It acts on the lines sent to it and prints each one back (tests/e2e/login_manager.c); it
+// leaves the bus when its input ends, with this script.
+const logind = spawn(join(WORK, "login-manager"), [], { stdio: ["pipe", "pipe", "inherit"] });
+let logindSaid = "";
+logind.stdout.on("data", (d) => (logindSaid += d));
+const logindLines = () => logindSaid.split("\n").filter(Boolean);
+await until("the stand-in logind", () => logindLines().includes("ready"));
+async function tellLogind(line) {
+  const done = logindLines().filter((l) => l === line).length;
+  logind.stdin.write(`${line}\n`);
+  await until(`the stand-in logind's "${line}"`, () => logindLines().filter((l) => l === line).length > done);
+}
+/** Whether `app` has found its session on the stand-in logind and read whether it is locked. */
+function followsLock(app) {
+  const lines = logindLines();
+  const asked = lines.indexOf(`asked GetSessionByPID (${app.proc.pid},)`);
+  return asked >= 0 && lines.slice(asked).includes("read LockedHint");
+}
+
 // ---- 1. the baseline: an empty WebKitGTK window -------------------------------------------
 
 const baseline = launch(join(WORK, "baseline-window"));
@@ -239,12 +335,13 @@ const baselinePss = pssMb(baseline.proc.pid);
 figure("baseline_pss_mb", round(baselinePss), "MB");
 // The baseline's window has no role, so no label: its one web view is all the process has.
 const baselineIdle = await medianCpu(baseline, "*", "baseline idle", WINDOWS, () => sleep(WINDOW_MS));
-figure("baseline_idle_cpu_pct", round(baselineIdle.tree + baselineIdle.display, 2), "%");
-besideCpu("baseline_idle_cpu_pct", "", baselineIdle);
+cpuFigures("baseline_idle", "", baselineIdle);
+// The display server's work for the pointer alone (the injector's requests, the cursor) is
+// what any program beside it would see; the program's pointer figure counts only its own.
+await clearOfPointer(baseline, "*");
+const baselinePointer = await medianCpu(baseline, "*", "baseline pointer", WINDOWS, () => movePointer(WINDOW_MS));
+cpuFigures("baseline_pointer", "", baselinePointer);
 await baseline.stop();
-
-/** The program's figure: its tree plus the display server's work beyond the baseline's. */
-const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
 
 // ---- 2. start time and key latency --------------------------------------------------------
 
@@ -256,27 +353,28 @@ const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
   await until("the pet page", () => app.readEvents().find((e) => e.k === "loaded" && e.label === "main"));
   await sleep(SETTLE_MS);
   const latencies = [];
-  for (let i = 0; i < 60; i++) {
-    const id = `k${i}`;
+  for (let i = 0; i < KEY_SAMPLES; i++) {
     const seen = app.readEvents().length;
-    app.send(`xtest ${id} ${A_KEYCODE}`);
-    const sent = await until("the XTEST report", () => app.readEvents().slice(seen).find((e) => e.k === "xtest" && e.id === id));
+    const sent = await app.probe("xtest", [A_KEYCODE]);
     const received = await until("the page's keyDown", () => app.readEvents().slice(seen).find(
       (e) => e.k === "event" && e.label === "main" && e.event === "pet-input" && e.payload.type === "keyDown"));
-    latencies.push(received.t - sent.t0);
+    latencies.push(received.received_ms - sent.sent_ms);
     await sleep(100);
   }
   latencies.sort((a, b) => a - b);
+  figure("key_to_page_ms_p50", round(median(latencies), 2), "ms");
   figure("key_to_page_ms_p95", round(latencies[Math.ceil(latencies.length * 0.95) - 1], 2), "ms");
-  note(`key to page: median ${round(median(latencies), 2)} ms over ${latencies.length} keys`);
+  note(`key to page: ${round(latencies[0], 2)} to ${round(latencies.at(-1), 2)} ms over ${latencies.length} keys`);
   await app.stop();
 }
 
-// ---- 3. memory and CPU of the program: awake, asleep, typing, and after many keys ----------
+// ---- 3. memory and CPU of the program: awake, the pointer moving, asleep, typing, after many
+// ---- keys, the session locked, hidden ------------------------------------------------------
 
 {
   const app = launch(join(BUILD, "mimble"));
   await until("the pet page", () => app.readEvents().find((e) => e.k === "loaded" && e.label === "main"));
+  await until("the program following the session's lock", () => followsLock(app));
   // A long nap time keeps the pet awake (blinking, glancing, breathing, swaying its tail)
   // through the idle windows.
   await app.eval(`const s = JSON.parse(localStorage.getItem("mimble.settings.v3") || "{}");
@@ -286,9 +384,8 @@ const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
   figure("app_pss_mb", round(pss), "MB");
   note(`memory: ${round(pss / baselinePss, 3)} x the baseline window's`);
 
-  const idle = await medianCpu(app, "main", "idle", WINDOWS, () => sleep(WINDOW_MS));
-  figure("app_idle_cpu_pct", round(cost(idle), 2), "%");
-  besideCpu("app_idle_cpu_pct", "", idle);
+  const idle = await medianCpu(app, "main", "idle", WINDOWS, () => sleep(WINDOW_MS), baselineIdle.display);
+  cpuFigures("app_idle", "", idle);
   figure("display_idle_cpu_pct", round(Math.max(0, idle.display - baselineIdle.display), 2), "%");
 
   // The same settled pet as each other animal in its default coat, switched at run time as the
@@ -301,26 +398,29 @@ const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
   for (const [animal, coatId, fur, eye] of [["dog", "golden", "#e3a75a", "#4a2c17"], ["bunny", "snow", "#fbf8f3", "#3a1e22"]]) {
     await switchTo(animal, coatId, fur, eye);
     await sleep(SETTLE_MS);
-    const m = await medianCpu(app, "main", `idle ${animal}`, WINDOWS, () => sleep(WINDOW_MS));
-    figure(`app_idle_cpu_pct_${animal}`, round(cost(m), 2), "%");
-    besideCpu("app_idle_cpu_pct", `_${animal}`, m);
+    const m = await medianCpu(app, "main", `idle ${animal}`, WINDOWS, () => sleep(WINDOW_MS), baselineIdle.display);
+    cpuFigures("app_idle", `_${animal}`, m);
   }
   await switchTo("cat", "black", "#111111", "#f08a3c");
   await sleep(SETTLE_MS);
 
+  // The mouse moving all the while, elsewhere on the screen.
+  await clearOfPointer(app, "main");
+  const pointer = await medianCpu(app, "main", "pointer", WINDOWS, () => movePointer(WINDOW_MS), baselinePointer.display);
+  cpuFigures("app_pointer", "", pointer);
+  await sleep(SETTLE_MS);
+
   await app.eval(`window.__MIMBLE__.emit("pet-demo", "nap"); return true`);
   await sleep(SETTLE_MS); // asleep after 1.9 s, then the slow sleep spring settles
-  const asleep = await medianCpu(app, "main", "asleep", WINDOWS, () => sleep(WINDOW_MS));
-  figure("app_asleep_cpu_pct", round(cost(asleep), 2), "%");
-  besideCpu("app_asleep_cpu_pct", "", asleep);
+  const asleep = await medianCpu(app, "main", "asleep", WINDOWS, () => sleep(WINDOW_MS), baselineIdle.display);
+  cpuFigures("app_asleep", "", asleep);
 
   await app.eval(`window.__MIMBLE__.emit("pet-demo", "wake"); return true`);
   await sleep(3000);
   let windows = 0;
   const typing = await medianCpu(app, "main", "typing", TYPING_WINDOWS, () =>
-    typeKeys(app, `t${++windows}`, TYPING_MS / TYPING_KEY_MS, TYPING_KEY_MS));
-  figure("app_typing_cpu_pct", round(cost(typing), 2), "%");
-  besideCpu("app_typing_cpu_pct", "", typing);
+    typeKeys(app, `t${++windows}`, TYPING_MS / TYPING_KEY_MS, TYPING_KEY_MS), baselineIdle.display);
+  cpuFigures("app_typing", "", typing);
 
   await sleep(REST_MS);
   const before = pssMb(app.proc.pid);
@@ -330,6 +430,27 @@ const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
   const after = pssMb(app.proc.pid);
   figure("app_key_growth_mb", round(after - before), "MB");
   note(`memory after ${GROWTH_KEYS} more keys and ${REST_MS / 1000} s of rest: ${round(after)} MB`);
+
+  // The session locked: measured once the page has heard it is unseen and drawn its last frame.
+  await app.eval(`window.__benchUnseen = null;
+    window.__MIMBLE__.listen("pet-unseen", (unseen) => { window.__benchUnseen = unseen; }); return true`);
+  await tellLogind("lock");
+  await until("the page told the pet is unseen", async () => (await app.eval("return window.__benchUnseen")) === true);
+  await untilResting(app, "main", "no frame drawn while the session is locked");
+  const unseen = await medianCpu(app, "main", "unseen", WINDOWS, () => sleep(WINDOW_MS), baselineIdle.display);
+  cpuFigures("app_unseen", "", unseen);
+  await tellLogind("unlock");
+  await until("the page told the pet is seen", async () => (await app.eval("return window.__benchUnseen")) === false);
+  await sleep(SETTLE_MS);
+
+  // Hidden from the hotkey: measured once its window is unmapped and its view has stopped drawing.
+  await pressHotkey(app);
+  await until("the pet window hidden", async () => !(await app.window("main")).viewable);
+  await untilResting(app, "main", "no frame drawn while the pet is hidden");
+  const hidden = await medianCpu(app, "main", "hidden", WINDOWS, () => sleep(WINDOW_MS), baselineIdle.display);
+  cpuFigures("app_hidden", "", hidden);
+  await pressHotkey(app);
+  await until("the pet window shown again", async () => (await app.window("main")).viewable);
   await app.stop();
 }
 
@@ -354,3 +475,6 @@ const cost = (m) => m.tree + Math.max(0, m.display - baselineIdle.display);
   note(`closing the dashboard left ${round(closed - before)} MB over the figure before it opened`);
   await app.stop();
 }
+
+logind.stdin.end();
+systemBus.kill();

@@ -3,7 +3,10 @@
 // counts. Figures go to standard output as "name: value unit":
 //   flood_keys_lost        presses and releases sent that never reached the pet page
 //   flood_min_move_gap_ms  the shortest time between two moves as the page received them
-//   flood_hotkey_ms        Ctrl+Alt+H pressed after the flood, to pet-hidden on the page
+//   flood_hotkey_ms        Ctrl+Alt+H pressed after the flood, to the page's pet-hidden back in
+//                          the host: the injector reads the press's time and the probe the
+//                          answer's on the monotonic clock, the system's one (a page's own
+//                          clock is not the host's); the answer's trip back makes it err long
 // Details (keys still held at the end, what the injector sent and how late it ran) go to
 // standard error.
 import { execFileSync, spawn } from "node:child_process";
@@ -74,7 +77,7 @@ await sleep(SETTLE_MS);
 
 // What the page receives, counted in the page.
 await evalInPage(`
-  const f = window.__flood = { down: {}, up: {}, last: {}, moves: 0, lastMove: null, gaps: [], hiddenAt: null,
+  const f = window.__flood = { down: {}, up: {}, last: {}, moves: 0, lastMove: null, gaps: [], hidden: false,
                                lastEventAt: performance.now() };
   window.__MIMBLE__.listen("pet-input", (p) => {
     const t = performance.now();
@@ -90,7 +93,9 @@ await evalInPage(`
     }
   });
   window.__MIMBLE__.listen("pet-hidden", (hidden) => {
-    if (hidden === true && f.hiddenAt === null) f.hiddenAt = performance.timeOrigin + performance.now();
+    if (hidden !== true || f.hidden) return;
+    f.hidden = true;
+    window.webkit.messageHandlers.mimbleProbe.postMessage(JSON.stringify({ k: "flood-hidden" }));
   });
   return true;`);
 
@@ -125,8 +130,8 @@ note(`page: ${downs} keyDown, ${ups} keyUp of the flood's keys, ${got.moves} mov
   `held at the end: ${held.length ? held.join(", ") : "none"}`);
 
 const { t0 } = inject("hotkey");
-const hiddenAt = await until("pet-hidden on the page", async () => (await evalInPage("return window.__flood.hiddenAt;")) ?? null, 20000);
-figure("flood_hotkey_ms", (hiddenAt - t0).toFixed(1), "ms");
+const answer = await until("pet-hidden on the page", () => readEvents().find((e) => e.k === "flood-hidden"), 20000);
+figure("flood_hotkey_ms", (answer.received_ms - t0).toFixed(1), "ms");
 
 app.kill("SIGTERM");
 await Promise.race([exited, sleep(5000)]);

@@ -263,7 +263,8 @@ await scenario("a key released while another client has grabbed the keyboard is 
     xdotool("keyup", "a");
     const ended = await until("the grab's end", () => app.since(mark).find((e) => e.k === "ungrabbed"));
     const up = await until("the release on the page", () => keyA().find((e) => e.payload.type === "keyUp"), 3000);
-    assert(up.t - ended.t < 1000, `the release came ${Math.round(up.t - ended.t)} ms after the grab ended`);
+    const late = up.received_ms - ended.at_ms;
+    assert(late < 1000, `the release came ${Math.round(late)} ms after the grab ended`);
     assertEqual(keyA().filter((e) => e.payload.type === "keyUp").length, 1, "one release");
   } finally {
     // The server's core keyboard still counts the key as down; a tap tells it otherwise.

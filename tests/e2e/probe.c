@@ -3,11 +3,17 @@
  * view of the process: once a page has loaded, it subscribes to the host events through the
  * page's own window.__MIMBLE__ bridge and writes each delivery as one JSON line to
  * $MIMBLE_PROBE_DIR/events.jsonl (unless MIMBLE_PROBE_LISTEN is "0": a bench that measures the
- * program leaves out the probe's own work per event). Commands arrive as lines on the FIFO
+ * program leaves out the probe's own work per event). Every line a page posts (its own script
+ * may post through window.webkit.messageHandlers.mimbleProbe too) gets "received_ms": when it
+ * reached this process, on the monotonic clock. A latency takes both of its ends from that
+ * one clock: a page's own clock (performance.timeOrigin) is not the host's, and the two may
+ * differ by more than the latency. The reports of key, grab, monitor, unmonitor and close say
+ * when they were done ("at_ms") on the same clock. Commands arrive as lines on the FIFO
  * $MIMBLE_PROBE_DIR/cmd:
  *   eval <id> <label> <body>     run the function body (it may await) in that window's page,
  *                                report the value it returns
- *   xtest <id> <keycode>         press and release a key through XTEST, report the time
+ *   xtest <id> <keycode>         press and release a key through XTEST, report when the press
+ *                                went ("sent_ms", on the monotonic clock)
  *   keys <id> <keycode> <count> <interval ms>
  *                                press and release a key `count` times, one every interval,
  *                                report when the last release is sent
@@ -23,6 +29,9 @@
  *   frames <id> <label>          report how many frames the host has drawn so far of that
  *                                window's web view ("*": of every web view, summed), and
  *                                when, on the monotonic clock (ms), for a rate over time
+ *   window <id> <label>          report whether that window ("*": the first one with a web
+ *                                view) is viewable on the X server (a hidden window is not),
+ *                                where it is on the screen and how large, and the screen's size
  */
 #include <X11/extensions/XInput2.h>
 #include <X11/extensions/XTest.h>
@@ -50,7 +59,7 @@ static const char *kInstall =
     "  post({k: 'loaded', label, hosted: !!b, href: location.href});"
     "  if (!b || !window.__mimbleProbeListen) return;"
     "  for (const ev of ['pet-input','pet-hidden','pet-locked','pet-unseen','window-moved','settings-changed','pet-demo'])"
-    "    b.listen(ev, (p) => post({k: 'event', label, event: ev, payload: p, t: performance.timeOrigin + performance.now()}));"
+    "    b.listen(ev, (p) => post({k: 'event', label, event: ev, payload: p}));"
     "  document.addEventListener('mousedown', (e) => post({k: 'dom', label, type: 'mousedown'}), true);"
     "  window.addEventListener('storage', (e) => post({k: 'storage', label, key: e.key, value: e.newValue}));"
     "})()";
@@ -73,7 +82,17 @@ static void on_probe_message(WebKitUserContentManager *m, WebKitJavascriptResult
   JSCValue *value = webkit_javascript_result_get_js_value(r);
   if (!jsc_value_is_string(value)) return;
   char *text = jsc_value_to_string(value);
-  write_line(text);
+  /* The page posts one JSON object a line; its closing brace makes room for the stamp. */
+  const size_t length = strlen(text);
+  if (length >= 2 && text[0] == '{' && text[length - 1] == '}') {
+    text[length - 1] = '\0';
+    char *line = g_strdup_printf("%s%s\"received_ms\":%.3f}", text, length > 2 ? "," : "",
+                                 (double)g_get_monotonic_time() / 1000.0);
+    write_line(line);
+    g_free(line);
+  } else {
+    write_line(text);
+  }
   g_free(text);
 }
 
@@ -177,11 +196,17 @@ static void collect_views(GtkWidget *widget, gpointer list) {
   }
 }
 
-static void run_eval(const char *id, const char *label, const char *script) {
+/* Every web view of the process's windows; the list is the caller's to free. */
+static GList *all_views(void) {
   GList *tops = gtk_window_list_toplevels();
   GList *views = NULL;
   for (GList *t = tops; t; t = t->next) collect_views(GTK_WIDGET(t->data), &views);
   g_list_free(tops);
+  return views;
+}
+
+static void run_eval(const char *id, const char *label, const char *script) {
+  GList *views = all_views();
   int found = 0;
   for (GList *v = views; v; v = v->next) {
     WebKitWebView *view = v->data;
@@ -202,12 +227,13 @@ static void run_eval(const char *id, const char *label, const char *script) {
 
 static void run_xtest(const char *id, int keycode) {
   Display *display = gdk_x11_display_get_xdisplay(gdk_display_get_default());
-  gint64 t0 = g_get_real_time();
+  /* Read before the press leaves: a latency from it errs long, never short. */
+  gint64 sent = g_get_monotonic_time();
   XTestFakeKeyEvent(display, (unsigned)keycode, True, CurrentTime);
   XFlush(display);
   XTestFakeKeyEvent(display, (unsigned)keycode, False, CurrentTime);
   XFlush(display);
-  char *line = g_strdup_printf("{\"k\":\"xtest\",\"id\":\"%s\",\"t0\":%.3f}", id, (double)t0 / 1000.0);
+  char *line = g_strdup_printf("{\"k\":\"xtest\",\"id\":\"%s\",\"sent_ms\":%.3f}", id, (double)sent / 1000.0);
   write_line(line);
   g_free(line);
 }
@@ -242,9 +268,10 @@ static void run_keys(const char *id, int keycode, int count, int interval_ms) {
   g_timeout_add(interval_ms > 0 ? (guint)interval_ms : 1, on_key_tick, run);
 }
 
+/* When, on the clock the pages' lines are stamped on at their arrival ("received_ms"). */
 static void report(const char *id, const char *what) {
-  char *line = g_strdup_printf("{\"k\":\"%s\",\"id\":\"%s\",\"t\":%.3f}", what, id,
-                               (double)g_get_real_time() / 1000.0);
+  char *line = g_strdup_printf("{\"k\":\"%s\",\"id\":\"%s\",\"at_ms\":%.3f}", what, id,
+                               (double)g_get_monotonic_time() / 1000.0);
   write_line(line);
   g_free(line);
 }
@@ -352,10 +379,7 @@ static void run_unmonitor(const char *id, const char *name) {
 }
 
 static void run_close(const char *id, const char *label) {
-  GList *tops = gtk_window_list_toplevels();
-  GList *views = NULL;
-  for (GList *t = tops; t; t = t->next) collect_views(GTK_WIDGET(t->data), &views);
-  g_list_free(tops);
+  GList *views = all_views();
   for (GList *v = views; v; v = v->next) {
     if (strcmp(label_of(v->data), label) != 0) continue;
     GtkWidget *top = gtk_widget_get_toplevel(GTK_WIDGET(v->data));
@@ -366,10 +390,7 @@ static void run_close(const char *id, const char *label) {
 }
 
 static void run_frames(const char *id, const char *label) {
-  GList *tops = gtk_window_list_toplevels();
-  GList *views = NULL;
-  for (GList *t = tops; t; t = t->next) collect_views(GTK_WIDGET(t->data), &views);
-  g_list_free(tops);
+  GList *views = all_views();
   guint64 frames = 0;
   int found = 0;
   for (GList *v = views; v; v = v->next) {
@@ -384,6 +405,35 @@ static void run_frames(const char *id, const char *label) {
                               ",\"t\":%.3f}",
                               id, label, frames, (double)g_get_monotonic_time() / 1000.0)
             : g_strdup_printf("{\"k\":\"frames\",\"id\":\"%s\",\"label\":\"%s\",\"error\":\"no such window\"}",
+                              id, label);
+  write_line(line);
+  g_free(line);
+}
+
+static void run_window(const char *id, const char *label) {
+  GList *views = all_views();
+  GtkWidget *top = NULL;
+  for (GList *v = views; v && !top; v = v->next) {
+    if (strcmp(label, "*") == 0 || strcmp(label_of(v->data), label) == 0) top = gtk_widget_get_toplevel(v->data);
+  }
+  g_list_free(views);
+  GdkWindow *window = top ? gtk_widget_get_window(top) : NULL;
+  Display *display = xdisplay();
+  XWindowAttributes attributes;
+  int x = 0, y = 0;
+  Window child;
+  gdk_x11_display_error_trap_push(gdk_display_get_default());
+  const int known = window && XGetWindowAttributes(display, gdk_x11_window_get_xid(window), &attributes) &&
+                    XTranslateCoordinates(display, gdk_x11_window_get_xid(window), DefaultRootWindow(display), 0,
+                                          0, &x, &y, &child);
+  gdk_x11_display_error_trap_pop_ignored(gdk_display_get_default());
+  char *line =
+      known ? g_strdup_printf("{\"k\":\"window\",\"id\":\"%s\",\"label\":\"%s\",\"viewable\":%s,\"x\":%d,"
+                              "\"y\":%d,\"width\":%d,\"height\":%d,\"screen\":[%d,%d]}",
+                              id, label, attributes.map_state == IsViewable ? "true" : "false", x, y,
+                              attributes.width, attributes.height, DisplayWidth(display, DefaultScreen(display)),
+                              DisplayHeight(display, DefaultScreen(display)))
+            : g_strdup_printf("{\"k\":\"window\",\"id\":\"%s\",\"label\":\"%s\",\"error\":\"no such window\"}",
                               id, label);
   write_line(line);
   g_free(line);
@@ -435,6 +485,10 @@ static void run_command(char *line) {
     char *id = strtok_r(NULL, " ", &rest);
     char *label = strtok_r(NULL, " ", &rest);
     if (id && label) run_frames(id, label);
+  } else if (strcmp(verb, "window") == 0) {
+    char *id = strtok_r(NULL, " ", &rest);
+    char *label = strtok_r(NULL, " ", &rest);
+    if (id && label) run_window(id, label);
   }
 }
 
