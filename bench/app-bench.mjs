@@ -243,6 +243,15 @@ function launch(program, { listen = false } = {}) {
     },
   };
 }
+/** Whether `check` holds within `timeoutMs`, polled as `until` polls. */
+async function within(timeoutMs, check) {
+  const end = Date.now() + timeoutMs;
+  while (!(await check())) {
+    if (Date.now() > end) return false;
+    await sleep(5);
+  }
+  return true;
+}
 async function until(what, check, timeoutMs = 20000) {
   const end = Date.now() + timeoutMs;
   for (;;) {
@@ -374,7 +383,10 @@ await baseline.stop();
 {
   const app = launch(join(BUILD, "mimble"));
   await until("the pet page", () => app.readEvents().find((e) => e.k === "loaded" && e.label === "main"));
-  await until("the program following the session's lock", () => followsLock(app));
+  // A build from before the program followed the lock is measured all the same: what it pays
+  // while the session is locked is what it pays drawing on (the bench compares builds).
+  const restsWhenLocked = await within(10000, () => followsLock(app));
+  if (!restsWhenLocked) note("this build does not follow the session's lock: it is measured drawing on while locked");
   // A long nap time keeps the pet awake (blinking, glancing, breathing, swaying its tail)
   // through the idle windows.
   await app.eval(`const s = JSON.parse(localStorage.getItem("mimble.settings.v3") || "{}");
@@ -435,12 +447,16 @@ await baseline.stop();
   await app.eval(`window.__benchUnseen = null;
     window.__MIMBLE__.listen("pet-unseen", (unseen) => { window.__benchUnseen = unseen; }); return true`);
   await tellLogind("lock");
-  await until("the page told the pet is unseen", async () => (await app.eval("return window.__benchUnseen")) === true);
-  await untilResting(app, "main", "no frame drawn while the session is locked");
+  if (restsWhenLocked) {
+    await until("the page told the pet is unseen", async () => (await app.eval("return window.__benchUnseen")) === true);
+    await untilResting(app, "main", "no frame drawn while the session is locked");
+  }
   const unseen = await medianCpu(app, "main", "unseen", WINDOWS, () => sleep(WINDOW_MS), baselineIdle.display);
   cpuFigures("app_unseen", "", unseen);
   await tellLogind("unlock");
-  await until("the page told the pet is seen", async () => (await app.eval("return window.__benchUnseen")) === false);
+  if (restsWhenLocked) {
+    await until("the page told the pet is seen", async () => (await app.eval("return window.__benchUnseen")) === false);
+  }
   await sleep(SETTLE_MS);
 
   // Hidden from the hotkey: measured once its window is unmapped and its view has stopped drawing.
