@@ -50,6 +50,7 @@ private:
   std::unique_ptr<TrayIcon> tray_;  // none without a session bus
   NativeAutostart autostart_ = NativeAutostart::for_this_program();
   bool wayland_session_ = false;
+  bool layered_pet_ = false;  // the pet is a layer surface of GTK's Wayland backend
   std::vector<Notice> notices_;
 };
 

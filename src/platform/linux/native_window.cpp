@@ -64,7 +64,7 @@ NativeWindow::NativeWindow(const WindowConfig& config, WindowEvents& events)
       events_(events) {}
 
 Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& config, WindowEvents& events,
-                                                           std::optional<PhysicalRect> pet) {
+                                                           std::optional<PhysicalRect> pet, bool layered) {
   std::unique_ptr<NativeWindow> self(new NativeWindow(config, events));
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   if (!window) return fail("cannot create the window " + std::string(config.label));
@@ -86,6 +86,7 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
     gtk_widget_set_app_paintable(window, TRUE);
     g_signal_connect(window, "draw", G_CALLBACK(paint_transparent), nullptr);
   }
+  if (layered) self->layer_.emplace(self->window_);
   self->place(config, pet);
 
   NativeWindow* owner = self.get();
@@ -123,6 +124,10 @@ void NativeWindow::place(const WindowConfig& config, std::optional<PhysicalRect>
   apply_size_hints(width, height, size.min_size);
   gtk_window_set_default_size(window_, width, height);
   gtk_window_resize(window_, width, height);
+  if (layer_) {
+    layer_->place(DesktopRect{at.x, at.y, width, height});
+    return;
+  }
   if (!home) return;
   // Asked for before the window is first shown, the place is the program's own choice, which
   // window managers honour.
@@ -132,6 +137,7 @@ void NativeWindow::place(const WindowConfig& config, std::optional<PhysicalRect>
 
 NativeWindow::~NativeWindow() {
   release_watch_.cancel();
+  travel_.reset();
   connections_.clear();
   if (!destroyed_ && window_) gtk_widget_destroy(GTK_WIDGET(window_));
 }
@@ -175,7 +181,8 @@ void NativeWindow::hide() {
 }
 
 void NativeWindow::set_keep_above(bool on) {
-  if (destroyed_) return;
+  // The overlay layer is above every window already.
+  if (destroyed_ || layer_) return;
   gtk_window_set_keep_above(window_, on);
   // Re-asserting the state also lifts the window above windows that covered it meanwhile.
   if (on) {
@@ -241,6 +248,7 @@ Result<> NativeWindow::bring_to_front() {
 }
 
 DesktopRect NativeWindow::frame() const {
+  if (layer_) return layer_->frame();
   if (requested_) return *requested_;
   GtkWidget* widget = GTK_WIDGET(window_);
   GdkWindow* gdk = gtk_widget_get_window(widget);
@@ -257,6 +265,12 @@ DesktopRect NativeWindow::frame() const {
 }
 
 void NativeWindow::move_frame_to(const DesktopRect& frame) {
+  if (layer_) {
+    // No configure event follows a layer surface's move: it is told here.
+    layer_->place(frame);
+    report_place();
+    return;
+  }
   gtk_window_move(window_, static_cast<gint>(frame.x), static_cast<gint>(frame.y));
   // Until the window reports where it went, the next operation starts from where it goes.
   requested_ = frame;
@@ -319,6 +333,10 @@ void NativeWindow::apply_size_hints(int width, int height, std::optional<Logical
 
 void NativeWindow::start_drag() {
   if (destroyed_ || !press_) return;
+  if (layer_) {
+    start_own_drag();
+    return;
+  }
   // The operating system's move drag continues the press that is still held; the release
   // ends it.
   gtk_window_begin_move_drag(window_, static_cast<gint>(press_->button),
@@ -381,6 +399,39 @@ void NativeWindow::release_press() {
   gtk_widget_event(content_, event.get());
 }
 
+// A layer surface cannot be moved by the compositor. The window follows the pointer's own
+// motion rather than the positions it is told, which are relative to the window and change
+// as it moves. The drag ends with the release, which the view sees as usual.
+void NativeWindow::start_own_drag() {
+  if (!travel_) travel_ = PointerTravel::create(gtk_widget_get_display(GTK_WIDGET(window_)));
+  if (!travel_) return;  // nothing tells the pointer's motion: the pet stays where it is
+  own_drag_ = OwnDrag{frame()};
+  if (!travel_->start([this](double dx, double dy) { follow_pointer(dx, dy); })) {
+    own_drag_.reset();
+    return;
+  }
+  dragging_ = std::exchange(press_, std::nullopt);
+}
+
+void NativeWindow::follow_pointer(double dx, double dy) {
+  if (!own_drag_ || destroyed_) return;
+  own_drag_->dx += dx;
+  own_drag_->dy += dy;
+  DesktopRect next = own_drag_->from;
+  next.x += std::lround(own_drag_->dx);
+  next.y += std::lround(own_drag_->dy);
+  // Within the work area of the monitor it is over most, which may be another one.
+  next = kept_on_screen(next, desktop_monitors(gtk_widget_get_display(GTK_WIDGET(window_))));
+  if (!(next == frame())) move_frame_to(next);
+}
+
+void NativeWindow::end_own_drag() {
+  if (travel_) travel_->stop();
+  own_drag_.reset();
+}
+
+void NativeWindow::report_place() { events_.moved(outer_position(), scale_factor(), monitor_arrangement()); }
+
 void NativeWindow::close() {
   if (!destroyed_) gtk_window_close(window_);
 }
@@ -425,6 +476,7 @@ std::string NativeWindow::monitor_arrangement() {
 void NativeWindow::on_destroy(GtkWidget*) {
   destroyed_ = true;
   release_watch_.cancel();
+  end_own_drag();
   content_ = nullptr;
   events_.closed();
 }
@@ -436,7 +488,7 @@ void NativeWindow::on_monitors_changed(GdkScreen*) {
 
 gboolean NativeWindow::on_configure(GtkWidget*, GdkEventConfigure*) {
   requested_.reset();
-  events_.moved(outer_position(), scale_factor(), monitor_arrangement());
+  report_place();
   return FALSE;
 }
 
@@ -446,6 +498,11 @@ gboolean NativeWindow::on_button(GtkWidget*, GdkEventButton* event) {
     press_ = Press{event->button, event->x_root, event->y_root, event->time};
   } else if (event->type == GDK_BUTTON_RELEASE) {
     press_.reset();
+    if (own_drag_ && dragging_ && dragging_->button == event->button) {
+      end_own_drag();
+      dragging_.reset();
+      return FALSE;
+    }
     // The view had the release after all (no window manager took it): nothing to hand over.
     if (dragging_ && dragging_->button == event->button) {
       dragging_.reset();
