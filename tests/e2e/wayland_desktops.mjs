@@ -1,0 +1,274 @@
+// Scenarios of the running program on KDE's compositor (KWin) and a wlroots one (sway), run
+// headless with XWayland (compositors.mjs), the compositor named by MIMBLE_E2E_COMPOSITOR.
+// There the pet is a layer surface of GTK's Wayland backend: above every window, in no window
+// list, click-through onto native Wayland windows, and dragged by the program itself. Then
+// the same pet on XWayland, as a user gets it with GDK_BACKEND=x11. Input comes from a
+// stand-in mouse (wayland_pointer.c); a plain native window (wayland_window.c) lies beneath.
+import { spawn } from "node:child_process";
+import { join } from "node:path";
+import { App, WORK, assert, assertEqual, finish, mappedWindow, run, scenario, until, windowInfo, windowsByRole } from "./harness.mjs";
+import { startKwin, startSway } from "./compositors.mjs";
+
+const COMPOSITOR = process.env.MIMBLE_E2E_COMPOSITOR;
+const session = COMPOSITOR === "kwin" ? await startKwin(WORK) : await startSway(WORK);
+const C = session.name;
+// The desktop's two outputs side by side, the first one primary.
+const FIRST = { x: 0, y: 0, width: 1280, height: 800 };
+const SECOND = COMPOSITOR === "kwin" ? { x: 1280, y: 0, width: 1280, height: 800 } : { x: 1280, y: 0, width: 1024, height: 768 };
+const desktop = { width: SECOND.x + SECOND.width, height: FIRST.height };
+// A point of the pet's body, in its window: a press there starts the pet's drag.
+const BODY = { x: 170, y: 200 };
+const DATA = join(WORK, `data-${C}`);
+
+// ---- the stand-in mouse ----------------------------------------------------------------------
+
+function lineReader(proc) {
+  let out = "";
+  proc.stdout.on("data", (d) => (out += d));
+  return () => out.split("\n").filter(Boolean);
+}
+const mouse = (() => {
+  const proc = spawn(process.env.MIMBLE_WAYLAND_POINTER, [], { stdio: ["pipe", "pipe", "inherit"] });
+  const lines = lineReader(proc);
+  let answered = 0;
+  return {
+    proc,
+    ready: () => until("the stand-in mouse", () => lines().includes("ready")),
+    async send(command) {
+      const before = answered;
+      proc.stdin.write(`${command}\n`);
+      const reply = await until(`the mouse's answer to ${command}`, () => {
+        const replies = lines().filter((l) => l === "done" || l.startsWith("error"));
+        return replies.length > before && replies[before];
+      });
+      answered = before + 1;
+      assert(reply === "done", `${command}: ${reply}`);
+    },
+  };
+})();
+await mouse.ready();
+const pointTo = (x, y) => mouse.send(`to ${x} ${y} ${desktop.width} ${desktop.height}`);
+const LEFT = 272;  // the kernel's code of the left button
+
+/** A plain native Wayland window, maximized: it lies beneath wherever the pet is. */
+async function plainWindow(title) {
+  const proc = spawn(process.env.MIMBLE_WAYLAND_WINDOW, [title], { stdio: ["pipe", "pipe", "inherit"] });
+  const lines = lineReader(proc);
+  await until("the plain window shown", () => lines().some((l) => l.startsWith("shown")), 20000);
+  const shownAs = (width, height) => until(`the plain window at ${width} × ${height}`, () => lines().includes(`shown ${width} ${height}`));
+  proc.stdin.write("maximized\n");
+  return {
+    presses: () => lines().filter((l) => l.startsWith("press")).length,
+    fullScreen: async () => {
+      proc.stdin.write("fullscreen\n");
+      await shownAs(FIRST.width, FIRST.height);
+    },
+    close: () => proc.kill(),
+    lines,
+  };
+}
+
+// ---- the program -----------------------------------------------------------------------------
+
+let app;
+async function startApp(env = {}) {
+  app = new App({ XDG_DATA_HOME: DATA, ...env });
+  await app.loaded("main");
+  await until("the pet drawn", () => app.eval("main", "return !!document.querySelector('.scene .mb-drawing');"), 20000);
+}
+async function stopApp() {
+  await app.stop();
+  app = undefined;
+}
+async function running() {
+  if (!app) await startApp();
+}
+const place = async () => {
+  const { x, y } = await app.eval("main", "return await window.__MIMBLE__.invoke('window_outer_position');");
+  return { x, y };
+};
+async function putPet(x, y) {
+  await app.eval("main", `return await window.__MIMBLE__.invoke('window_set_position', {x: ${x}, y: ${y}});`);
+  await until(`the pet at ${x}, ${y}`, async () => {
+    const at = await place();
+    return at.x === x && at.y === y;
+  });
+}
+const invoke = (command, args) => app.eval("main", `return await window.__MIMBLE__.invoke('${command}', ${JSON.stringify(args)});`);
+
+/** A click at `point` of the pet at `at`: whether the pet's page had the press. */
+async function clickPet(at, point = BODY) {
+  await pointTo(at.x + point.x, at.y + point.y);
+  const mark = app.mark();
+  await mouse.send(`press ${LEFT}`);
+  await mouse.send(`release ${LEFT}`);
+  return mark;
+}
+const pageHadPress = (mark) => app.since(mark, (e) => e.k === "dom" && e.type === "mousedown").length > 0;
+
+/** The pet where the compositor shows it: a click on its body reaches its page. */
+async function petShownAt(at) {
+  await until(`the pet taking a click at ${at.x}, ${at.y}`, async () => pageHadPress(await clickPet(at)) || (await settle(), false));
+}
+const settle = () => new Promise((resolve) => setTimeout(resolve, 100));
+
+/** A press on the pet's body, dragged by (dx, dy) in four steps of the mouse, and released. */
+async function drag(dx, dy) {
+  const at = await place();
+  await pointTo(at.x + BODY.x, at.y + BODY.y);
+  const mark = app.mark();
+  await mouse.send(`press ${LEFT}`);
+  await until("the press on the page", () => pageHadPress(mark));
+  // The page asks for the drag as it sees the press; the host follows the mouse from there.
+  await settle();
+  for (let step = 0; step < 4; step++) {
+    await mouse.send(`move ${dx / 4} ${dy / 4}`);
+    await settle();
+  }
+  await mouse.send(`release ${LEFT}`);
+}
+
+// ---- the layer-shell pet ---------------------------------------------------------------------
+
+await scenario(`${C}: the pet is a layer surface at its size, in no window list, and takes no focus`, async () => {
+  const window = await plainWindow("an editor");
+  try {
+    await running();
+    assertEqual(await app.eval("main", "return [window.innerWidth, window.innerHeight];"), [362, 322], "the pet's size");
+    const at = await place();
+    await petShownAt(at);
+    assertEqual(windowsByRole().main, undefined, "no pet window on XWayland");
+    if (COMPOSITOR === "sway") {
+      const tree = run("swaymsg", "-t", "get_tree");
+      assert(tree.includes('"app_id": "mimble-test-window"'), "the plain window is listed");
+      assert(!/"name": "Mimble"/.test(tree) && !tree.includes('"app_id": "mimble"'), "the pet is not listed");
+      const focused = JSON.parse(run("swaymsg", "-t", "get_seats"))[0]?.focus;
+      assert(focused !== undefined, "sway names the focused window");
+    }
+  } finally {
+    window.close();
+  }
+});
+
+await scenario(`${C}: the pet stays above a raised window and a full-screen one`, async () => {
+  await running();
+  await putPet(500, 300);
+  const window = await plainWindow("a full-screen program");
+  try {
+    await petShownAt({ x: 500, y: 300 });
+    assertEqual(window.presses(), 0, "presses on the window beneath");
+    await window.fullScreen();
+    await petShownAt({ x: 500, y: 300 });
+    assertEqual(window.presses(), 0, "presses on the full-screen window beneath");
+  } finally {
+    window.close();
+  }
+});
+
+await scenario(`${C}: locked, a click on the pet reaches the native Wayland window beneath`, async () => {
+  await running();
+  await putPet(500, 300);
+  const window = await plainWindow("a native window");
+  try {
+    await petShownAt({ x: 500, y: 300 });
+    await invoke("set_locked", { locked: true });
+    await until("the click on the window beneath", async () => {
+      const before = window.presses();
+      const mark = await clickPet({ x: 500, y: 300 });
+      return window.presses() > before && !pageHadPress(mark);
+    });
+    await invoke("set_locked", { locked: false });
+    await petShownAt({ x: 500, y: 300 });
+  } finally {
+    window.close();
+  }
+});
+
+await scenario(`${C}: the program's drag moves the pet by the mouse's travel, ten drags in a row`, async () => {
+  await running();
+  await putPet(600, 300);
+  for (let i = 0; i < 10; i++) {
+    const before = await place();
+    const dx = i % 2 ? 60 : -60;
+    const dy = i % 4 < 2 ? 20 : -20;
+    await drag(dx, dy);
+    await until(`drag ${i + 1} moved the pet by ${dx}, ${dy}`, async () => {
+      const now = await place();
+      return now.x - before.x === dx && now.y - before.y === dy;
+    });
+  }
+  await petShownAt(await place());
+});
+
+await scenario(`${C}: hiding and showing the pet, and a restart, keep its place`, async () => {
+  await running();
+  await putPet(300, 200);
+  await invoke("set_hidden", { hidden: true });
+  await until("the pet hidden", async () => !pageHadPress(await clickPet({ x: 300, y: 200 })));
+  await invoke("set_hidden", { hidden: false });
+  await petShownAt({ x: 300, y: 200 });
+  assertEqual(await place(), { x: 300, y: 200 }, "shown again at");
+  // The place is kept once the window settles there.
+  await until("the place stored", () => app.eval("main",
+    "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places.some((p) => p.x === 300 && p.y === 200);"));
+  await stopApp();
+  await startApp();
+  assertEqual(await place(), { x: 300, y: 200 }, "after a restart");
+  await petShownAt({ x: 300, y: 200 });
+});
+
+await scenario(`${C}: put on the second output, the pet goes there`, async () => {
+  await running();
+  const there = { x: SECOND.x + 200, y: SECOND.y + 150 };
+  await putPet(there.x, there.y);
+  await petShownAt(there);
+  // Dragged back over the edge: onto the first output, whole.
+  await drag(-400, 0);
+  const back = await until("the pet back on the first output", async () => {
+    const at = await place();
+    return at.x + 362 <= FIRST.width && at;
+  });
+  await petShownAt(back);
+});
+
+if (app) await stopApp();
+
+// ---- the pet on XWayland ----------------------------------------------------------------------
+
+await scenario(`${C}, GDK_BACKEND=x11: the pet is a window on XWayland at its size`, async () => {
+  await startApp({ GDK_BACKEND: "x11" });
+  try {
+    const pet = await until("the pet window on XWayland", () => windowsByRole().main?.[0], 20000);
+    const info = await mappedWindow(pet);
+    assertEqual([info.width, info.height], [362, 322], "pet window size");
+  } finally {
+    await stopApp();
+  }
+});
+
+// sway places every X11 window it maps itself, in the middle of the output.
+if (COMPOSITOR === "kwin") await scenario(`${C}, GDK_BACKEND=x11: the pet on XWayland goes where it is put, and hiding and showing keep its place`, async () => {
+  await startApp({ GDK_BACKEND: "x11" });
+  try {
+    const pet = await until("the pet window on XWayland", () => windowsByRole().main?.[0], 20000);
+    await mappedWindow(pet);
+    await putPet(400, 250);
+    await until("the pet at 400, 250 on the X server", () => {
+      const i = windowInfo(pet);
+      return i.x === 400 && i.y === 250;
+    });
+    await invoke("set_hidden", { hidden: true });
+    await until("the pet hidden", () => windowInfo(pet).mapState !== "IsViewable");
+    await invoke("set_hidden", { hidden: false });
+    await until("the pet shown at 400, 250", () => {
+      const i = windowInfo(pet);
+      return i.mapState === "IsViewable" && i.x === 400 && i.y === 250;
+    });
+  } finally {
+    await stopApp();
+  }
+});
+
+mouse.proc.kill();
+session.stop();
+finish(app);
