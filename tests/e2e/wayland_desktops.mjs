@@ -68,6 +68,18 @@ async function plainWindow(title) {
   };
 }
 
+/** The windows the compositor lists for taskbars: [{ skipTaskbar, appId, title }]. */
+function windowList() {
+  return run(process.env.MIMBLE_WAYLAND_WINDOW_LIST).split("\n").filter((l) => l.startsWith("window ")).map((l) => {
+    const [flag, appId, title] = l.slice("window ".length).split("\t");
+    return { skipTaskbar: flag === "1", appId, title };
+  });
+}
+// The pet's window and the dashboard's are both titled so.
+const isMimble = (w) => w.title === "Mimble" && w.appId !== "mimble-test-window";
+// The window a taskbar shows: KWin lists windows the taskbar skips too, with the flag set.
+const onTaskbar = (w) => !w.skipTaskbar;
+
 // ---- the program -----------------------------------------------------------------------------
 
 let app;
@@ -130,21 +142,30 @@ async function drag(dx, dy) {
 
 // ---- the layer-shell pet ---------------------------------------------------------------------
 
-await scenario(`${C}: the pet is a layer surface at its size, in no window list, and takes no focus`, async () => {
+await scenario(`${C}: the pet is a layer surface at its size, in no window list; the dashboard is a Wayland window that is`, async () => {
   const window = await plainWindow("an editor");
   try {
     await running();
     assertEqual(await app.eval("main", "return [window.innerWidth, window.innerHeight];"), [362, 322], "the pet's size");
-    const at = await place();
-    await petShownAt(at);
+    await petShownAt(await place());
     assertEqual(windowsByRole().main, undefined, "no pet window on XWayland");
+    const listed = await until("the plain window listed", () => {
+      const list = windowList();
+      return list.some((w) => w.title === "an editor" && onTaskbar(w)) && list;
+    });
+    assertEqual(listed.filter(isMimble), [], "the pet in the window list");
     if (COMPOSITOR === "sway") {
-      const tree = run("swaymsg", "-t", "get_tree");
-      assert(tree.includes('"app_id": "mimble-test-window"'), "the plain window is listed");
-      assert(!/"name": "Mimble"/.test(tree) && !tree.includes('"app_id": "mimble"'), "the pet is not listed");
-      const focused = JSON.parse(run("swaymsg", "-t", "get_seats"))[0]?.focus;
-      assert(focused !== undefined, "sway names the focused window");
+      // Not even for a moment did the pet take the focus from the window that had it.
+      const focused = JSON.parse(run("swaymsg", "-t", "get_tree"));
+      const find = (node) => (node.focused ? node : [...(node.nodes ?? []), ...(node.floating_nodes ?? [])].map(find).find(Boolean));
+      assertEqual(find(focused)?.app_id, "mimble-test-window", "the focused window");
     }
+    await invoke("open_dashboard", {});
+    await app.loaded("dashboard");
+    assertEqual(windowsByRole().dashboard, undefined, "no dashboard on XWayland");
+    await until("the dashboard in the window list", () => windowList().some((w) => isMimble(w) && onTaskbar(w)));
+    await app.probe("close", ["dashboard"]);
+    await until("the dashboard closed", () => !windowList().some(isMimble));
   } finally {
     window.close();
   }
@@ -179,6 +200,12 @@ await scenario(`${C}: locked, a click on the pet reaches the native Wayland wind
     });
     await invoke("set_locked", { locked: false });
     await petShownAt({ x: 500, y: 300 });
+    // Unlocked, only the drawn pet takes the pointer: a corner of its window is empty.
+    await until("a click on an empty corner reaching the window beneath", async () => {
+      const before = window.presses();
+      const mark = await clickPet({ x: 500, y: 300 }, { x: 8, y: 8 });
+      return window.presses() > before && !pageHadPress(mark);
+    });
   } finally {
     window.close();
   }
@@ -231,7 +258,35 @@ await scenario(`${C}: put on the second output, the pet goes there`, async () =>
   await petShownAt(back);
 });
 
+await scenario(`${C}: resized, the pet keeps the point asked for still and stays on the output`, async () => {
+  await running();
+  await putPet(600, 300);
+  // Twice the size about its bottom-right corner: up and to the left by its own size.
+  await invoke("window_set_size", { width: 724, height: 644, anchor: { x: 1, y: 1 } });
+  await until("the pet at twice its size", async () =>
+    JSON.stringify(await app.eval("main", "return [window.innerWidth, window.innerHeight];")) === "[724,644]");
+  assertEqual(await place(), { x: 238, y: 0 }, "kept inside the output");
+  await invoke("window_set_size", { width: 362, height: 322, anchor: { x: 0, y: 0 } });
+  await until("the pet at its size", async () =>
+    JSON.stringify(await app.eval("main", "return [window.innerWidth, window.innerHeight];")) === "[362,322]");
+  assertEqual(await place(), { x: 238, y: 0 }, "the top-left corner kept");
+  await petShownAt({ x: 238, y: 0 });
+});
+
 if (app) await stopApp();
+
+if (COMPOSITOR === "sway") await scenario(`${C}: with no X server to reach, the pet still runs, and says that nothing is heard`, async () => {
+  await startApp({ DISPLAY: null });
+  try {
+    await petShownAt(await place());
+    await until("the line on standard error", () => app.stderr.includes("no X server can be reached"));
+    const notices = await app.eval("main", "return await window.__MIMBLE__.invoke('list_notices');");
+    assertEqual(notices.map((n) => n.id), ["input-devices"], "the notices a page reads");
+    assert(/no X server/.test(notices[0].text), `the notice says why: ${notices[0].text}`);
+  } finally {
+    await stopApp();
+  }
+});
 
 // ---- the pet on XWayland ----------------------------------------------------------------------
 
@@ -241,6 +296,10 @@ await scenario(`${C}, GDK_BACKEND=x11: the pet is a window on XWayland at its si
     const pet = await until("the pet window on XWayland", () => windowsByRole().main?.[0], 20000);
     const info = await mappedWindow(pet);
     assertEqual([info.width, info.height], [362, 322], "pet window size");
+    // KWin keeps it off the taskbar; sway's list has no such flag, and shows it.
+    if (COMPOSITOR === "kwin") {
+      await until("the pet listed as one the taskbar skips", () => windowList().some((w) => isMimble(w) && w.skipTaskbar));
+    }
   } finally {
     await stopApp();
   }
