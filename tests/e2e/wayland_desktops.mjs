@@ -306,6 +306,21 @@ await scenario(`${C}, GDK_BACKEND=x11: the pet is a window on XWayland at its si
 });
 
 // sway places every X11 window it maps itself, in the middle of the output.
+if (COMPOSITOR === "kwin") await scenario(`${C}, GDK_BACKEND=x11: the pet on XWayland stays above a maximized window`, async () => {
+  await startApp({ GDK_BACKEND: "x11" });
+  const window = await plainWindow("an editor");
+  try {
+    const pet = await until("the pet window on XWayland", () => windowsByRole().main?.[0], 20000);
+    await mappedWindow(pet);
+    await putPet(500, 300);
+    await petShownAt({ x: 500, y: 300 });
+    assertEqual(window.presses(), 0, "presses on the window beneath");
+  } finally {
+    window.close();
+    await stopApp();
+  }
+});
+
 if (COMPOSITOR === "kwin") await scenario(`${C}, GDK_BACKEND=x11: the pet on XWayland goes where it is put, and hiding and showing keep its place`, async () => {
   await startApp({ GDK_BACKEND: "x11" });
   try {
@@ -323,6 +338,35 @@ if (COMPOSITOR === "kwin") await scenario(`${C}, GDK_BACKEND=x11: the pet on XWa
       const i = windowInfo(pet);
       return i.mapState === "IsViewable" && i.x === 400 && i.y === 250;
     });
+  } finally {
+    await stopApp();
+  }
+});
+
+await scenario(`${C}, GDK_BACKEND=x11: the compositor's move drag takes the pet on XWayland by the mouse's travel, ten drags in a row`, async () => {
+  await startApp({ GDK_BACKEND: "x11" });
+  try {
+    const pet = await until("the pet window on XWayland", () => windowsByRole().main?.[0], 20000);
+    await mappedWindow(pet);
+    // (sway keeps it where it put it, in the middle of the output.)
+    if (COMPOSITOR === "kwin") {
+      await putPet(600, 300);
+      await until("the pet at 600, 300 on the X server", () => {
+        const i = windowInfo(pet);
+        return i.x === 600 && i.y === 300;
+      });
+    }
+    for (let i = 0; i < 10; i++) {
+      const before = windowInfo(pet);
+      const dx = i % 2 ? 60 : -60;
+      const dy = i % 4 < 2 ? 20 : -20;
+      await drag(dx, dy);
+      // By the mouse's travel, give or take KWin's pull towards nearby edges.
+      await until(`drag ${i + 1} moved the pet by ${dx}, ${dy}`, () => {
+        const now = windowInfo(pet);
+        return Math.abs(now.x - before.x - dx) <= 12 && Math.abs(now.y - before.y - dy) <= 12;
+      });
+    }
   } finally {
     await stopApp();
   }
