@@ -308,7 +308,11 @@ void NativeWindow::set_position(PhysicalPosition position) {
   const DesktopRect asked{floor_div(static_cast<double>(position.x + o.x), scale),
                           floor_div(static_cast<double>(position.y + o.y), scale), now.width, now.height};
   const DesktopRect next = kept_on_screen(asked, desktop_monitors(gtk_widget_get_display(GTK_WIDGET(window_))));
-  if (gtk_widget_get_mapped(GTK_WIDGET(window_)) || !shown_at_) {
+  if (layer_) {
+    // A layer surface keeps its place while it is hidden, and shows it when asked.
+    if (shown_at_) shown_at_ = next;
+    move_frame_to(next);
+  } else if (gtk_widget_get_mapped(GTK_WIDGET(window_)) || !shown_at_) {
     move_frame_to(next);
   } else {
     shown_at_ = next;  // hidden: it goes there when it is shown again

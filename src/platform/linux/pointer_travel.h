@@ -30,7 +30,6 @@ public:
   // no pointer.
   bool start(Step step);
   void stop();
-  bool following() const { return pointer_ != nullptr; }
 
   // For the protocol's listener.
   void moved(double dx, double dy);
