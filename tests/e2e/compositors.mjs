@@ -16,6 +16,15 @@ const readLog = (path) => {
 };
 
 /**
+ * The session the programs started from here on are in, as the desktop `name` sets it for
+ * its programs; its log, and how to end it.
+ */
+function session(name, desktop, env, log, stop) {
+  Object.assign(process.env, { ...env, XDG_SESSION_TYPE: "wayland", XDG_CURRENT_DESKTOP: desktop });
+  return { name, log: () => readLog(log), stop };
+}
+
+/**
  * KWin with two virtual outputs of 1280 × 800 side by side. Debian's binary carries a
  * file capability that a container's bounding set may lack, so a copy of it runs, which has
  * none; it must keep its name, which KWin checks before it uses its own Qt platform. Its
@@ -31,7 +40,7 @@ export async function startKwin(work) {
   chmodSync(binary, 0o755);
   const log = join(dir, "kwin.log");
   const socket = "kwin-mimble";
-  const env = {
+  const kwinEnv = {
     ...process.env,
     XDG_RUNTIME_DIR: join(dir, "runtime"),
     QT_QPA_PLATFORM: "offscreen",
@@ -40,7 +49,7 @@ export async function startKwin(work) {
   };
   const args = [process.env.MIMBLE_XWAYLAND_SOCKETS, "200", "260", binary, "--virtual", "--xwayland", "--width", "1280",
     "--height", "800", "--output-count", "2", "--no-lockscreen", "--no-kactivities", "--socket", socket];
-  const proc = spawn("sh", ["-c", `exec "$@" >"${log}" 2>&1`, "sh", ...args], { env, stdio: "ignore" });
+  const proc = spawn("sh", ["-c", `exec "$@" >"${log}" 2>&1`, "sh", ...args], { env: kwinEnv, stdio: "ignore" });
   const display = await until("KWin's X display", () => readLog(log).match(/^display (:\d+)$/m)?.[1], 20000);
   await until("KWin's Wayland socket", () => existsSync(join(dir, "runtime", socket)), 20000);
   await until("KWin's XWayland", () => {
@@ -51,23 +60,13 @@ export async function startKwin(work) {
       return false;
     }
   }, 30000);
-  Object.assign(process.env, {
-    XDG_RUNTIME_DIR: join(dir, "runtime"),
-    WAYLAND_DISPLAY: socket,
-    DISPLAY: display,
-    XDG_SESSION_TYPE: "wayland",
-    XDG_CURRENT_DESKTOP: "KDE",
+  const env = { XDG_RUNTIME_DIR: join(dir, "runtime"), WAYLAND_DISPLAY: socket, DISPLAY: display };
+  return session("kwin", "KDE", env, log, () => {
+    proc.kill();
+    const n = display.slice(1);
+    rmSync(`/tmp/.X${n}-lock`, { force: true });
+    rmSync(`/tmp/.X11-unix/X${n}`, { force: true });
   });
-  return {
-    name: "kwin",
-    log: () => readLog(log),
-    stop: () => {
-      proc.kill();
-      const n = display.slice(1);
-      rmSync(`/tmp/.X${n}-lock`, { force: true });
-      rmSync(`/tmp/.X11-unix/X${n}`, { force: true });
-    },
-  };
 }
 
 /**
@@ -95,7 +94,7 @@ export async function startSway(work) {
   ].join("\n"));
   chmodSync(config, 0o644);
   const log = join(dir, "sway.log");
-  const env = {
+  const swayEnv = {
     PATH: process.env.PATH,
     HOME: runtime,
     XDG_RUNTIME_DIR: runtime,
@@ -105,23 +104,12 @@ export async function startSway(work) {
     WLR_RENDERER: "pixman",
   };
   const proc = spawn("sh", ["-c", `exec setpriv --reuid=nobody --regid=nogroup --clear-groups sway -c "${config}" >"${log}" 2>&1`], {
-    env,
+    env: swayEnv,
     stdio: "ignore",
   });
   const socket = await until("sway's Wayland socket", () => readdirSync(runtime).find((n) => /^wayland-\d+$/.test(n)), 20000);
   const ipc = await until("sway's IPC socket", () => readdirSync(runtime).find((n) => n.startsWith("sway-ipc.")), 20000);
   const display = await until("sway's XWayland", () => readLog(displayFile).trim(), 30000);
-  Object.assign(process.env, {
-    XDG_RUNTIME_DIR: runtime,
-    WAYLAND_DISPLAY: socket,
-    SWAYSOCK: join(runtime, ipc),
-    DISPLAY: display,
-    XDG_SESSION_TYPE: "wayland",
-    XDG_CURRENT_DESKTOP: "sway",
-  });
-  return {
-    name: "sway",
-    log: () => readLog(log),
-    stop: () => proc.kill(),
-  };
+  const env = { XDG_RUNTIME_DIR: runtime, WAYLAND_DISPLAY: socket, SWAYSOCK: join(runtime, ipc), DISPLAY: display };
+  return session("sway", "sway", env, log, () => proc.kill());
 }

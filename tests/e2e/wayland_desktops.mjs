@@ -349,13 +349,12 @@ await scenario(`${C}, GDK_BACKEND=x11: the compositor's move drag takes the pet 
     const pet = await until("the pet window on XWayland", () => windowsByRole().main?.[0], 20000);
     await mappedWindow(pet);
     // (sway keeps it where it put it, in the middle of the output.)
-    if (COMPOSITOR === "kwin") {
-      await putPet(600, 300);
-      await until("the pet at 600, 300 on the X server", () => {
-        const i = windowInfo(pet);
-        return i.x === 600 && i.y === 300;
-      });
-    }
+    if (COMPOSITOR === "kwin") await putPet(600, 300);
+    await until("the pet where the program says it is", async () => {
+      const [i, at] = [windowInfo(pet), await place()];
+      return i.x === at.x && i.y === at.y;
+    });
+    await petShownAt(await place());
     for (let i = 0; i < 10; i++) {
       const before = windowInfo(pet);
       const dx = i % 2 ? 60 : -60;
