@@ -11,6 +11,7 @@
 #include <X11/Xlib.h>
 
 #include "platform/linux/data_folder.h"
+#include "platform/linux/desktop_monitors.h"
 #include "platform/linux/desktop_watch.h"
 #include "platform/linux/display_session.h"
 #include "platform/linux/input/evdev_input_hook.h"
@@ -35,6 +36,17 @@ void use_icon_for_windows(const AppIcon& icon) {
   for (const auto& image : icon.images) list = g_list_append(list, image.get());
   gtk_window_set_default_icon_list(list);  // takes its own references
   g_list_free(list);
+}
+
+// The monitors' extent as GTK knows them, in physical pixels: where a pointer followed by its
+// motion alone may go.
+ScreenBounds desktop_bounds() {
+  std::vector<MonitorArea> areas;
+  for (const DesktopMonitor& monitor : physical_monitors(gdk_display_get_default())) {
+    const DesktopRect& g = monitor.geometry;
+    areas.push_back({g.x, g.y, g.width, g.height, monitor.primary});
+  }
+  return screen_bounds(areas, 1, 1);
 }
 
 bool x_server_reachable() {
@@ -118,7 +130,9 @@ std::unique_ptr<InputHook> NativeApp::input_hook() {
   if (wayland_session_) {
     const char* seat = g_getenv("XDG_SEAT");
     auto devices = LibinputSeat::open(seat && *seat ? seat : "seat0");
-    if (devices && devices->readable_devices() > 0) return std::make_unique<EvdevInputHook>(std::move(devices));
+    if (devices && devices->readable_devices() > 0) {
+      return std::make_unique<EvdevInputHook>(std::move(devices), desktop_bounds());
+    }
     // A pet on a layer surface runs without an X server; then nothing at all is heard.
     if (layered_pet_ && !x_server_reachable()) {
       std::cerr << "mimble: no key, click or pointer move can be seen: no input device can be read and no X "
