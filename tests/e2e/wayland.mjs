@@ -124,6 +124,25 @@ await scenario("hidden and shown again, the pet comes back where it was put", as
   }
 });
 
+await scenario("after a restart, the pet is where it was put", async () => {
+  await petWindow();
+  // The place is kept once the window settles there.
+  await until("the place stored", () => app.eval("main",
+    "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places.some((p) => p.x === 420 && p.y === 260);"));
+  await app.stop();
+  const again = new App();
+  try {
+    await again.loaded("main");
+    const window = await until("the pet window again", () => windowsByRole().main?.[0], 20000);
+    await until("the pet at 420, 260", () => {
+      const info = windowInfo(window);
+      return info.mapState === "IsViewable" && info.x === 420 && info.y === 260;
+    });
+  } finally {
+    await again.stop();
+  }
+});
+
 await app.stop();
 
 await scenario("with no X server to reach, the program says it needs XWayland and ends with 1", async () => {

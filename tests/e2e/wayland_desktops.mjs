@@ -124,9 +124,12 @@ async function petShownAt(at) {
 }
 const settle = () => new Promise((resolve) => setTimeout(resolve, 100));
 
-/** A press on the pet's body, dragged by (dx, dy) in four steps of the mouse, and released. */
-async function drag(dx, dy) {
-  const at = await place();
+/**
+ * A press on the pet's body, dragged by (dx, dy) in four steps of the mouse, and released;
+ * `where` tells where the pet is (where the program says, by default).
+ */
+async function drag(dx, dy, where = place) {
+  const at = await where();
   await pointTo(at.x + BODY.x, at.y + BODY.y);
   const mark = app.mark();
   await mouse.send(`press ${LEFT}`);
@@ -208,6 +211,37 @@ await scenario(`${C}: locked, a click on the pet reaches the native Wayland wind
     });
   } finally {
     window.close();
+  }
+});
+
+await scenario(`${C}: locked, a click on the pet reaches the X11 window beneath`, async () => {
+  await running();
+  await putPet(500, 300);
+  // An X11 program on XWayland that covers the output and tells of every press.
+  const xev = spawn("xev", ["-geometry", `${FIRST.width}x${FIRST.height}+0+0`, "-name", "an X11 program", "-event", "button"], {
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+  const lines = lineReader(xev);
+  const presses = () => lines().filter((l) => l.startsWith("ButtonPress event")).length;
+  try {
+    await until("the X11 window on XWayland", () => {
+      try {
+        return run("xdotool", "search", "--name", "^an X11 program$");
+      } catch {
+        return false;
+      }
+    }, 20000);
+    await petShownAt({ x: 500, y: 300 });
+    await invoke("set_locked", { locked: true });
+    await until("the click on the X11 window beneath", async () => {
+      const before = presses();
+      const mark = await clickPet({ x: 500, y: 300 });
+      await settle();
+      return presses() > before && !pageHadPress(mark);
+    });
+  } finally {
+    await invoke("set_locked", { locked: false });
+    xev.kill();
   }
 });
 
@@ -348,18 +382,18 @@ await scenario(`${C}, GDK_BACKEND=x11: the compositor's move drag takes the pet 
   try {
     const pet = await until("the pet window on XWayland", () => windowsByRole().main?.[0], 20000);
     await mappedWindow(pet);
-    // (sway keeps it where it put it, in the middle of the output.)
+    // sway keeps it where it put it, in the middle of the output, whatever the program asks.
     if (COMPOSITOR === "kwin") await putPet(600, 300);
-    await until("the pet where the program says it is", async () => {
-      const [i, at] = [windowInfo(pet), await place()];
-      return i.x === at.x && i.y === at.y;
-    });
-    await petShownAt(await place());
+    const onServer = () => {
+      const { x, y } = windowInfo(pet);
+      return { x, y };
+    };
+    await petShownAt(onServer());
     for (let i = 0; i < 10; i++) {
       const before = windowInfo(pet);
       const dx = i % 2 ? 60 : -60;
       const dy = i % 4 < 2 ? 20 : -20;
-      await drag(dx, dy);
+      await drag(dx, dy, onServer);
       // By the mouse's travel, give or take KWin's pull towards nearby edges.
       await until(`drag ${i + 1} moved the pet by ${dx}, ${dy}`, () => {
         const now = windowInfo(pet);
