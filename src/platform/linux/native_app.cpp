@@ -38,17 +38,6 @@ void use_icon_for_windows(const AppIcon& icon) {
   g_list_free(list);
 }
 
-// The monitors' extent as GTK knows them, in physical pixels: where a pointer followed by its
-// motion alone may go.
-ScreenBounds desktop_bounds() {
-  std::vector<MonitorArea> areas;
-  for (const DesktopMonitor& monitor : physical_monitors(gdk_display_get_default())) {
-    const DesktopRect& g = monitor.geometry;
-    areas.push_back({g.x, g.y, g.width, g.height, monitor.primary});
-  }
-  return screen_bounds(areas, 1, 1);
-}
-
 bool x_server_reachable() {
   Display* display = XOpenDisplay(nullptr);
   if (!display) return false;
@@ -131,7 +120,9 @@ std::unique_ptr<InputHook> NativeApp::input_hook() {
     const char* seat = g_getenv("XDG_SEAT");
     auto devices = LibinputSeat::open(seat && *seat ? seat : "seat0");
     if (devices && devices->readable_devices() > 0) {
-      return std::make_unique<EvdevInputHook>(std::move(devices), desktop_bounds());
+      // The desktop as GTK knows it, for a listener with no X server to ask.
+      const auto areas = monitor_areas(gdk_display_get_default());
+      return std::make_unique<EvdevInputHook>(std::move(devices), virtual_screen_origin(areas), screen_bounds(areas, 1, 1));
     }
     // A pet on a layer surface runs without an X server; then nothing at all is heard.
     if (layered_pet_ && !x_server_reachable()) {

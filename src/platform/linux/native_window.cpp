@@ -454,7 +454,7 @@ ScreenPoint NativeWindow::origin() {
   if (!origin_) {
     GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
     origin_ = GDK_IS_X11_DISPLAY(display) ? x11_screen_origin(gdk_x11_display_get_xdisplay(display))
-                                          : ScreenPoint{};
+                                          : virtual_screen_origin(monitor_areas(display));
   }
   return *origin_;
 }
