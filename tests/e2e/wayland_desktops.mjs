@@ -245,6 +245,33 @@ await scenario(`${C}: locked, a click on the pet reaches the X11 window beneath`
   }
 });
 
+await scenario(`${C}: the pointer's positions and the pet's place count from the same corner`, async () => {
+  await running();
+  await putPet(700, 200);
+  // An X11 program beneath the pointer, where XWayland knows where the pointer is.
+  const xev = spawn("xev", ["-geometry", `${FIRST.width}x${FIRST.height}+0+0`, "-name", "an X11 program"], { stdio: "ignore" });
+  try {
+    await until("the X11 window on XWayland", () => {
+      try {
+        return run("xdotool", "search", "--name", "^an X11 program$");
+      } catch {
+        return false;
+      }
+    }, 20000);
+    const move = await until("a move at 300, 600 on the page", async () => {
+      await pointTo(290, 590);
+      const mark = app.mark();
+      await mouse.send("move 10 10");
+      await settle();
+      return app.pageEvents(mark, "main", "pet-input").find((p) => p.type === "move" && p.x === 300 && p.y === 600);
+    });
+    assertEqual([move.x, move.y], [300, 600], "the pointer's position");
+    assertEqual(await place(), { x: 700, y: 200 }, "the pet's place");
+  } finally {
+    xev.kill();
+  }
+});
+
 await scenario(`${C}: the program's drag moves the pet by the mouse's travel, ten drags in a row`, async () => {
   await running();
   await putPet(600, 300);
@@ -281,7 +308,11 @@ await scenario(`${C}: hiding and showing the pet, and a restart, keep its place`
 await scenario(`${C}: put on the second output, the pet goes there`, async () => {
   await running();
   const there = { x: SECOND.x + 200, y: SECOND.y + 150 };
+  const mark = app.mark();
   await putPet(there.x, there.y);
+  // Told to the page in the desktop's coordinates, as the pointer's positions are.
+  await until("window-moved to the second output", () =>
+    app.pageEvents(mark, "main", "window-moved").some((p) => p.x === there.x && p.y === there.y));
   await petShownAt(there);
   // Dragged back over the edge: onto the first output, whole.
   await drag(-400, 0);
