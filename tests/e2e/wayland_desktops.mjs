@@ -272,6 +272,46 @@ await scenario(`${C}: the pointer's positions and the pet's place count from the
   }
 });
 
+await scenario(`${C}: Ctrl + wheel over the pet resizes it, though the pet never has the keyboard's focus`, async () => {
+  await running();
+  await putPet(500, 300);
+  // The keyboard's focus with an X11 program, where the session's X server hears the Ctrl key.
+  const xev = spawn("xev", ["-geometry", "300x200+0+0", "-name", "an X11 program"], { stdio: "ignore" });
+  try {
+    const id = await until("the X11 window on XWayland", () => {
+      try {
+        return run("xdotool", "search", "--name", "^an X11 program$");
+      } catch {
+        return false;
+      }
+    }, 20000);
+    await petShownAt({ x: 500, y: 300 });
+    const size = () => app.eval("main", "return window.innerWidth;");
+    // One notch over the pet's body, the pet then at a size other than `from`.
+    const notch = async (notches, from) => {
+      const at = await place();
+      await pointTo(at.x + BODY.x, at.y + BODY.y);
+      await mouse.send(`wheel ${notches}`);
+      return until(`the pet resized from ${from}`, async () => {
+        const now = await size();
+        return now !== from && now;
+      });
+    };
+    const before = await size();
+    run("xdotool", "keydown", "ctrl");
+    try {
+      const grown = await notch(-1, before);
+      assert(grown > before, `grown: ${grown} after ${before}`);
+      assertEqual(await notch(1, grown), before, "back at its size");
+    } finally {
+      run("xdotool", "keyup", "ctrl");
+    }
+    assert(id, "the X11 program ran");
+  } finally {
+    xev.kill();
+  }
+});
+
 await scenario(`${C}: the program's drag moves the pet by the mouse's travel, ten drags in a row`, async () => {
   await running();
   await putPet(600, 300);

@@ -6,6 +6,7 @@
  *   move <dx> <dy>                  relative motion, as the mouse's own travel
  *   to <x> <y> <width> <height>     to that point of the desktop, which is width x height
  *   press <button> | release <button>    the kernel's button code (272 left, 273 right)
+ *   wheel <notches>                 the wheel turned, positive towards the user
  */
 #include <linux/input-event-codes.h>
 #include <stdio.h>
@@ -92,6 +93,15 @@ int main(void) {
         zwlr_virtual_pointer_v1_frame(pointer);
       } else {
         org_kde_kwin_fake_input_button(kwin_input, (uint32_t)a, state);
+      }
+    } else if (n == 2 && strcmp(verb, "wheel") == 0) {
+      /* A notch is 15 units of scrolling, as libinput counts a mouse wheel's. */
+      if (pointer) {
+        zwlr_virtual_pointer_v1_axis_source(pointer, WL_POINTER_AXIS_SOURCE_WHEEL);
+        zwlr_virtual_pointer_v1_axis_discrete(pointer, t, WL_POINTER_AXIS_VERTICAL_SCROLL, wl_fixed_from_double(15 * a), (int32_t)a);
+        zwlr_virtual_pointer_v1_frame(pointer);
+      } else {
+        org_kde_kwin_fake_input_axis(kwin_input, WL_POINTER_AXIS_VERTICAL_SCROLL, wl_fixed_from_double(15 * a));
       }
     } else {
       printf("error unknown command: %s", line);

@@ -14,6 +14,7 @@
 #include "platform/linux/desktop_monitors.h"
 #include "platform/linux/desktop_watch.h"
 #include "platform/linux/display_session.h"
+#include "platform/linux/input/control_keys.h"
 #include "platform/linux/input/evdev_input_hook.h"
 #include "platform/linux/input/libinput_seat.h"
 #include "platform/linux/input/x11_input_hook.h"
@@ -101,7 +102,8 @@ Result<WindowSystem*> NativeApp::open_shell() {
     notices_.push_back({kNoticeSettings, "Settings cannot be saved in " + folder + " (" + storage.error() + ");",
                         "make that folder writable, or changes last only until Mimble quits."});
   }
-  windows_ = std::make_unique<NativeWindowSystem>(*environment_, ui_, layered_pet_);
+  windows_ = std::make_unique<NativeWindowSystem>(*environment_, ui_,
+                                                  PetSurface{layered_pet_, wayland_session_ ? &control_keys_ : nullptr});
   return windows_.get();
 }
 
@@ -113,10 +115,16 @@ Result<Tray*> NativeApp::create_tray(TrayHandlers handlers) {
 }
 
 std::unique_ptr<InputHook> NativeApp::input_hook() {
+  if (!wayland_session_) return std::make_unique<X11InputHook>();
+  // What the hook hears of Ctrl goes to the pet's Ctrl + wheel too.
+  return control_keys_.watching(wayland_hook());
+}
+
+std::unique_ptr<InputHook> NativeApp::wayland_hook() {
   // The X server of a Wayland session hears only what is typed into its own programs: the
   // kernel's devices hear everything. Where they cannot be read, the X server is still better
   // than nothing.
-  if (wayland_session_) {
+  {
     const char* seat = g_getenv("XDG_SEAT");
     auto devices = LibinputSeat::open(seat && *seat ? seat : "seat0");
     if (devices && devices->readable_devices() > 0) {

@@ -64,7 +64,7 @@ NativeWindow::NativeWindow(const WindowConfig& config, WindowEvents& events)
       events_(events) {}
 
 Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& config, WindowEvents& events,
-                                                           std::optional<PhysicalRect> pet, bool layered) {
+                                                           std::optional<PhysicalRect> pet, PetSurface surface) {
   std::unique_ptr<NativeWindow> self(new NativeWindow(config, events));
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   if (!window) return fail("cannot create the window " + std::string(config.label));
@@ -86,7 +86,8 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
     gtk_widget_set_app_paintable(window, TRUE);
     g_signal_connect(window, "draw", G_CALLBACK(paint_transparent), nullptr);
   }
-  if (layered) self->layer_.emplace(self->window_);
+  if (surface.layered) self->layer_.emplace(self->window_);
+  self->control_keys_ = surface.control_keys;
   self->place(config, pet);
 
   NativeWindow* owner = self.get();
@@ -148,6 +149,7 @@ void NativeWindow::fill_with(GtkWidget* content) {
   gtk_widget_show(content);
   connections_.push_back(connect<&NativeWindow::on_button>(content, "button-press-event", this));
   connections_.push_back(connect<&NativeWindow::on_button>(content, "button-release-event", this));
+  if (control_keys_) connections_.push_back(connect<&NativeWindow::on_scroll>(content, "scroll-event", this));
 }
 
 void NativeWindow::show_as_configured(const WindowConfig& config) {
@@ -514,6 +516,12 @@ gboolean NativeWindow::on_button(GtkWidget*, GdkEventButton* event) {
     }
   }
   return FALSE;  // the page sees every press and release
+}
+
+// Ahead of the view's own handler, which makes the page's wheel event from it.
+gboolean NativeWindow::on_scroll(GtkWidget*, GdkEventScroll* event) {
+  if (control_keys_->held()) event->state = static_cast<GdkModifierType>(event->state | GDK_CONTROL_MASK);
+  return FALSE;
 }
 
 }  // namespace mimble::gtk

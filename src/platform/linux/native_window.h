@@ -16,17 +16,26 @@
 #include "core/app/window.h"
 #include "core/input/monitor_origin.h"
 #include "platform/linux/handle.h"
+#include "platform/linux/input/control_keys.h"
 #include "platform/linux/layer_surface.h"
 #include "platform/linux/pointer_travel.h"
 
 namespace mimble::gtk {
 
+// What the pet's window is made of beyond its configuration.
+struct PetSurface {
+  bool layered = false;  // a layer surface (only where gtk_layer_is_supported())
+  // The hook's Ctrl, for a session that tells the window no modifiers while it lacks the
+  // focus; none where the window's own events say.
+  const ControlKeys* control_keys = nullptr;
+};
+
 class NativeWindow final : public Window {
 public:
-  // `pet`: the pet window's frame, for a window placed beside it. `layered`: the window is a
-  // layer surface (only where gtk_layer_is_supported()).
+  // `pet`: the pet window's frame, for a window placed beside it. `surface`: the pet's own
+  // window's parts (none for another window).
   static Result<std::unique_ptr<NativeWindow>> create(const WindowConfig& config, WindowEvents& events,
-                                                      std::optional<PhysicalRect> pet, bool layered);
+                                                      std::optional<PhysicalRect> pet, PetSurface surface);
   ~NativeWindow() override;
   NativeWindow(const NativeWindow&) = delete;
   NativeWindow& operator=(const NativeWindow&) = delete;
@@ -86,6 +95,7 @@ private:
   gboolean on_configure(GtkWidget*, GdkEventConfigure*);
   void on_monitors_changed(GdkScreen*);
   gboolean on_button(GtkWidget*, GdkEventButton* event);
+  gboolean on_scroll(GtkWidget*, GdkEventScroll* event);
   gboolean on_release_watch();
 
   bool resizable_;
@@ -118,6 +128,7 @@ private:
     double dx = 0, dy = 0;  // how far the pointer has gone since
   };
   std::optional<OwnDrag> own_drag_;
+  const ControlKeys* control_keys_ = nullptr;
   // Last: disconnected before anything above goes away.
   std::vector<SignalConnection> connections_;
 };

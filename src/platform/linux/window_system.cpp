@@ -12,7 +12,7 @@ Result<WindowParts> NativeWindowSystem::create_window(const WindowConfig& config
                                                    WindowEvents& events, PageChannel& channel,
                                                    std::optional<PhysicalRect> pet) {
   const bool pet_window = config.label == kPetWindow.label;
-  auto window = NativeWindow::create(config, events, pet, pet_window && layered_pet_);
+  auto window = NativeWindow::create(config, events, pet, pet_window ? pet_surface_ : PetSurface{});
   if (!window) return window.failure();
   auto view = WebView::create(config, bridge_script, environment_, events, channel);
   if (!view) return view.failure();

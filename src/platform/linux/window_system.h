@@ -6,16 +6,16 @@
 #include "core/app/window.h"
 #include "platform/linux/bridge_transport.h"
 #include "platform/linux/handle.h"
+#include "platform/linux/native_window.h"
 #include "platform/linux/web_environment.h"
 
 namespace mimble::gtk {
 
 class NativeWindowSystem final : public WindowSystem {
 public:
-  // UI thread, after gtk_init. `environment` outlives the system. `layered_pet`: the pet's
-  // window is a layer surface.
-  NativeWindowSystem(WebEnvironment& environment, UiThread ui, bool layered_pet)
-      : environment_(environment), ui_(ui), layered_pet_(layered_pet) {}
+  // UI thread, after gtk_init. `environment` outlives the system.
+  NativeWindowSystem(WebEnvironment& environment, UiThread ui, PetSurface pet_surface)
+      : environment_(environment), ui_(ui), pet_surface_(pet_surface) {}
 
   UiThread ui_thread() const override { return ui_; }
   const BridgeTransport& bridge_transport() const override { return transport_; }
@@ -32,7 +32,7 @@ public:
 private:
   WebEnvironment& environment_;
   UiThread ui_;
-  bool layered_pet_;
+  PetSurface pet_surface_;
   const BridgeTransport transport_ = gtk::bridge_transport();
   int exit_code_ = 0;
   GRef<GtkWindow> pet_;  // kept, so that it can be asked about even once it is closed
