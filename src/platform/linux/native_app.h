@@ -44,7 +44,6 @@ private:
   // A Wayland session's hook: the kernel's devices, or the session's X server.
   std::unique_ptr<InputHook> wayland_hook();
 
-private:
   MainLoopQueue queue_;
   UiThread ui_;
   std::unique_ptr<SingleInstance> instance_;     // none when this start handed over
