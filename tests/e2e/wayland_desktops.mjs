@@ -68,6 +68,23 @@ async function plainWindow(title) {
   };
 }
 
+/**
+ * An X11 program on XWayland, at `geometry`, that tells of every press: shown once the X
+ * server lists it. sway gives it the keyboard's focus as it opens.
+ */
+async function x11Program(geometry) {
+  const proc = spawn("xev", ["-geometry", geometry, "-name", "an X11 program", "-event", "button"], { stdio: ["ignore", "pipe", "ignore"] });
+  const lines = lineReader(proc);
+  await until("the X11 program on XWayland", () => {
+    try {
+      return run("xdotool", "search", "--name", "^an X11 program$");
+    } catch {
+      return false;
+    }
+  }, 20000);
+  return { presses: () => lines().filter((l) => l.startsWith("ButtonPress event")).length, close: () => proc.kill() };
+}
+
 /** The windows the compositor lists for taskbars: [{ skipTaskbar, appId, title }]. */
 function windowList() {
   return run(process.env.MIMBLE_WAYLAND_WINDOW_LIST).split("\n").filter((l) => l.startsWith("window ")).map((l) => {
@@ -217,47 +234,29 @@ await scenario(`${C}: locked, a click on the pet reaches the native Wayland wind
 await scenario(`${C}: locked, a click on the pet reaches the X11 window beneath`, async () => {
   await running();
   await putPet(500, 300);
-  // An X11 program on XWayland that covers the output and tells of every press.
-  const xev = spawn("xev", ["-geometry", `${FIRST.width}x${FIRST.height}+0+0`, "-name", "an X11 program", "-event", "button"], {
-    stdio: ["ignore", "pipe", "ignore"],
-  });
-  const lines = lineReader(xev);
-  const presses = () => lines().filter((l) => l.startsWith("ButtonPress event")).length;
+  // Covering the output.
+  const program = await x11Program(`${FIRST.width}x${FIRST.height}+0+0`);
   try {
-    await until("the X11 window on XWayland", () => {
-      try {
-        return run("xdotool", "search", "--name", "^an X11 program$");
-      } catch {
-        return false;
-      }
-    }, 20000);
     await petShownAt({ x: 500, y: 300 });
     await invoke("set_locked", { locked: true });
     await until("the click on the X11 window beneath", async () => {
-      const before = presses();
+      const before = program.presses();
       const mark = await clickPet({ x: 500, y: 300 });
       await settle();
-      return presses() > before && !pageHadPress(mark);
+      return program.presses() > before && !pageHadPress(mark);
     });
   } finally {
     await invoke("set_locked", { locked: false });
-    xev.kill();
+    program.close();
   }
 });
 
 await scenario(`${C}: the pointer's positions and the pet's place count from the same corner`, async () => {
   await running();
   await putPet(700, 200);
-  // An X11 program beneath the pointer, where XWayland knows where the pointer is.
-  const xev = spawn("xev", ["-geometry", `${FIRST.width}x${FIRST.height}+0+0`, "-name", "an X11 program"], { stdio: "ignore" });
+  // Beneath the pointer, where XWayland knows where the pointer is.
+  const program = await x11Program(`${FIRST.width}x${FIRST.height}+0+0`);
   try {
-    await until("the X11 window on XWayland", () => {
-      try {
-        return run("xdotool", "search", "--name", "^an X11 program$");
-      } catch {
-        return false;
-      }
-    }, 20000);
     const move = await until("a move at 300, 600 on the page", async () => {
       await pointTo(290, 590);
       const mark = app.mark();
@@ -268,23 +267,17 @@ await scenario(`${C}: the pointer's positions and the pet's place count from the
     assertEqual([move.x, move.y], [300, 600], "the pointer's position");
     assertEqual(await place(), { x: 700, y: 200 }, "the pet's place");
   } finally {
-    xev.kill();
+    program.close();
   }
 });
 
 await scenario(`${C}: Ctrl + wheel over the pet resizes it, though the pet never has the keyboard's focus`, async () => {
   await running();
   await putPet(500, 300);
-  // The keyboard's focus with an X11 program, where the session's X server hears the Ctrl key.
-  const xev = spawn("xev", ["-geometry", "300x200+0+0", "-name", "an X11 program"], { stdio: "ignore" });
+  // Another program has the keyboard's focus: the pet is told no modifiers. The Ctrl key goes
+  // to the session's X server, which the hook hears.
+  const program = await x11Program("300x200+0+0");
   try {
-    const id = await until("the X11 window on XWayland", () => {
-      try {
-        return run("xdotool", "search", "--name", "^an X11 program$");
-      } catch {
-        return false;
-      }
-    }, 20000);
     await petShownAt({ x: 500, y: 300 });
     const size = () => app.eval("main", "return window.innerWidth;");
     // One notch over the pet's body, the pet then at a size other than `from`.
@@ -306,9 +299,8 @@ await scenario(`${C}: Ctrl + wheel over the pet resizes it, though the pet never
     } finally {
       run("xdotool", "keyup", "ctrl");
     }
-    assert(id, "the X11 program ran");
   } finally {
-    xev.kill();
+    program.close();
   }
 });
 
