@@ -4,7 +4,7 @@
 // list, click-through onto native Wayland windows, and dragged by the program itself. Then
 // the same pet on XWayland, as a user gets it with GDK_BACKEND=x11. Input comes from a
 // stand-in mouse (wayland_pointer.c); a plain native window (wayland_window.c) lies beneath.
-import { spawn } from "node:child_process";
+import { execFileSync, spawn } from "node:child_process";
 import { join } from "node:path";
 import { App, WORK, assert, assertEqual, finish, mappedWindow, run, scenario, until, windowInfo, windowsByRole } from "./harness.mjs";
 import { startKwin, startSway } from "./compositors.mjs";
@@ -84,6 +84,13 @@ async function x11Program(geometry) {
   }, 20000);
   return { presses: () => lines().filter((l) => l.startsWith("ButtonPress event")).length, close: () => proc.kill() };
 }
+
+/** The colour sway shows at (x, y) of the desktop, as [r, g, b] (grim's picture of it). */
+function pixel(x, y) {
+  const ppm = execFileSync("grim", ["-g", `${x},${y} 1x1`, "-t", "ppm", "-"]);
+  return [...ppm.subarray(ppm.length - 3)];
+}
+const PLAIN_BLUE = [0x20, 0x60, 0xc0];  // the plain window's colour
 
 /** The windows the compositor lists for taskbars: [{ skipTaskbar, appId, title }]. */
 function windowList() {
@@ -198,9 +205,18 @@ await scenario(`${C}: the pet stays above a raised window and a full-screen one`
   try {
     await petShownAt({ x: 500, y: 300 });
     assertEqual(window.presses(), 0, "presses on the window beneath");
+    if (COMPOSITOR === "sway") {
+      // Transparent around the drawing: the window beneath shows through an empty corner.
+      await until("the window beneath seen through the pet's empty corner", () =>
+        JSON.stringify(pixel(500 + 8, 300 + 8)) === JSON.stringify(PLAIN_BLUE));
+      assert(JSON.stringify(pixel(500 + BODY.x, 300 + BODY.y)) !== JSON.stringify(PLAIN_BLUE), "the pet's body drawn over it");
+    }
     await window.fullScreen();
     await petShownAt({ x: 500, y: 300 });
     assertEqual(window.presses(), 0, "presses on the full-screen window beneath");
+    if (COMPOSITOR === "sway") {
+      assert(JSON.stringify(pixel(500 + BODY.x, 300 + BODY.y)) !== JSON.stringify(PLAIN_BLUE), "the pet drawn over the full-screen window");
+    }
   } finally {
     window.close();
   }
