@@ -118,6 +118,18 @@ static void on_axis(void *data, struct wl_pointer *p, uint32_t time, uint32_t ax
 }
 static const struct wl_pointer_listener pointer_listener = {on_enter, on_leave, on_motion, on_button, on_axis};
 
+/* The pointer once the seat has one: a compositor without a mouse has none until the tests'
+ * stand-in mouse appears. */
+static struct wl_pointer *pointer;
+static void on_capabilities(void *data, struct wl_seat *s, uint32_t capabilities) {
+  (void)data;
+  if (!pointer && (capabilities & WL_SEAT_CAPABILITY_POINTER)) {
+    pointer = wl_seat_get_pointer(s);
+    wl_pointer_add_listener(pointer, &pointer_listener, NULL);
+  }
+}
+static const struct wl_seat_listener seat_listener = {on_capabilities};
+
 int main(int argc, char **argv) {
   setvbuf(stdout, NULL, _IOLBF, 0);
   struct wl_display *display = wl_display_connect(NULL);
@@ -133,7 +145,7 @@ int main(int argc, char **argv) {
     return 1;
   }
   xdg_wm_base_add_listener(wm_base, &wm_base_listener, NULL);
-  wl_pointer_add_listener(wl_seat_get_pointer(seat), &pointer_listener, NULL);
+  wl_seat_add_listener(seat, &seat_listener, NULL);
   surface = wl_compositor_create_surface(compositor);
   struct xdg_surface *xdg = xdg_wm_base_get_xdg_surface(wm_base, surface);
   xdg_surface_add_listener(xdg, &surface_listener, NULL);
