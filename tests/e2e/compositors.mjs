@@ -28,8 +28,8 @@ function session(name, desktop, env, log, stop) {
  * KWin with two virtual outputs of 1280 × 800 side by side. Debian's binary carries a
  * file capability that a container's bounding set may lack, so a copy of it runs, which has
  * none; it must keep its name, which KWin checks before it uses its own Qt platform. Its
- * XWayland listens on sockets handed to it (xwayland-sockets). Its fake input and pictures are
- * granted to every client.
+ * XWayland listens on sockets handed to it (xwayland-sockets). Its fake input and window
+ * management are granted to every client.
  */
 export async function startKwin(work) {
   const dir = join(work, "kwin");
@@ -45,7 +45,6 @@ export async function startKwin(work) {
     XDG_RUNTIME_DIR: join(dir, "runtime"),
     QT_QPA_PLATFORM: "offscreen",
     KWIN_WAYLAND_NO_PERMISSION_CHECKS: "1",
-    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS: "1",
   };
   const args = [process.env.MIMBLE_XWAYLAND_SOCKETS, "200", "260", binary, "--virtual", "--xwayland", "--width", "1280",
     "--height", "800", "--output-count", "2", "--no-lockscreen", "--no-kactivities", "--socket", socket];
