@@ -92,11 +92,12 @@ function pixel(x, y) {
 }
 const PLAIN_BLUE = [0x20, 0x60, 0xc0];  // the plain window's colour
 
-/** The windows the compositor lists for taskbars: [{ skipTaskbar, appId, title }]. */
+/** The windows the compositor lists for taskbars: [{ skipTaskbar, active, appId, title }]. */
 function windowList() {
   return run(process.env.MIMBLE_WAYLAND_WINDOW_LIST).split("\n").filter((l) => l.startsWith("window ")).map((l) => {
-    const [flag, appId, title] = l.slice("window ".length).split("\t");
-    return { skipTaskbar: flag === "1", appId, title };
+    const [flags, appId, title] = l.slice("window ".length).split("\t");
+    const [skipTaskbar, active] = flags.split(" ");
+    return { skipTaskbar: skipTaskbar === "1", active: active === "1", appId, title };
   });
 }
 // The pet's window and the dashboard's are both titled so.
@@ -172,21 +173,21 @@ async function drag(dx, dy, where = place) {
 await scenario(`${C}: the pet is a layer surface at its size, in no window list; the dashboard is a Wayland window that is`, async () => {
   const window = await plainWindow("an editor");
   try {
+    await until("the editor active", () => windowList().find((w) => w.title === "an editor")?.active);
     await running();
     assertEqual(await app.eval("main", "return [window.innerWidth, window.innerHeight];"), [362, 322], "the pet's size");
-    await petShownAt(await place());
-    assertEqual(windowsByRole().main, undefined, "no pet window on XWayland");
     const listed = await until("the plain window listed", () => {
       const list = windowList();
       return list.some((w) => w.title === "an editor" && onTaskbar(w)) && list;
     });
     assertEqual(listed.filter(isMimble), [], "the pet in the window list");
-    if (COMPOSITOR === "sway") {
-      // Not even for a moment did the pet take the focus from the window that had it.
-      const focused = JSON.parse(run("swaymsg", "-t", "get_tree"));
-      const find = (node) => (node.focused ? node : [...(node.nodes ?? []), ...(node.floating_nodes ?? [])].map(find).find(Boolean));
-      assertEqual(find(focused)?.app_id, "mimble-test-window", "the focused window");
-    }
+    // Shown, the pet took no focus from the window that had it.
+    assert(listed.find((w) => w.title === "an editor").active, `the editor still active: ${JSON.stringify(listed)}`);
+    await petShownAt(await place());
+    // sway leaves the focus where it is when the pet is clicked too; KWin takes it from every
+    // window when a surface that takes no keyboard is clicked, whichever program made it.
+    if (COMPOSITOR === "sway") assert(windowList().find((w) => w.title === "an editor").active, "the editor active after a click on the pet");
+    assertEqual(windowsByRole().main, undefined, "no pet window on XWayland");
     await invoke("open_dashboard", {});
     await app.loaded("dashboard");
     assertEqual(windowsByRole().dashboard, undefined, "no dashboard on XWayland");

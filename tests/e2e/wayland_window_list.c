@@ -1,8 +1,8 @@
 /* The window list a taskbar reads, as the Wayland sessions' scenarios see it: the wlroots
  * compositors' foreign toplevels (sway), or KDE Plasma's window management (KWin, which grants
  * it only with KWIN_WAYLAND_NO_PERMISSION_CHECKS=1). Prints one line per window,
- * "window <skip taskbar: 0|1>\t<app id>\t<title>" (wlroots lists no window a taskbar should
- * skip), then "end", and exits.
+ * "window <skip taskbar: 0|1> <active: 0|1>\t<app id>\t<title>" (wlroots lists no window a
+ * taskbar should skip), then "end", and exits.
  */
 #include <stdio.h>
 #include <stdlib.h>
@@ -16,6 +16,7 @@ struct listed {
   char title[256];
   char app_id[256];
   int skip_taskbar;
+  int active;  /* it has the keyboard's focus */
   int gone;
 };
 static struct listed windows[256];
@@ -44,7 +45,13 @@ static void on_output(void *data, struct zwlr_foreign_toplevel_handle_v1 *h, str
   (void)data, (void)h, (void)o;
 }
 static void on_state(void *data, struct zwlr_foreign_toplevel_handle_v1 *h, struct wl_array *state) {
-  (void)data, (void)h, (void)state;
+  (void)h;
+  struct listed *w = data;
+  w->active = 0;
+  const uint32_t *entry;
+  wl_array_for_each(entry, state) {
+    if (*entry == ZWLR_FOREIGN_TOPLEVEL_HANDLE_V1_STATE_ACTIVATED) w->active = 1;
+  }
 }
 static void on_done(void *data, struct zwlr_foreign_toplevel_handle_v1 *h) { (void)data, (void)h; }
 static void on_closed(void *data, struct zwlr_foreign_toplevel_handle_v1 *h) {
@@ -74,6 +81,7 @@ static void p_app_id(void *data, struct org_kde_plasma_window *w, const char *ap
 static void p_state(void *data, struct org_kde_plasma_window *w, uint32_t flags) {
   (void)w;
   ((struct listed *)data)->skip_taskbar = (flags & ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_SKIPTASKBAR) != 0;
+  ((struct listed *)data)->active = (flags & ORG_KDE_PLASMA_WINDOW_MANAGEMENT_STATE_ACTIVE) != 0;
 }
 static void p_int(void *data, struct org_kde_plasma_window *w, int32_t n) { (void)data, (void)w, (void)n; }
 static void p_uint(void *data, struct org_kde_plasma_window *w, uint32_t n) { (void)data, (void)w, (void)n; }
@@ -149,7 +157,8 @@ int main(void) {
   /* The windows, then what each one is. */
   for (int i = 0; i < 3; i++) wl_display_roundtrip(display);
   for (int i = 0; i < count; i++) {
-    if (!windows[i].gone) printf("window %d\t%s\t%s\n", windows[i].skip_taskbar, windows[i].app_id, windows[i].title);
+    const struct listed *w = &windows[i];
+    if (!w->gone) printf("window %d %d\t%s\t%s\n", w->skip_taskbar, w->active, w->app_id, w->title);
   }
   printf("end\n");
   return 0;
