@@ -68,10 +68,7 @@ async function plainWindow(title) {
   };
 }
 
-/**
- * An X11 program on XWayland, at `geometry`, that tells of every press: shown once the X
- * server lists it. sway gives it the keyboard's focus as it opens.
- */
+/** An X11 program on XWayland, at `geometry`, that tells of every press, once the X server lists it. */
 async function x11Program(geometry) {
   const proc = spawn("xev", ["-geometry", geometry, "-name", "an X11 program", "-event", "button"], { stdio: ["ignore", "pipe", "ignore"] });
   const lines = lineReader(proc);
@@ -133,7 +130,7 @@ async function putPet(x, y) {
 }
 const invoke = (command, args) => app.eval("main", `return await window.__MIMBLE__.invoke('${command}', ${JSON.stringify(args)});`);
 
-/** A click at `point` of the pet at `at`: whether the pet's page had the press. */
+/** A click at `point` of the pet at `at`; pageHadPress(the mark it returns) tells whether the page had it. */
 async function clickPet(at, point = BODY) {
   await pointTo(at.x + point.x, at.y + point.y);
   const mark = app.mark();
