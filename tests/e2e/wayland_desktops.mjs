@@ -140,6 +140,16 @@ async function clickPet(at, point = BODY) {
 }
 const pageHadPress = (mark) => app.since(mark, (e) => e.k === "dom" && e.type === "mousedown").length > 0;
 
+/** A click at `point` of the pet at `at` that reaches the window `beneath` and not the page. */
+function clickGoesThrough(what, beneath, at, point = BODY) {
+  return until(what, async () => {
+    const before = beneath.presses();
+    const mark = await clickPet(at, point);
+    await settle();
+    return beneath.presses() > before && !pageHadPress(mark);
+  });
+}
+
 /** The pet where the compositor shows it: a click on its body reaches its page. */
 async function petShownAt(at) {
   await until(`the pet taking a click at ${at.x}, ${at.y}`, async () => pageHadPress(await clickPet(at)) || (await settle(), false));
@@ -227,19 +237,11 @@ await scenario(`${C}: locked, a click on the pet reaches the native Wayland wind
   try {
     await petShownAt({ x: 500, y: 300 });
     await invoke("set_locked", { locked: true });
-    await until("the click on the window beneath", async () => {
-      const before = window.presses();
-      const mark = await clickPet({ x: 500, y: 300 });
-      return window.presses() > before && !pageHadPress(mark);
-    });
+    await clickGoesThrough("the click on the window beneath", window, { x: 500, y: 300 });
     await invoke("set_locked", { locked: false });
     await petShownAt({ x: 500, y: 300 });
     // Unlocked, only the drawn pet takes the pointer: a corner of its window is empty.
-    await until("a click on an empty corner reaching the window beneath", async () => {
-      const before = window.presses();
-      const mark = await clickPet({ x: 500, y: 300 }, { x: 8, y: 8 });
-      return window.presses() > before && !pageHadPress(mark);
-    });
+    await clickGoesThrough("a click on an empty corner reaching the window beneath", window, { x: 500, y: 300 }, { x: 8, y: 8 });
   } finally {
     window.close();
   }
@@ -253,12 +255,7 @@ await scenario(`${C}: locked, a click on the pet reaches the X11 window beneath`
   try {
     await petShownAt({ x: 500, y: 300 });
     await invoke("set_locked", { locked: true });
-    await until("the click on the X11 window beneath", async () => {
-      const before = program.presses();
-      const mark = await clickPet({ x: 500, y: 300 });
-      await settle();
-      return program.presses() > before && !pageHadPress(mark);
-    });
+    await clickGoesThrough("the click on the X11 window beneath", program, { x: 500, y: 300 });
   } finally {
     await invoke("set_locked", { locked: false });
     program.close();
