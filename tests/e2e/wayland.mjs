@@ -18,6 +18,7 @@ import {
   trayProperty,
   trayService,
   until,
+  windowInfo,
   windowsByRole,
   xdotool,
 } from "./harness.mjs";
@@ -107,6 +108,39 @@ await scenario("click-through takes the pet's input shape away, and gives it bac
   await until("no input shape", () => inputShape(pet) === "0 0x0");
   await app.eval("main", "return await window.__MIMBLE__.invoke('set_locked', { locked: false });");
   await until("the drawn pet's input shape back", drawnShape);
+});
+
+await scenario("hidden and shown again, the pet comes back where it was put", async () => {
+  await petWindow();
+  const invoke = (command, args) => app.eval("main", `return await window.__MIMBLE__.invoke('${command}', ${JSON.stringify(args)});`);
+  await invoke("window_set_position", { x: 420, y: 260 });
+  const at = (x, y) => (info) => info.mapState === "IsViewable" && info.x === x && info.y === y;
+  await until("the pet at 420, 260", () => at(420, 260)(windowInfo(pet)));
+  for (let i = 0; i < 2; i++) {
+    await invoke("set_hidden", { hidden: true });
+    await until("the pet hidden", () => windowInfo(pet).mapState !== "IsViewable");
+    await invoke("set_hidden", { hidden: false });
+    await until(`the pet back at 420, 260 (${i + 1})`, () => at(420, 260)(windowInfo(pet)));
+  }
+});
+
+await scenario("after a restart, the pet is where it was put", async () => {
+  await petWindow();
+  // The place is kept once the window settles there.
+  await until("the place stored", () => app.eval("main",
+    "return JSON.parse(localStorage.getItem('mimble.settings.v3')).places.some((p) => p.x === 420 && p.y === 260);"));
+  await app.stop();
+  const again = new App();
+  try {
+    await again.loaded("main");
+    const window = await until("the pet window again", () => windowsByRole().main?.[0], 20000);
+    await until("the pet at 420, 260", () => {
+      const info = windowInfo(window);
+      return info.mapState === "IsViewable" && info.x === 420 && info.y === 260;
+    });
+  } finally {
+    await again.stop();
+  }
 });
 
 await app.stop();

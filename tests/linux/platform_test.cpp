@@ -71,11 +71,32 @@ TEST(Painting, OnlyARenderNodeCountsAsAGpu) {
 }  // namespace mimble::gtk
 
 #include "platform/linux/display_session.h"
+#include "platform/linux/layer_surface.h"
 
 namespace mimble::gtk {
 namespace {
 
-TEST(DisplaySession, AWaylandSessionPutsTheWindowsOnXWaylandUnlessTheUserChose) {
+TEST(LayerSurface, SitsOnTheMonitorItOverlapsMostAtMarginsFromThatMonitorsCorner) {
+  const DesktopMonitor left{{0, 0, 1280, 800}, {0, 0, 1280, 770}, true};
+  const DesktopMonitor right{{1280, 100, 1024, 768}, {1280, 100, 1024, 768}, false};
+  const std::vector<DesktopMonitor> two{left, right};
+  struct Case {
+    DesktopRect frame;
+    std::vector<DesktopMonitor> monitors;
+    LayerPlace place;
+  };
+  const Case cases[] = {
+      {{894, 454, 362, 322}, two, {0, 894, 454}},
+      {{1300, 200, 362, 322}, two, {1, 20, 100}},
+      {{1100, 300, 362, 322}, two, {1, -180, 200}},  // more on the right one
+      {{1000, 300, 362, 322}, two, {0, 1000, 300}},  // more on the left one
+      {{5000, 5000, 362, 322}, two, {1, 3720, 4900}},  // on none: the nearest
+      {{40, 50, 362, 322}, {}, {std::nullopt, 40, 50}},  // no monitors: from the origin
+  };
+  for (const Case& c : cases) EXPECT_EQ(layer_place(c.frame, c.monitors), c.place) << c.frame.x << "," << c.frame.y;
+}
+
+TEST(DisplaySession, AWaylandSessionUsesLayerSurfacesWhereOfferedElseXWaylandUnlessTheUserChose) {
   struct Case {
     SessionEnvironment environment;
     bool wayland;
@@ -90,6 +111,11 @@ TEST(DisplaySession, AWaylandSessionPutsTheWindowsOnXWaylandUnlessTheUserChose) 
       {{"wayland-0", "wayland", ""}, true, "x11"},
       {{"wayland-0", "wayland", "wayland"}, true, std::nullopt},  // the user's choice stands
       {{nullptr, nullptr, "x11"}, false, std::nullopt},
+      // A compositor that offers layer surfaces: GTK's Wayland backend.
+      {{"wayland-0", nullptr, nullptr, true}, true, "wayland"},
+      {{nullptr, "wayland", "", true}, true, "wayland"},
+      {{"wayland-0", "wayland", "x11", true}, true, std::nullopt},  // the user's choice stands
+      {{nullptr, "x11", nullptr, true}, false, std::nullopt},       // not a Wayland session
   };
   for (const Case& c : cases) {
     const DisplayChoice choice = choose_display(c.environment);

@@ -44,4 +44,13 @@ std::vector<DesktopMonitor> physical_monitors(GdkDisplay* display) {
 
 std::string physical_arrangement(GdkDisplay* display) { return monitor_arrangement(physical_monitors(display)); }
 
+std::vector<MonitorArea> monitor_areas(GdkDisplay* display) {
+  std::vector<MonitorArea> areas;
+  for (const DesktopMonitor& monitor : physical_monitors(display)) {
+    const DesktopRect& g = monitor.geometry;
+    areas.push_back({g.x, g.y, g.width, g.height, monitor.primary});
+  }
+  return areas;
+}
+
 }  // namespace mimble::gtk

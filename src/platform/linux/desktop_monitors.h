@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/app/placement.h"
+#include "core/input/monitor_origin.h"
 
 namespace mimble::gtk {
 
@@ -18,5 +19,9 @@ std::vector<DesktopMonitor> physical_monitors(GdkDisplay* display);
 // The arrangement of the monitors in physical pixels, so that a change of the desktop's
 // scale alone does not make it another arrangement.
 std::string physical_arrangement(GdkDisplay* display);
+
+// The same monitors as the input listener's rules take them (monitor_origin.h): where a
+// display server that tells no program the pointer's place (Wayland) has its desktop.
+std::vector<MonitorArea> monitor_areas(GdkDisplay* display);
 
 }  // namespace mimble::gtk

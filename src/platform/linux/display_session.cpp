@@ -14,7 +14,9 @@ DisplayChoice choose_display(const SessionEnvironment& environment) {
   choice.wayland_session =
       set(environment.wayland_display) ||
       (set(environment.session_type) && std::string_view(environment.session_type) == "wayland");
-  if (choice.wayland_session && !set(environment.gdk_backend)) choice.gdk_backend = "x11";
+  if (choice.wayland_session && !set(environment.gdk_backend)) {
+    choice.gdk_backend = environment.layer_shell ? kWaylandBackend : kX11Backend;
+  }
   return choice;
 }
 

@@ -1,9 +1,10 @@
 #pragma once
-// Which desktop session Mimble runs in, and what that asks of it. In a Wayland session GTK
-// would pick its Wayland backend, where a window cannot keep itself above others, place itself
-// or let the pointer through; on the session's X server (XWayland) the compositor treats it as
-// on any X11 desktop. So in a Wayland session the windows go to XWayland, unless the user chose
-// a backend. Pure.
+// Which desktop session Mimble runs in, and what that asks of it. In a Wayland session whose
+// compositor offers layer surfaces (KDE Plasma, the wlroots compositors) the windows use GTK's
+// Wayland backend and the pet is a layer surface above every window. Elsewhere (GNOME) an
+// ordinary Wayland window could not keep itself above others, place itself or let the pointer
+// through, while on the session's X server (XWayland) the compositor treats it as on any X11
+// desktop: there the windows go to XWayland. A backend the user chose stands. Pure.
 #include <optional>
 #include <string>
 
@@ -13,6 +14,7 @@ struct SessionEnvironment {
   const char* wayland_display = nullptr;  // WAYLAND_DISPLAY
   const char* session_type = nullptr;     // XDG_SESSION_TYPE
   const char* gdk_backend = nullptr;      // GDK_BACKEND: the user's choice, if set
+  bool layer_shell = false;               // the compositor offers layer surfaces
 };
 
 struct DisplayChoice {
@@ -24,7 +26,11 @@ struct DisplayChoice {
 
 DisplayChoice choose_display(const SessionEnvironment& environment);
 
-// The one line said, and exit code 1, when a Wayland session has no X server to reach.
+inline constexpr const char* kWaylandBackend = "wayland";
+inline constexpr const char* kX11Backend = "x11";
+
+// The one line said, and exit code 1, when a Wayland session has no X server to reach and
+// no layer surfaces to show the pet on.
 inline constexpr const char* kNeedsXWayland =
     "Mimble needs XWayland on Wayland desktops, and no X server can be reached";
 

@@ -1,5 +1,7 @@
 #include "platform/linux/native_app.h"
 
+#include <gdk/gdkwayland.h>
+#include <gtk-layer-shell/gtk-layer-shell.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
 
@@ -9,11 +11,14 @@
 #include <X11/Xlib.h>
 
 #include "platform/linux/data_folder.h"
+#include "platform/linux/desktop_monitors.h"
 #include "platform/linux/desktop_watch.h"
 #include "platform/linux/display_session.h"
+#include "platform/linux/input/control_keys.h"
 #include "platform/linux/input/evdev_input_hook.h"
 #include "platform/linux/input/libinput_seat.h"
 #include "platform/linux/input/x11_input_hook.h"
+#include "platform/linux/layer_shell_offer.h"
 #include "platform/linux/painting.h"
 #include "platform/linux/session_bus.h"
 #include "platform/linux/settings_lock.h"
@@ -56,17 +61,26 @@ void NativeApp::on_later_start(std::function<void()> later_start) {
 }
 
 Result<WindowSystem*> NativeApp::open_shell() {
-  const DisplayChoice display =
-      choose_display({g_getenv("WAYLAND_DISPLAY"), g_getenv("XDG_SESSION_TYPE"), g_getenv("GDK_BACKEND")});
+  SessionEnvironment session{g_getenv("WAYLAND_DISPLAY"), g_getenv("XDG_SESSION_TYPE"), g_getenv("GDK_BACKEND")};
+  DisplayChoice display = choose_display(session);
+  if (display.wayland_session && display.gdk_backend) {
+    // The compositor is asked only where its answer decides the backend.
+    session.layer_shell = compositor_offers_layer_shell();
+    display = choose_display(session);
+  }
   wayland_session_ = display.wayland_session;
   if (display.gdk_backend) {
-    if (!x_server_reachable()) return fail(std::string(kNeedsXWayland) + (g_getenv("DISPLAY") ? "" : " (DISPLAY is not set)"));
+    if (*display.gdk_backend == kX11Backend && !x_server_reachable()) {
+      return fail(std::string(kNeedsXWayland) + (g_getenv("DISPLAY") ? "" : " (DISPLAY is not set)"));
+    }
     g_setenv("GDK_BACKEND", display.gdk_backend->c_str(), TRUE);
   }
   if (!gtk_init_check(nullptr, nullptr)) {
     return fail(std::string("cannot open the display") +
                 (g_getenv("DISPLAY") ? "" : " (DISPLAY is not set)"));
   }
+  // Also where the user chose GTK's Wayland backend: wherever layer surfaces can be had.
+  layered_pet_ = GDK_IS_WAYLAND_DISPLAY(gdk_display_get_default()) && gtk_layer_is_supported();
   g_set_prgname(std::string(kApp.identifier).c_str());
   g_set_application_name(std::string(kApp.product_name).c_str());
   icon_ = load_app_icon();
@@ -88,7 +102,8 @@ Result<WindowSystem*> NativeApp::open_shell() {
     notices_.push_back({kNoticeSettings, "Settings cannot be saved in " + folder + " (" + storage.error() + ");",
                         "make that folder writable, or changes last only until Mimble quits."});
   }
-  windows_ = std::make_unique<NativeWindowSystem>(*environment_, ui_);
+  windows_ = std::make_unique<NativeWindowSystem>(*environment_, ui_,
+                                                  PetSurface{layered_pet_, wayland_session_ ? &control_keys_ : nullptr});
   return windows_.get();
 }
 
@@ -100,13 +115,31 @@ Result<Tray*> NativeApp::create_tray(TrayHandlers handlers) {
 }
 
 std::unique_ptr<InputHook> NativeApp::input_hook() {
+  if (!wayland_session_) return std::make_unique<X11InputHook>();
+  // What the hook hears of Ctrl goes to the pet's Ctrl + wheel too.
+  return control_keys_.watching(wayland_hook());
+}
+
+std::unique_ptr<InputHook> NativeApp::wayland_hook() {
   // The X server of a Wayland session hears only what is typed into its own programs: the
   // kernel's devices hear everything. Where they cannot be read, the X server is still better
   // than nothing.
-  if (wayland_session_) {
+  {
     const char* seat = g_getenv("XDG_SEAT");
     auto devices = LibinputSeat::open(seat && *seat ? seat : "seat0");
-    if (devices && devices->readable_devices() > 0) return std::make_unique<EvdevInputHook>(std::move(devices));
+    if (devices && devices->readable_devices() > 0) {
+      // The desktop as GTK knows it, for a listener with no X server to ask.
+      const auto areas = monitor_areas(gdk_display_get_default());
+      return std::make_unique<EvdevInputHook>(std::move(devices), virtual_screen_origin(areas), screen_bounds(areas, 1, 1));
+    }
+    // A pet on a layer surface runs without an X server; then nothing at all is heard.
+    if (layered_pet_ && !x_server_reachable()) {
+      std::cerr << "mimble: no key, click or pointer move can be seen: no input device can be read and no X "
+                   "server can be reached; to fix it, run sudo usermod -aG input $USER, then log out and back in\n";
+      notices_.push_back({kNoticeInputDevices, "No key, click or pointer move is seen (no input device can be read, no X server reached):",
+                          "run sudo usermod -aG input $USER, then log out and back in."});
+      return std::make_unique<X11InputHook>();
+    }
     std::cerr << "mimble: keys typed into Wayland programs cannot be seen: no input device can be read; "
                  "to fix it, run sudo usermod -aG input $USER, then log out and back in\n";
     notices_.push_back({kNoticeInputDevices, "Keys typed into Wayland programs are not seen:",

@@ -9,6 +9,7 @@
 #include "core/app/startup.h"
 #include "core/app/ui_thread.h"
 #include "platform/linux/app_icon.h"
+#include "platform/linux/input/control_keys.h"
 #include "platform/linux/main_loop_queue.h"
 #include "platform/linux/native_autostart.h"
 #include "platform/linux/settings_lock.h"
@@ -40,6 +41,9 @@ public:
   [[noreturn]] int end(int exit_code) override;
 
 private:
+  // A Wayland session's hook: the kernel's devices, or the session's X server.
+  std::unique_ptr<InputHook> wayland_hook();
+
   MainLoopQueue queue_;
   UiThread ui_;
   std::unique_ptr<SingleInstance> instance_;     // none when this start handed over
@@ -50,6 +54,8 @@ private:
   std::unique_ptr<TrayIcon> tray_;  // none without a session bus
   NativeAutostart autostart_ = NativeAutostart::for_this_program();
   bool wayland_session_ = false;
+  bool layered_pet_ = false;  // the pet is a layer surface of GTK's Wayland backend
+  ControlKeys control_keys_;  // as the hook hears them, in a Wayland session
   std::vector<Notice> notices_;
 };
 

@@ -64,7 +64,7 @@ NativeWindow::NativeWindow(const WindowConfig& config, WindowEvents& events)
       events_(events) {}
 
 Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& config, WindowEvents& events,
-                                                           std::optional<PhysicalRect> pet) {
+                                                           std::optional<PhysicalRect> pet, PetSurface surface) {
   std::unique_ptr<NativeWindow> self(new NativeWindow(config, events));
   GtkWidget* window = gtk_window_new(GTK_WINDOW_TOPLEVEL);
   if (!window) return fail("cannot create the window " + std::string(config.label));
@@ -86,6 +86,8 @@ Result<std::unique_ptr<NativeWindow>> NativeWindow::create(const WindowConfig& c
     gtk_widget_set_app_paintable(window, TRUE);
     g_signal_connect(window, "draw", G_CALLBACK(paint_transparent), nullptr);
   }
+  if (surface.layered) self->layer_.emplace(self->window_);
+  self->control_keys_ = surface.control_keys;
   self->place(config, pet);
 
   NativeWindow* owner = self.get();
@@ -123,6 +125,10 @@ void NativeWindow::place(const WindowConfig& config, std::optional<PhysicalRect>
   apply_size_hints(width, height, size.min_size);
   gtk_window_set_default_size(window_, width, height);
   gtk_window_resize(window_, width, height);
+  if (layer_) {
+    layer_->place(DesktopRect{at.x, at.y, width, height});
+    return;
+  }
   if (!home) return;
   // Asked for before the window is first shown, the place is the program's own choice, which
   // window managers honour.
@@ -132,6 +138,7 @@ void NativeWindow::place(const WindowConfig& config, std::optional<PhysicalRect>
 
 NativeWindow::~NativeWindow() {
   release_watch_.cancel();
+  travel_.reset();
   connections_.clear();
   if (!destroyed_ && window_) gtk_widget_destroy(GTK_WIDGET(window_));
 }
@@ -142,6 +149,7 @@ void NativeWindow::fill_with(GtkWidget* content) {
   gtk_widget_show(content);
   connections_.push_back(connect<&NativeWindow::on_button>(content, "button-press-event", this));
   connections_.push_back(connect<&NativeWindow::on_button>(content, "button-release-event", this));
+  if (control_keys_) connections_.push_back(connect<&NativeWindow::on_scroll>(content, "scroll-event", this));
 }
 
 void NativeWindow::show_as_configured(const WindowConfig& config) {
@@ -175,7 +183,8 @@ void NativeWindow::hide() {
 }
 
 void NativeWindow::set_keep_above(bool on) {
-  if (destroyed_) return;
+  // The overlay layer is above every window already.
+  if (destroyed_ || layer_) return;
   gtk_window_set_keep_above(window_, on);
   // Re-asserting the state also lifts the window above windows that covered it meanwhile.
   if (on) {
@@ -241,6 +250,7 @@ Result<> NativeWindow::bring_to_front() {
 }
 
 DesktopRect NativeWindow::frame() const {
+  if (layer_) return layer_->frame();
   if (requested_) return *requested_;
   GtkWidget* widget = GTK_WIDGET(window_);
   GdkWindow* gdk = gtk_widget_get_window(widget);
@@ -257,6 +267,12 @@ DesktopRect NativeWindow::frame() const {
 }
 
 void NativeWindow::move_frame_to(const DesktopRect& frame) {
+  if (layer_) {
+    // No configure event follows a layer surface's move: it is told here.
+    layer_->place(frame);
+    report_place();
+    return;
+  }
   gtk_window_move(window_, static_cast<gint>(frame.x), static_cast<gint>(frame.y));
   // Until the window reports where it went, the next operation starts from where it goes.
   requested_ = frame;
@@ -294,7 +310,11 @@ void NativeWindow::set_position(PhysicalPosition position) {
   const DesktopRect asked{floor_div(static_cast<double>(position.x + o.x), scale),
                           floor_div(static_cast<double>(position.y + o.y), scale), now.width, now.height};
   const DesktopRect next = kept_on_screen(asked, desktop_monitors(gtk_widget_get_display(GTK_WIDGET(window_))));
-  if (gtk_widget_get_mapped(GTK_WIDGET(window_)) || !shown_at_) {
+  if (layer_) {
+    // A layer surface keeps its place while it is hidden, and shows it when asked.
+    if (shown_at_) shown_at_ = next;
+    move_frame_to(next);
+  } else if (gtk_widget_get_mapped(GTK_WIDGET(window_)) || !shown_at_) {
     move_frame_to(next);
   } else {
     shown_at_ = next;  // hidden: it goes there when it is shown again
@@ -319,6 +339,10 @@ void NativeWindow::apply_size_hints(int width, int height, std::optional<Logical
 
 void NativeWindow::start_drag() {
   if (destroyed_ || !press_) return;
+  if (layer_) {
+    start_own_drag();
+    return;
+  }
   // The operating system's move drag continues the press that is still held; the release
   // ends it.
   gtk_window_begin_move_drag(window_, static_cast<gint>(press_->button),
@@ -381,6 +405,39 @@ void NativeWindow::release_press() {
   gtk_widget_event(content_, event.get());
 }
 
+// A layer surface cannot be moved by the compositor. The window follows the pointer's own
+// motion rather than the positions it is told, which are relative to the window and change
+// as it moves. The drag ends with the release, which the view sees as usual.
+void NativeWindow::start_own_drag() {
+  if (!travel_) travel_ = PointerTravel::create(gtk_widget_get_display(GTK_WIDGET(window_)));
+  if (!travel_) return;  // nothing tells the pointer's motion: the pet stays where it is
+  own_drag_ = OwnDrag{frame()};
+  if (!travel_->start([this](double dx, double dy) { follow_pointer(dx, dy); })) {
+    own_drag_.reset();
+    return;
+  }
+  dragging_ = std::exchange(press_, std::nullopt);
+}
+
+void NativeWindow::follow_pointer(double dx, double dy) {
+  if (!own_drag_ || destroyed_) return;
+  own_drag_->dx += dx;
+  own_drag_->dy += dy;
+  DesktopRect next = own_drag_->from;
+  next.x += std::lround(own_drag_->dx);
+  next.y += std::lround(own_drag_->dy);
+  // Within the work area of the monitor it is over most, which may be another one.
+  next = kept_on_screen(next, desktop_monitors(gtk_widget_get_display(GTK_WIDGET(window_))));
+  if (!(next == frame())) move_frame_to(next);
+}
+
+void NativeWindow::end_own_drag() {
+  if (travel_) travel_->stop();
+  own_drag_.reset();
+}
+
+void NativeWindow::report_place() { events_.moved(outer_position(), scale_factor(), monitor_arrangement()); }
+
 void NativeWindow::close() {
   if (!destroyed_) gtk_window_close(window_);
 }
@@ -399,7 +456,7 @@ ScreenPoint NativeWindow::origin() {
   if (!origin_) {
     GdkDisplay* display = gtk_widget_get_display(GTK_WIDGET(window_));
     origin_ = GDK_IS_X11_DISPLAY(display) ? x11_screen_origin(gdk_x11_display_get_xdisplay(display))
-                                          : ScreenPoint{};
+                                          : virtual_screen_origin(monitor_areas(display));
   }
   return *origin_;
 }
@@ -425,6 +482,7 @@ std::string NativeWindow::monitor_arrangement() {
 void NativeWindow::on_destroy(GtkWidget*) {
   destroyed_ = true;
   release_watch_.cancel();
+  end_own_drag();
   content_ = nullptr;
   events_.closed();
 }
@@ -436,7 +494,7 @@ void NativeWindow::on_monitors_changed(GdkScreen*) {
 
 gboolean NativeWindow::on_configure(GtkWidget*, GdkEventConfigure*) {
   requested_.reset();
-  events_.moved(outer_position(), scale_factor(), monitor_arrangement());
+  report_place();
   return FALSE;
 }
 
@@ -446,6 +504,11 @@ gboolean NativeWindow::on_button(GtkWidget*, GdkEventButton* event) {
     press_ = Press{event->button, event->x_root, event->y_root, event->time};
   } else if (event->type == GDK_BUTTON_RELEASE) {
     press_.reset();
+    if (own_drag_ && dragging_ && dragging_->button == event->button) {
+      end_own_drag();
+      dragging_.reset();
+      return FALSE;
+    }
     // The view had the release after all (no window manager took it): nothing to hand over.
     if (dragging_ && dragging_->button == event->button) {
       dragging_.reset();
@@ -453,6 +516,12 @@ gboolean NativeWindow::on_button(GtkWidget*, GdkEventButton* event) {
     }
   }
   return FALSE;  // the page sees every press and release
+}
+
+// Ahead of the view's own handler, which makes the page's wheel event from it.
+gboolean NativeWindow::on_scroll(GtkWidget*, GdkEventScroll* event) {
+  if (control_keys_->held()) event->state = static_cast<GdkModifierType>(event->state | GDK_CONTROL_MASK);
+  return FALSE;
 }
 
 }  // namespace mimble::gtk

@@ -2,7 +2,8 @@
 // One top-level GTK window configured from a WindowConfig, with the states the host changes
 // (shown without the focus, kept above, click-through) and the operations a page may ask of
 // its window. It holds no page itself: the web view that fills it is another piece
-// (web_view.h). UI thread only.
+// (web_view.h). On a Wayland compositor that offers them, the pet's window is a layer surface
+// (layer_surface.h), which the program places and drags itself. UI thread only.
 #include <gtk/gtk.h>
 
 #include <memory>
@@ -15,14 +16,26 @@
 #include "core/app/window.h"
 #include "core/input/monitor_origin.h"
 #include "platform/linux/handle.h"
+#include "platform/linux/input/control_keys.h"
+#include "platform/linux/layer_surface.h"
+#include "platform/linux/pointer_travel.h"
 
 namespace mimble::gtk {
 
+// What the pet's window is made of beyond its configuration.
+struct PetSurface {
+  bool layered = false;  // a layer surface (only where gtk_layer_is_supported())
+  // The hook's Ctrl, for a session that tells the window no modifiers while it lacks the
+  // focus; none where the window's own events say.
+  const ControlKeys* control_keys = nullptr;
+};
+
 class NativeWindow final : public Window {
 public:
-  // `pet`: the pet window's frame, for a window placed beside it.
+  // `pet`: the pet window's frame, for a window placed beside it. `surface`: the pet's own
+  // window's parts (none for another window).
   static Result<std::unique_ptr<NativeWindow>> create(const WindowConfig& config, WindowEvents& events,
-                                                      std::optional<PhysicalRect> pet);
+                                                      std::optional<PhysicalRect> pet, PetSurface surface);
   ~NativeWindow() override;
   NativeWindow(const NativeWindow&) = delete;
   NativeWindow& operator=(const NativeWindow&) = delete;
@@ -71,11 +84,18 @@ private:
   // After a move drag, whoever took the button's release.
   void watch_for_release();
   void release_press();
+  // A layer surface's drag, which the program does itself: the window follows the pointer's
+  // travel from the press until its release.
+  void start_own_drag();
+  void follow_pointer(double dx, double dy);
+  void end_own_drag();
+  void report_place();
 
   void on_destroy(GtkWidget*);
   gboolean on_configure(GtkWidget*, GdkEventConfigure*);
   void on_monitors_changed(GdkScreen*);
   gboolean on_button(GtkWidget*, GdkEventButton* event);
+  gboolean on_scroll(GtkWidget*, GdkEventScroll* event);
   gboolean on_release_watch();
 
   bool resizable_;
@@ -101,6 +121,14 @@ private:
   std::optional<Press> press_;
   std::optional<Press> dragging_;  // the press a move drag continues, until its release
   Timeout release_watch_;
+  std::optional<LayerSurface> layer_;  // the window as a layer surface, where it is one
+  std::unique_ptr<PointerTravel> travel_;
+  struct OwnDrag {
+    DesktopRect from;  // where the window was at the press
+    double dx = 0, dy = 0;  // how far the pointer has gone since
+  };
+  std::optional<OwnDrag> own_drag_;
+  const ControlKeys* control_keys_ = nullptr;
   // Last: disconnected before anything above goes away.
   std::vector<SignalConnection> connections_;
 };

@@ -11,12 +11,13 @@ namespace mimble::gtk {
 Result<WindowParts> NativeWindowSystem::create_window(const WindowConfig& config, std::string_view bridge_script,
                                                    WindowEvents& events, PageChannel& channel,
                                                    std::optional<PhysicalRect> pet) {
-  auto window = NativeWindow::create(config, events, pet);
+  const bool pet_window = config.label == kPetWindow.label;
+  auto window = NativeWindow::create(config, events, pet, pet_window ? pet_surface_ : PetSurface{});
   if (!window) return window.failure();
   auto view = WebView::create(config, bridge_script, environment_, events, channel);
   if (!view) return view.failure();
   (*window)->fill_with((*view)->widget());
-  if (config.label == kPetWindow.label) pet_ = GRef<GtkWindow>::share((*window)->gtk_window());
+  if (pet_window) pet_ = GRef<GtkWindow>::share((*window)->gtk_window());
   (*window)->show_as_configured(config);
   return WindowParts{std::move(*window), std::move(*view)};
 }

@@ -6,6 +6,7 @@
 #include "core/app/window.h"
 #include "platform/linux/bridge_transport.h"
 #include "platform/linux/handle.h"
+#include "platform/linux/native_window.h"
 #include "platform/linux/web_environment.h"
 
 namespace mimble::gtk {
@@ -13,7 +14,8 @@ namespace mimble::gtk {
 class NativeWindowSystem final : public WindowSystem {
 public:
   // UI thread, after gtk_init. `environment` outlives the system.
-  NativeWindowSystem(WebEnvironment& environment, UiThread ui) : environment_(environment), ui_(ui) {}
+  NativeWindowSystem(WebEnvironment& environment, UiThread ui, PetSurface pet_surface)
+      : environment_(environment), ui_(ui), pet_surface_(pet_surface) {}
 
   UiThread ui_thread() const override { return ui_; }
   const BridgeTransport& bridge_transport() const override { return transport_; }
@@ -30,6 +32,7 @@ public:
 private:
   WebEnvironment& environment_;
   UiThread ui_;
+  PetSurface pet_surface_;
   const BridgeTransport transport_ = gtk::bridge_transport();
   int exit_code_ = 0;
   GRef<GtkWindow> pet_;  // kept, so that it can be asked about even once it is closed
