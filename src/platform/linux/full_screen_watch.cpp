@@ -40,9 +40,9 @@ FullScreenWatch::FullScreenWatch(GtkWindow* pet, std::function<void(bool)> cover
       active_(std::move(active)),
       root_events_(display_, root_, PropertyChangeMask),
       filter_(EventFilter::of<&FullScreenWatch::on_event>(this)),
-      monitors_(connect<&FullScreenWatch::on_monitors_changed>(gtk_widget_get_screen(GTK_WIDGET(pet)),
-                                                               "monitors-changed", this)) {
-  read_again(kDesktop | kPet);
+      monitors_changed_(connect<&FullScreenWatch::on_monitors_changed>(gtk_widget_get_screen(GTK_WIDGET(pet)),
+                                                                       "monitors-changed", this)) {
+  read_again(kDesktop | kPet | kMonitors);
 }
 
 std::optional<::Window> FullScreenWatch::pet_window() const {
@@ -78,7 +78,7 @@ GdkFilterReturn FullScreenWatch::on_event(GdkXEvent* xevent, GdkEvent*) {
   return GDK_FILTER_CONTINUE;
 }
 
-void FullScreenWatch::on_monitors_changed(GdkScreen*) { read_again(kDesktop | kPet); }
+void FullScreenWatch::on_monitors_changed(GdkScreen*) { read_again(kDesktop | kPet | kMonitors); }
 
 void FullScreenWatch::read_again(unsigned what) {
   unread_ |= what;
@@ -89,6 +89,7 @@ gboolean FullScreenWatch::on_idle() {
   const unsigned what = std::exchange(unread_, 0);
   if (what & kDesktop) read_desktop();
   if (what & kPet) read_pet();
+  if (what & kMonitors) monitors_ = physical_monitors(display_);
   judge();
   return G_SOURCE_REMOVE;
 }
@@ -134,8 +135,7 @@ void FullScreenWatch::judge() {
       stack.insert(stack.end(), above_pet_.begin(), above_pet_.end());
       covered = covered_by_full_screen(stack);
     }
-    const auto monitors = physical_monitors(display_);
-    active = full_screen_on_pets_monitor(active_program(active_window_), *pet_frame_, monitors);
+    active = full_screen_on_pets_monitor(active_program(active_window_), *pet_frame_, monitors_);
   }
   if (covered != told_covered_) {
     told_covered_ = covered;

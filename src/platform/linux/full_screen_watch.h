@@ -4,8 +4,8 @@
 // stacking order and active window (root window properties), the active window's state and
 // place, and the pet window's own moves. Everything is read again only when one of those (or
 // the monitors) changes, as the X server reports it, never on a timer, and told only when the
-// answer changes: the pet runs all day, and an idle desktop costs it nothing. Only X11 windows are seen: in a Wayland session,
-// the programs on XWayland. UI thread.
+// answer changes: the pet runs all day, and an idle desktop costs it nothing. Only X11
+// windows are seen: in a Wayland session, the programs on XWayland. UI thread.
 #include <gtk/gtk.h>
 
 #include <functional>
@@ -31,7 +31,7 @@ public:
 private:
   FullScreenWatch(GtkWindow* pet, std::function<void(bool)> covered, std::function<void(bool)> active);
   // What an event asks to be read again.
-  enum Reading : unsigned { kDesktop = 1, kPet = 2 };
+  enum Reading : unsigned { kDesktop = 1, kPet = 2, kMonitors = 4 };
   GdkFilterReturn on_event(GdkXEvent* xevent, GdkEvent*);
   void on_monitors_changed(GdkScreen*);
   void read_again(unsigned what);
@@ -53,6 +53,7 @@ private:
   std::vector<StackedWindow> above_pet_;  // the shown windows above it, bottom to top
   std::optional<ClientWindow> active_window_;
   std::optional<DesktopRect> pet_frame_;  // where it is, or was when last shown
+  std::vector<DesktopMonitor> monitors_;
   // The active window's state changes and moves, heard for as long as it is the active one.
   std::optional<SelectedEvents> active_events_;
   unsigned unread_ = 0;  // Reading bits
@@ -62,7 +63,7 @@ private:
   // Last: they end before anything above goes.
   SelectedEvents root_events_;
   EventFilter filter_;
-  SignalConnection monitors_;
+  SignalConnection monitors_changed_;
 };
 
 }  // namespace mimble::gtk
