@@ -1,5 +1,7 @@
 #include "platform/linux/tray_host.h"
 
+#include "platform/linux/async_answer.h"
+
 namespace mimble::gtk {
 namespace {
 
@@ -27,17 +29,12 @@ TrayHostRegistration::~TrayHostRegistration() {
 void TrayHostRegistration::on_host_appeared(GDBusConnection*, const char*, const char*) {
   g_dbus_connection_call(bus_, kWatcherName, kWatcherPath, kWatcherName, "RegisterStatusNotifierItem",
                          g_variant_new("(s)", item_name_.c_str()), nullptr, G_DBUS_CALL_FLAGS_NONE,
-                         kReadyTimeoutMs, cancel_.get(), on_registered, this);
+                         kReadyTimeoutMs, cancel_.get(),
+                         answer<&TrayHostRegistration::on_registered, g_dbus_connection_call_finish>, this);
 }
 
-void TrayHostRegistration::on_registered(GObject* bus, GAsyncResult* result, gpointer self) {
-  GError* error = nullptr;
-  GVariant* reply = g_dbus_connection_call_finish(G_DBUS_CONNECTION(bus), result, &error);
-  if (reply) g_variant_unref(reply);
-  const bool cancelled = error && g_error_matches(error, G_IO_ERROR, G_IO_ERROR_CANCELLED);
-  g_clear_error(&error);
-  // Registered or refused, the tray host has answered; a cancelled call has no owner left.
-  if (!cancelled) static_cast<TrayHostRegistration*>(self)->become_ready();
+void TrayHostRegistration::on_registered(GVariant*, const GError*) {
+  become_ready();  // registered or refused, the tray host has answered
 }
 
 void TrayHostRegistration::on_host_vanished(GDBusConnection*, const char*) {

@@ -28,9 +28,9 @@ public:
 private:
   void on_host_appeared(GDBusConnection*, const char* name, const char* owner);
   void on_host_vanished(GDBusConnection*, const char* name);
-  // The answer to a call cancelled with its owner arrives after the owner has gone: this one
-  // looks at the answer before it looks at the owner.
-  static void on_registered(GObject* bus, GAsyncResult* result, gpointer self);
+  // Heard through answer<> (async_answer.h), which drops the answer of a call cancelled with
+  // its owner before it looks at the owner.
+  void on_registered(GVariant* reply, const GError* error);
   gboolean on_ready_timeout();
   void become_ready();
 
