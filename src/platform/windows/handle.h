@@ -3,6 +3,7 @@
 // every path releases it exactly once.
 #include <windows.h>
 #include <objbase.h>
+#include <wtsapi32.h>
 
 #include <memory>
 #include <string>
@@ -33,6 +34,10 @@ using RegionHandle = Handle<HRGN, DeleteObject>;
 using OwnedHook = Handle<HHOOK, UnhookWindowsHookEx>;
 using OwnedWindow = Handle<HWND, DestroyWindow>;
 using OwnedWinEventHook = Handle<HWINEVENTHOOK, UnhookWinEvent>;
+// A window's registration for the session's notifications, held as the window's handle; and
+// one for a power setting's.
+using SessionRegistration = Handle<HWND, WTSUnRegisterSessionNotification>;
+using PowerRegistration = Handle<HPOWERNOTIFY, UnregisterPowerSettingNotification>;
 
 // Memory the callee allocated with CoTaskMemAlloc (strings handed out by COM methods).
 template <typename T>

@@ -22,10 +22,6 @@ namespace mimble::win32 {
 // The window's class, for a test of the running program to find it by.
 inline constexpr wchar_t kSessionWindowClass[] = L"MimbleSessionWatch";
 
-// A window's registration for the session's notifications, held as the window's handle.
-using SessionRegistration = Handle<HWND, WTSUnRegisterSessionNotification>;
-using PowerRegistration = Handle<HPOWERNOTIFY, UnregisterPowerSettingNotification>;
-
 class SessionWindow final : private MessageWindow {
 public:
   // The window, registered for what the system lets it hear; what the system refuses is said

@@ -45,18 +45,15 @@ SessionWatch::SessionWatch(Client& client) : client_(client) {
     window_.reset(CreateWindowExW(0, kListenerWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
                                   nullptr, GetModuleHandleW(nullptr), this));
   }
-  if (window_) {
-    session_notified_ = WTSRegisterSessionNotification(window_.get(), NOTIFY_FOR_THIS_SESSION);
+  if (window_ && WTSRegisterSessionNotification(window_.get(), NOTIFY_FOR_THIS_SESSION)) {
+    session_.reset(window_.get());
   }
   // Out of context: the callback runs on this thread, from its message loop.
   desktop_hook_.reset(SetWinEventHook(EVENT_SYSTEM_DESKTOPSWITCH, EVENT_SYSTEM_DESKTOPSWITCH,
                                       nullptr, desktop_switched, 0, 0, WINEVENT_OUTOFCONTEXT));
 }
 
-SessionWatch::~SessionWatch() {
-  if (session_notified_) WTSUnRegisterSessionNotification(window_.get());
-  t_watch = nullptr;
-}
+SessionWatch::~SessionWatch() { t_watch = nullptr; }
 
 void SessionWatch::check_periodically(bool on) {
   if (on == checking_ || !window_) return;

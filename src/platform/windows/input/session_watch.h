@@ -41,7 +41,7 @@ private:
 
   Client& client_;
   OwnedWindow window_;
-  bool session_notified_ = false;  // registered for session notifications
+  SessionRegistration session_;  // after the window: it ends first
   OwnedWinEventHook desktop_hook_;
   bool checking_ = false;
 };
