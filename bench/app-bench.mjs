@@ -253,13 +253,9 @@ async function within(timeoutMs, check) {
   return true;
 }
 async function until(what, check, timeoutMs = 20000) {
-  const end = Date.now() + timeoutMs;
-  for (;;) {
-    const value = await check();
-    if (value) return value;
-    if (Date.now() > end) throw new Error(`timed out waiting for ${what}`);
-    await sleep(5);
-  }
+  let value;
+  if (await within(timeoutMs, async () => (value = await check()))) return value;
+  throw new Error(`timed out waiting for ${what}`);
 }
 /**
  * Sends `count` presses of the A key through the probe, one every `everyMs`; waits for the last.
